@@ -1,0 +1,38 @@
+#pragma once
+// A host without windows: keeps the texts and flags a running operation writes in memory.
+// The console host and the tests' scripted host build on it.
+#include <map>
+#include <string>
+
+#include "common/Host.h"
+
+namespace tovl {
+
+class BasicHost : public Host {
+ public:
+  void SetText(std::string_view control, std::string_view text) override {
+    texts_[std::string(control)] = text;
+  }
+  std::string Text(std::string_view control) const override {
+    const auto it = texts_.find(control);
+    return it == texts_.end() ? std::string() : it->second;
+  }
+  bool Flag(std::string_view name) const override {
+    const auto it = flags_.find(name);
+    return it != flags_.end() && it->second;
+  }
+  void SetFlag(std::string_view name, bool value) override { flags_[std::string(name)] = value; }
+  void Output(std::string_view text) override { output_ += text; }
+
+  const std::string& OutputText() const { return output_; }
+
+ protected:
+  void ProcessEvents() override {}
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+  std::map<std::string, bool, std::less<>> flags_;
+  std::string output_;
+};
+
+}  // namespace tovl

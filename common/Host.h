@@ -1,0 +1,58 @@
+#pragma once
+// The host: the one way the core talks to the person using the program. The windows, the
+// command line and the tests each provide one. Every text crossing this interface is
+// Windows-1252 (see common/Cp1252.h); a host converts where a person reads it.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovl {
+
+enum class MsgButtons { OK, OKCancel, YesNo };
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgAnswer { OK, Cancel, Yes, No };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A message box: the text, its buttons and icon, its title; returns the button chosen.
+  virtual MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                           std::string_view title) = 0;
+
+  // Lets the interface process pending events. Cheap enough to call once per word: the host
+  // looks at the clock only every few hundred calls and processes events at most once per
+  // interval.
+  void DoEvents();
+
+  // The outputs a long operation writes (progress labels, button captions) and reads back
+  // (a caption that reads "Stop"), named after their control ("lblNowProcessingFile").
+  virtual void SetText(std::string_view control, std::string_view text) = 0;
+  virtual std::string Text(std::string_view control) const = 0;
+
+  // Window state a running operation polls: stop, quit and pause requests ("blnStopRun").
+  virtual bool Flag(std::string_view name) const = 0;
+  virtual void SetFlag(std::string_view name, bool value) = 0;
+
+  // Appends text to the large display window.
+  virtual void Output(std::string_view text) = 0;
+
+ protected:
+  virtual void ProcessEvents() = 0;
+  std::chrono::milliseconds eventInterval_{40};
+
+ private:
+  std::uint32_t callsSinceClock_ = 0;
+  std::chrono::steady_clock::time_point lastEvents_{};
+};
+
+// The host of this process. Set once by the front end (or a test) before any core call.
+Host& CurrentHost();
+void SetCurrentHost(Host* host);
+
+// Shorthand for the common case of a box.
+MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title);
+void DoEvents();
+
+}  // namespace tovl

@@ -1,0 +1,54 @@
+#pragma once
+// The tests' host: records every message box and answers each from a queue the test fills.
+// A box the test did not queue an answer for fails the test.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/BasicHost.h"
+
+namespace tovl {
+
+struct RecordedBox {
+  std::string text;
+  MsgButtons buttons;
+  MsgIcon icon;
+  std::string title;
+};
+
+class ScriptedHost : public BasicHost {
+ public:
+  ScriptedHost() { SetCurrentHost(this); }
+  ~ScriptedHost() override {
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued answer(s) never asked for";
+    SetCurrentHost(nullptr);
+  }
+  ScriptedHost(const ScriptedHost&) = delete;
+  ScriptedHost& operator=(const ScriptedHost&) = delete;
+
+  // Queues the answer to the next box.
+  void Answer(MsgAnswer answer) { answers_.push_back(answer); }
+
+  MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                   std::string_view title) override {
+    boxes.push_back({std::string(text), buttons, icon, std::string(title)});
+    if (answers_.empty()) {
+      ADD_FAILURE() << "unexpected box \"" << title << "\": " << text;
+      return buttons == MsgButtons::YesNo ? MsgAnswer::No
+             : buttons == MsgButtons::OKCancel ? MsgAnswer::Cancel
+                                               : MsgAnswer::OK;
+    }
+    const MsgAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  std::vector<RecordedBox> boxes;
+
+ private:
+  std::deque<MsgAnswer> answers_;
+};
+
+}  // namespace tovl
