@@ -22,9 +22,4 @@ MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon
   return MsgAnswer::OK;
 }
 
-void ConsoleHost::Output(std::string_view text) {
-  const std::string utf8 = Cp1252ToUtf8(text);
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-}
-
 }  // namespace tovl

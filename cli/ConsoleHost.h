@@ -11,7 +11,6 @@ class ConsoleHost : public BasicHost {
 
   MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                    std::string_view title) override;
-  void Output(std::string_view text) override;
 
  private:
   bool answerYes_ = false;

@@ -22,9 +22,7 @@ class BasicHost : public Host {
     return it != flags_.end() && it->second;
   }
   void SetFlag(std::string_view name, bool value) override { flags_[std::string(name)] = value; }
-  void Output(std::string_view text) override { output_ += text; }
-
-  const std::string& OutputText() const { return output_; }
+  LargeDisplay& Display() override { return display_; }
 
  protected:
   void ProcessEvents() override {}
@@ -32,7 +30,7 @@ class BasicHost : public Host {
  private:
   std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, bool, std::less<>> flags_;
-  std::string output_;
+  LargeDisplay display_;
 };
 
 }  // namespace tovl

@@ -6,18 +6,17 @@
 namespace tovl {
 namespace {
 
-constexpr std::uint32_t kCallsPerClockLook = 256;
-
 Host* currentHost = nullptr;
 
 }  // namespace
 
 void Host::DoEvents() {
-  if (++callsSinceClock_ < kCallsPerClockLook) return;
+  if (++callsSinceClock_ < callsPerClockLook_) return;
   callsSinceClock_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastEvents_ < eventInterval_) return;
   lastEvents_ = now;
+  ++eventCount_;
   ProcessEvents();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/LargeDisplay.h"
+
 namespace tovl {
 
 enum class MsgButtons { OK, OKCancel, YesNo };
@@ -25,6 +27,9 @@ class Host {
   // looks at the clock only every few hundred calls and processes events at most once per
   // interval.
   void DoEvents();
+  // How many times events were processed: flags read from the host can only have changed when
+  // this has grown, so a loop may keep its own copies until then.
+  std::uint64_t EventCount() const { return eventCount_; }
 
   // The outputs a long operation writes (progress labels, button captions) and reads back
   // (a caption that reads "Stop"), named after their control ("lblNowProcessingFile").
@@ -35,15 +40,17 @@ class Host {
   virtual bool Flag(std::string_view name) const = 0;
   virtual void SetFlag(std::string_view name, bool value) = 0;
 
-  // Appends text to the large display window.
-  virtual void Output(std::string_view text) = 0;
+  // The large display window's text.
+  virtual LargeDisplay& Display() = 0;
 
  protected:
   virtual void ProcessEvents() = 0;
   std::chrono::milliseconds eventInterval_{40};
+  std::uint32_t callsPerClockLook_ = 256;
 
  private:
   std::uint32_t callsSinceClock_ = 0;
+  std::uint64_t eventCount_ = 0;
   std::chrono::steady_clock::time_point lastEvents_{};
 };
 

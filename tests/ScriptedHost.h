@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ struct RecordedBox {
 
 class ScriptedHost : public BasicHost {
  public:
-  ScriptedHost() { SetCurrentHost(this); }
+  ScriptedHost() {
+    eventInterval_ = std::chrono::milliseconds(0);
+    callsPerClockLook_ = 1;
+    SetCurrentHost(this);
+  }
   ~ScriptedHost() override {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued answer(s) never asked for";
     SetCurrentHost(nullptr);
@@ -46,6 +51,14 @@ class ScriptedHost : public BasicHost {
   }
 
   std::vector<RecordedBox> boxes;
+  // Runs each time the core lets events be processed (at every DoEvents here), as a person
+  // clicking while a long operation runs.
+  std::function<void()> onEvents;
+
+ protected:
+  void ProcessEvents() override {
+    if (onEvents) onEvents();
+  }
 
  private:
   std::deque<MsgAnswer> answers_;

@@ -1,0 +1,78 @@
+#include "common/LargeDisplay.h"
+
+namespace tovl {
+namespace {
+
+constexpr std::size_t kCutBeforeNote = 512;
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void LargeDisplay::Output(std::string_view strText, int intNumCRLFs, bool blnToEnd) {
+  const std::size_t n = text_.size();
+  if (n == 0) {
+    blnReportBufferFull = false;
+    blnBufferFullNoteShown_ = false;
+  } else if (!blnReportBufferFull && n > static_cast<std::size_t>(lngMaxOutputLength)) {
+    blnReportBufferFull = true;
+  }
+  if (!blnReportBufferFull) {
+    text_ += strText;
+    for (int i = 0; i < intNumCRLFs; ++i) text_ += kCrLf;
+    TextChanged(blnToEnd);
+    return;
+  }
+  if (blnBufferFullNoteShown_) return;
+  text_.resize(n > kCutBeforeNote ? n - kCutBeforeNote : 0);
+  text_ += " ...\r\n\r\n";
+  text_ += strBufferFullMessage;
+  text_ += "  ";
+  text_ += strBufferFullMessage2;
+  text_ += kCrLf;
+  blnBufferFullNoteShown_ = true;
+  copyEnabled = true;
+  TextChanged(true);
+}
+
+void LargeDisplay::DisplayArray(const std::vector<std::string>& strArray, std::int32_t lngStart,
+                                std::int32_t lngEnd, std::string_view strSuccessMessage,
+                                bool blnSeparateFolders) {
+  std::string acc;
+  std::string previousFolder;
+  bool complete = true;
+  for (std::int32_t i = lngStart; i <= lngEnd; ++i) {
+    const std::string& entry = strArray[i];
+    if (kCrLf.size() + entry.size() + acc.size() > static_cast<std::size_t>(lngMaxOutputLength)) {
+      acc += kCrLf;
+      acc += strBufferFullMessage;
+      complete = false;
+      break;
+    }
+    const std::string folder = blnSeparateFolders ? FolderOf(entry) : std::string();
+    if (i != lngStart && blnSeparateFolders && folder != previousFolder) acc += kCrLf;
+    acc += entry;
+    acc += kCrLf;
+    previousFolder = folder;
+  }
+  Output(acc, 0, true);
+  if (!strSuccessMessage.empty() && complete) {
+    Output(std::string(kCrLf) + std::string(strSuccessMessage) + std::string(kCrLf), 0, false);
+  }
+}
+
+void LargeDisplay::Clear() {
+  text_.clear();
+  Output("", 0, false);
+}
+
+void LargeDisplay::SetText(std::string text) {
+  text_ = std::move(text);
+  TextChanged(true);
+}
+
+}  // namespace tovl

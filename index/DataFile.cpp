@@ -1,0 +1,69 @@
+#include "index/DataFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace tovl {
+namespace {
+
+constexpr std::size_t kBlockSize = 512;
+constexpr std::size_t kWriteSize = 4 << 20;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string SystemError() { return std::strerror(errno != 0 ? errno : EIO); }
+
+std::string CloseChecked(FilePtr file) {
+  return std::fclose(file.release()) == 0 ? std::string() : SystemError();
+}
+
+}  // namespace
+
+bool BlankRowFits(std::int32_t k, std::int16_t intNumFilesInRun) {
+  // The row is written in 512-byte blocks from its first position; the last block starts at
+  // the highest position computed.
+  const std::int64_t n = intNumFilesInRun;
+  const std::int64_t first = (static_cast<std::int64_t>(k) - 1) * n + 1;
+  const std::int64_t blocks = n / kBlockSize;
+  const std::int64_t lastBlock = n % kBlockSize != 0 ? blocks : blocks - 1;
+  return first + std::max<std::int64_t>(lastBlock, 0) * static_cast<std::int64_t>(kBlockSize) <=
+         std::numeric_limits<std::int32_t>::max();
+}
+
+std::string WriteDataFile(const std::string& path, const OccurrenceStore& store,
+                          std::int32_t lngNumWords) {
+  errno = 0;
+  FilePtr file(std::fopen(path.c_str(), "wb"));
+  if (!file) return SystemError();
+  const std::size_t rowSize = static_cast<std::size_t>(store.intNumFilesInRun());
+  const std::size_t rowsPerWrite = std::max<std::size_t>(1, kWriteSize / std::max<std::size_t>(rowSize, 1));
+  std::vector<std::uint8_t> buffer(rowsPerWrite * rowSize);
+  for (std::int32_t k = 1; k <= lngNumWords;) {
+    std::size_t filled = 0;
+    for (; filled < rowsPerWrite && k <= lngNumWords; ++filled, ++k) {
+      store.FillRow(k, std::span(buffer).subspan(filled * rowSize, rowSize));
+    }
+    if (std::fwrite(buffer.data(), rowSize, filled, file.get()) != filled) return SystemError();
+  }
+  return CloseChecked(std::move(file));
+}
+
+std::string AppendTrailer(const std::string& path, std::int32_t lngIndexFileSize) {
+  errno = 0;
+  FilePtr file(std::fopen(path.c_str(), "ab"));
+  if (!file) return SystemError();
+  const auto value = static_cast<std::uint32_t>(lngIndexFileSize);
+  const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                                  static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+  if (std::fwrite(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) return SystemError();
+  return CloseChecked(std::move(file));
+}
+
+}  // namespace tovl

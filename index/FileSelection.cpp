@@ -1,0 +1,127 @@
+#include "index/FileSelection.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/Folder.h"
+#include "common/StrProc.h"
+#include "index/CharClasses.h"
+
+namespace tovl {
+
+const std::string_view strExcludedExtensions =
+    "bas bat bin bmp cgi com css dbf dll doc drv exe fmt frm frx fx gdoc gif tovl ico idx ini jpe "
+    "jpg js kbd mdb ocx ovl pdf png prg rar rsc scr swp sys tiff tlb usri usrs vbp vbw vbs vbx vxd "
+    "xls zip htaccess ";
+
+namespace {
+
+std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string piece = Trim(text.substr(start, end - start));
+    if (!piece.empty()) pieces.push_back(std::move(piece));
+    start = end + separator.size();
+  }
+  return pieces;
+}
+
+std::string WithoutTrailingSlashes(std::string_view path) {
+  std::string text(path);
+  StripTrailing(text, "/");
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ParseLines(std::string_view text) { return SplitTrimmed(text, "\r\n"); }
+
+std::vector<std::string> ParseFragments(std::string_view text) { return SplitTrimmed(text, ","); }
+
+bool IsExcludedExtension(std::string_view ext) {
+  return strExcludedExtensions.find(std::string(ext) + " ") != std::string_view::npos;
+}
+
+std::string FileExtension(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string() : LowerCase(name.substr(dot + 1));
+}
+
+std::int32_t SizeBoxValue(std::string_view text) {
+  const double value = std::nearbyint(Val(Trim(text)));
+  if (value >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+FileSelection::FileSelection(const IndexProject& project)
+    : topFolder_(project.txbTopFolder),
+      strIncludedFolders_(ParseLines(project.txbIncludedFolders)),
+      strExcludedFiles_(ParseLines(project.txbExcludedFiles)),
+      chkIncludeSubfoldersOfSubfolders_(project.chkIncludeSubfoldersOfSubfolders),
+      chkExcludeFilesInTopFolder_(project.chkExcludeFilesInTopFolder) {
+  AddTrailingBackslash(topFolder_);
+  for (std::string& entry : strIncludedFolders_) StripTrailing(entry, "/");
+  for (const std::string& fragment : ParseFragments(project.txbExcludedFilepaths)) {
+    strExcludedFilepaths_.push_back(LowerCase(fragment));
+  }
+  lngMinFilesize = SizeBoxValue(project.txbMinimumFilesize);
+  lngMaxFilesizeKb = SizeBoxValue(project.txbMaximumFilesize);
+}
+
+bool FileSelection::IsExcludedFile(std::string_view path) const {
+  if (IsExcludedExtension(FileExtension(path))) return true;
+  const std::string_view folder = path.substr(0, path.rfind('/') + 1);
+  if (chkExcludeFilesInTopFolder_ && folder == topFolder_) return true;
+  for (const std::string& entry : strExcludedFiles_) {
+    if (path.size() == topFolder_.size() + entry.size() && path.starts_with(topFolder_) &&
+        path.ends_with(entry)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FileSelection::IsExcludedPath(std::string_view path) const {
+  if (strExcludedFilepaths_.empty()) return false;
+  const std::string lower = LowerCase(path);
+  for (const std::string& fragment : strExcludedFilepaths_) {
+    if (lower.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool FileSelection::IsSizeAdmitted(std::uintmax_t size) const {
+  if (static_cast<std::intmax_t>(size) < lngMinFilesize) return false;
+  return lngMaxFilesizeKb == 0 ||
+         static_cast<double>(size) <= static_cast<double>(lngMaxFilesizeKb) * 1024;
+}
+
+bool FileSelection::IsIncludedFolder(std::string_view folder) const {
+  const std::string path = WithoutTrailingSlashes(folder);
+  if (path == WithoutTrailingSlashes(topFolder_)) return !chkExcludeFilesInTopFolder_;
+  if (!path.starts_with(topFolder_)) return false;
+  const std::string relative = path.substr(topFolder_.size());
+  for (const std::string& entry : strIncludedFolders_) {
+    const bool included = chkIncludeSubfoldersOfSubfolders_
+                              ? IsInFolder(relative, entry, false)
+                              : relative == entry;
+    if (included) return !chkIncludeSubfoldersOfSubfolders_ || !IsExcludedPath(path);
+  }
+  return false;
+}
+
+std::string FileSelection::FirstAbsoluteExclusion() const {
+  for (const std::string& entry : strExcludedFiles_) {
+    if (entry.starts_with('/') || entry.starts_with('\\') || (entry.size() > 1 && entry[1] == ':')) {
+      return entry;
+    }
+  }
+  return {};
+}
+
+}  // namespace tovl

@@ -1,0 +1,70 @@
+#pragma once
+// Which files an index run takes: the selection a person gives (top folder, included
+// subfolders, exclusions, sizes) and the rules applied to every file the walk meets.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovl {
+
+// The index window's inputs, as typed. Folders end in "/"; multi-line boxes hold their lines
+// separated by CR LF.
+struct IndexProject {
+  std::string txbProjectName;
+  std::string txbTitle;
+  std::string txbTopFolder;
+  std::string txbIncludedFolders;
+  bool chkIncludeSubfoldersOfSubfolders = false;
+  bool chkExcludeFilesInTopFolder = false;
+  std::string txbExcludedFiles;
+  std::string txbExcludedFilepaths;
+  std::string txbMinimumFilesize = "400";
+  std::string txbMaximumFilesize = "4000";
+  std::string txbOutputFolder;
+};
+
+// The lines of a multi-line box: cut at CR LF, trimmed, empty lines dropped.
+std::vector<std::string> ParseLines(std::string_view text);
+// The fragments of the path-fragment box: cut at commas, trimmed, empty pieces dropped.
+std::vector<std::string> ParseFragments(std::string_view text);
+// Every extension ever excluded, each followed by one blank.
+extern const std::string_view strExcludedExtensions;
+// True when ext followed by a blank occurs in the list (so "" and "at" are excluded too).
+bool IsExcludedExtension(std::string_view ext);
+// The lower-cased text after the last "." of the file name; "" when it has none.
+std::string FileExtension(std::string_view path);
+
+class FileSelection {
+ public:
+  explicit FileSelection(const IndexProject& project);
+
+  bool IsExcludedFile(std::string_view path) const;
+  bool IsExcludedPath(std::string_view path) const;
+  bool IsSizeAdmitted(std::uintmax_t size) const;
+  bool IsIncludedFolder(std::string_view folder) const;
+
+  // An excluded-file entry that is not a relative path (starts with "/", or has a drive colon):
+  // the first such entry, or "".
+  std::string FirstAbsoluteExclusion() const;
+
+  const std::string& strTopFolder() const { return topFolder_; }
+  bool HasIncludedSubfolders() const { return !strIncludedFolders_.empty(); }
+  bool ExcludesFilesInTopFolder() const { return chkExcludeFilesInTopFolder_; }
+
+  std::int32_t lngMinFilesize = 0;
+  std::int32_t lngMaxFilesizeKb = 0;
+
+ private:
+  std::string topFolder_;
+  std::vector<std::string> strIncludedFolders_;
+  std::vector<std::string> strExcludedFiles_;
+  std::vector<std::string> strExcludedFilepaths_;  // lower-cased
+  bool chkIncludeSubfoldersOfSubfolders_;
+  bool chkExcludeFilesInTopFolder_;
+};
+
+// A size box's value: Val of the trimmed text, rounded half to even, within 32 bits.
+std::int32_t SizeBoxValue(std::string_view text);
+
+}  // namespace tovl

@@ -1,0 +1,574 @@
+#include "index/IndexRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "app/Language.h"
+#include "app/SpecifySoftware.h"
+#include "common/Compressor.h"
+#include "common/Cp1252.h"
+#include "common/FileProc.h"
+#include "common/Folder.h"
+#include "common/Formatting.h"
+#include "common/Host.h"
+#include "common/QuickSort.h"
+#include "common/StrProc.h"
+#include "doctext/Docx.h"
+#include "doctext/IsTextFileFns.h"
+#include "doctext/LineReader.h"
+#include "doctext/Utf8Repair.h"
+#include "index/An.h"
+#include "index/CharClasses.h"
+#include "index/DataFile.h"
+#include "index/ProjectName.h"
+
+namespace fs = std::filesystem;
+
+namespace tovl {
+namespace {
+
+constexpr int kDocxTextKind = 1;
+constexpr int kMaxCurrentFileLength = 80;
+constexpr std::int32_t kWordsBetweenDisplays = 90;
+constexpr const char* kCrLf = "\r\n";
+
+// Program texts of the run.
+constexpr int kNoProjectName = 28, kWalkCaption = 30, kNoTitle = 34, kNoTopFolder = 35,
+              kTopFolderMissing = 36, kNoOutputFolder = 37, kOutputFolderMissing = 38,
+              kCountingLabel = 43, kTotalFilesLabel = 45, kDifferentWordsLabel = 47,
+              kDataFileErrorTitle = 48, kAfterWalkCaption = 50, kNotRelative = 56,
+              kNotRelativeTitle = 57, kNoFilesNoSubfolders = 90,
+              kNoFilesNoSubfoldersExclusions = 91, kNoFilesSubfolders = 92,
+              kNoFilesSubfoldersExclusions = 93;
+
+double SecondsSinceMidnight() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const double fraction =
+      std::chrono::duration<double>(sinceEpoch).count() - std::floor(std::chrono::duration<double>(sinceEpoch).count());
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+void Warn(const std::string& text, const std::string& title) {
+  MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
+}
+
+void SetLabel(std::string_view control, std::string_view text) {
+  CurrentHost().SetText(control, text);
+}
+
+std::string Grouped(std::int64_t n) { return FormatNumber(static_cast<double>(n), 0); }
+
+bool HasCharacterTheIndexCannotHold(std::string_view name) {
+  return name.find_first_of("\"\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+void IndexRun::SetCommonWords(std::vector<std::string> strCommonWords) {
+  extractor_.SetCommonWords(std::move(strCommonWords));
+}
+
+// ---- flags -------------------------------------------------------------------------------
+
+void IndexRun::RefreshFlags() {
+  Host& host = CurrentHost();
+  if (host.EventCount() == flagsEventCount_) return;
+  flagsEventCount_ = host.EventCount();
+  blnStopRun_ = blnStopRun_ || host.Flag("blnStopRun");
+  blnQuit_ = blnQuit_ || host.Flag("blnQuit");
+}
+
+bool IndexRun::StopOrQuit() {
+  RefreshFlags();
+  return blnStopRun_ || blnQuit_;
+}
+
+bool IndexRun::Quit() {
+  RefreshFlags();
+  return blnQuit_;
+}
+
+void IndexRun::SetStop() {
+  blnStopRun_ = true;
+  CurrentHost().SetFlag("blnStopRun", true);
+}
+
+void IndexRun::SetQuit() {
+  blnQuit_ = true;
+  CurrentHost().SetFlag("blnQuit", true);
+}
+
+// ---- start ---------------------------------------------------------------------------------
+
+RunOutcome IndexRun::cmdExtractData_Click(const IndexProject& project) {
+  caption_ = kCreateCaption;
+  const FileSelection selection(project);
+  if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
+    Warn("No files are included.", caption_);
+    return RunOutcome::Refused;
+  }
+  const std::string indexFile = Trim(project.txbOutputFolder) + Trim(project.txbProjectName) + "_index.tovl";
+  if (!Trim(project.txbProjectName).empty() && FileExists(indexFile)) {
+    const std::string question = "An index file " + Utf8ToCp1252(indexFile) + " exists.  Overwrite this?";
+    if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) != MsgAnswer::Yes) {
+      return RunOutcome::Refused;
+    }
+  }
+  blnIndexCreated = false;
+  const RunOutcome outcome = RunIndexing(project, false);
+  if (outcome == RunOutcome::FileLimit) {
+    SetLabel("lblNowProcessingFile", "Stopped at" + Str(lngMaxNumFiles) + " files.");
+    Warn("Too many files!  No more than" + Str(lngMaxNumFiles) + " files can be indexed.", caption_);
+  }
+  return outcome;
+}
+
+bool IndexRun::ValidateProject(IndexProject& project, bool listOnly) {
+  SetLabel("lblCurrentFile", "");
+  const auto refuse = [&](const std::string& text) {
+    Warn(text, caption_);
+    return false;
+  };
+  if (!listOnly) {
+    project.txbProjectName = Trim(project.txbProjectName);
+    if (project.txbProjectName.empty()) return refuse(GetProgramText(kNoProjectName));
+    if (!CheckProjectName(project.txbProjectName)) return false;
+    project.txbTitle = Trim(project.txbTitle);
+    if (project.txbTitle.empty()) return refuse(GetProgramText(kNoTitle));
+    if (project.txbTitle.find('"') != std::string::npos) {
+      return refuse("The title cannot hold a double quote (\"): the index file has no room for it.");
+    }
+  }
+  project.txbTopFolder = Trim(project.txbTopFolder);
+  if (project.txbTopFolder.empty()) return refuse(GetProgramText(kNoTopFolder));
+  if (!FolderExists(project.txbTopFolder)) return refuse(GetProgramText(kTopFolderMissing));
+  AddTrailingBackslash(project.txbTopFolder);
+  if (!listOnly) {
+    project.txbOutputFolder = Trim(project.txbOutputFolder);
+    if (project.txbOutputFolder.empty()) return refuse(GetProgramText(kNoOutputFolder));
+    if (!FolderExists(project.txbOutputFolder)) return refuse(GetProgramText(kOutputFolderMissing));
+    AddTrailingBackslash(project.txbOutputFolder);
+  }
+  const std::string notRelative = FileSelection(project).FirstAbsoluteExclusion();
+  if (!notRelative.empty()) {
+    Warn(GetProgramText(kNotRelative) + ":" + kCrLf + notRelative, GetProgramText(kNotRelativeTitle));
+    return false;
+  }
+  return true;
+}
+
+RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
+  IndexProject project = typed;
+  blnListOnly_ = listOnly;
+  if (!ValidateProject(project, listOnly)) return RunOutcome::Refused;
+  for (const char* label : {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize",
+                            "lblNowProcessingFile", "lblCurrentFile", "lblDifferentWordsFoundSoFar"}) {
+    SetLabel(label, "");
+  }
+  const FileSelection selection(project);
+  blnExtractionPhase_ = false;
+  blnStopRun_ = blnQuit_ = false;
+  CurrentHost().SetFlag("blnStopRun", false);
+  CurrentHost().SetFlag("blnQuit", false);
+  flagsEventCount_ = CurrentHost().EventCount();
+  const double startTime = SecondsSinceMidnight();
+
+  // The counting walk.
+  strFileList.assign(1, std::string());
+  lngNumFilesCounted = 0;
+  dblTotalFileSize = dblTotalTextSize = 0;
+  blnFileLimitReached_ = false;
+  if (!listOnly) {
+    SetLabel("cmdExtractData", GetProgramText(kWalkCaption));
+    SetLabel("lblNowProcessingFile", GetProgramText(kCountingLabel) + " ...");
+  }
+  WalkFolder(selection, selection.strTopFolder());
+  DoEvents();
+  if (lngNumFilesCounted > 0 && !StopOrQuit()) {
+    SetLabel("lblTotalNumFiles", GetProgramText(kTotalFilesLabel) + ": " + Grouped(lngNumFilesCounted));
+    SetLabel("lblTotalFileSize", "Total file size: " + FormatSize(dblTotalFileSize, 2));
+  }
+  if (listOnly) return blnStopRun_ ? RunOutcome::Stopped : RunOutcome::Listed;
+  SetLabel("cmdExtractData", GetProgramText(kAfterWalkCaption));
+  SetLabel("lblDifferentWordsFoundSoFar", "");
+
+  SetLabel("lblNowProcessingFile", "");
+  DoEvents();
+  if (blnFileLimitReached_) return RunOutcome::FileLimit;
+  if (Quit()) return RunOutcome::Quit;
+  if (StopOrQuit()) return RunOutcome::Stopped;
+  if (lngNumFilesCounted == 0) {
+    ShowNoFilesMessage(selection, caption_);
+    return RunOutcome::NoFiles;
+  }
+  const RunOutcome outcome = ExtractAndFinish(project, selection);
+  if (outcome == RunOutcome::Quit) return outcome;
+
+  double elapsed = SecondsSinceMidnight() - startTime;
+  if (elapsed < 0) elapsed += 86400;
+  const std::string timeText = elapsed >= 5 ? "Time = " + FormatDuration(elapsed) + "." : "";
+  SetLabel("lblCurrentFile", CurrentHost().Text("lblCurrentFile") + "  " + timeText);
+  SetLabel("cmdExtractData", kCreateCaption);
+  return outcome;
+}
+
+// ---- the counting walk ---------------------------------------------------------------------
+
+void IndexRun::WalkFolder(const FileSelection& selection, const std::string& folderGiven) {
+  std::string folder = folderGiven;
+  AddTrailingBackslash(folder);
+  std::vector<fs::directory_entry> files, subfolders;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kindError;
+    if (it->is_symlink(kindError) && it->is_directory(kindError)) continue;  // never follow
+    (it->is_directory(kindError) ? subfolders : files).push_back(*it);
+  }
+  if (error) {
+    Warn(Utf8ToCp1252(error.message()) + ": " + Utf8ToCp1252(folder), "Error");
+    SetStop();
+    return;
+  }
+  if (!(folder == selection.strTopFolder() && selection.ExcludesFilesInTopFolder())) {
+    for (const fs::directory_entry& file : files) {
+      const std::string name = file.path().filename().string();
+      const std::string path = folder + name;
+      if (HasCharacterTheIndexCannotHold(name)) {
+        MsgBox(Utf8ToCp1252(path) + kCrLf + "The file name contains an invalid character.",
+               MsgButtons::OK, MsgIcon::Information, "Invalid file name");
+        SetStop();
+        return;
+      }
+      if (blnListOnly_ && static_cast<std::int32_t>(path.size()) > lngLongestPathLength_) {
+        lngLongestPathLength_ = static_cast<std::int32_t>(path.size());
+        strLongestPath_ = path;
+      }
+      if (selection.IsExcludedFile(path) || selection.IsExcludedPath(path)) continue;
+      const int kind = IsDocxFile(path) ? kDocxTextKind : IsTextFile(path, 8192, 0.1);
+      if (kind <= 0) continue;
+      std::error_code sizeError;
+      const std::uintmax_t size = fs::file_size(path, sizeError);
+      if (sizeError || !selection.IsSizeAdmitted(size)) continue;
+      CountFile(selection, path, size, kind);
+      if (Quit()) return;
+      if (StopOrQuit()) break;
+    }
+  }
+  if (StopOrQuit() || !selection.HasIncludedSubfolders()) return;
+  for (const fs::directory_entry& subfolder : subfolders) {
+    const std::string path = folder + subfolder.path().filename().string();
+    if (!selection.IsIncludedFolder(path)) continue;
+    WalkFolder(selection, path);
+    if (StopOrQuit()) return;
+  }
+}
+
+void IndexRun::CountFile(const FileSelection& selection, const std::string& path,
+                         std::uintmax_t size, int kind) {
+  DoEvents();
+  if (StopOrQuit()) return;
+  if (lngNumFilesCounted == lngMaxNumFiles) {
+    blnFileLimitReached_ = true;
+    SetQuit();
+    return;
+  }
+  ++lngNumFilesCounted;
+  dblTotalFileSize += static_cast<double>(size);
+  const std::string relative = path.substr(selection.strTopFolder().size());
+  if (blnListOnly_) {
+    LargeDisplay& display = CurrentHost().Display();
+    display.caption = Trim(Str(lngNumFilesCounted)) + " file" + (lngNumFilesCounted == 1 ? "" : "s") +
+                      ", " + (lngNumFilesCounted > 1 ? "total " : "") + "size " +
+                      FormatSize(dblTotalFileSize, 2);
+    strFileList.push_back(Utf8ToCp1252(relative) + " (" + FormatSize(static_cast<double>(size), 2) + ")");
+    display.Output(strFileList.back(), 1, true);
+    if (!display.IsVisible()) SetQuit();
+    return;
+  }
+  if (lngNumFilesCounted % 10 == 0 && lngNumFilesCounted >= 50) {
+    SetLabel("lblNowProcessingFile", "Counting files to be indexed ..." + Str(lngNumFilesCounted));
+  }
+  strFileList.push_back(std::to_string(kind) + path);
+}
+
+void IndexRun::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
+  const bool excluded = !ParseLines(CurrentHost().Text("txbExcludedFiles")).empty() ||
+                        selection.ExcludesFilesInTopFolder();
+  (void)excluded;
+  const int text = selection.HasIncludedSubfolders()
+                       ? (selection.HasExcludedFiles() ? kNoFilesSubfoldersExclusions : kNoFilesSubfolders)
+                       : (selection.HasExcludedFiles() ? kNoFilesNoSubfoldersExclusions : kNoFilesNoSubfolders);
+  Warn(GetProgramText(text) + ".", title);
+}
+
+// ---- the extraction walk and the files it writes -------------------------------------------
+
+RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
+  const std::string indexFile = project.txbOutputFolder + project.txbProjectName + "_index.tovl";
+  const std::string dataFile = project.txbOutputFolder + project.txbProjectName + "_data.tovl";
+  const auto deleteBoth = [&] {
+    DeleteFile(dataFile);
+    DeleteFile(indexFile);
+  };
+  const auto numFiles = static_cast<std::int16_t>(lngNumFilesCounted);
+  deleteBoth();
+
+  IndexFileWriter writer;
+  const std::string openError = writer.Open(indexFile);
+  if (!openError.empty()) {
+    Warn(Utf8ToCp1252(openError) + ": " + Utf8ToCp1252(indexFile), "Error");
+    return RunOutcome::Stopped;
+  }
+  blnExtractionPhase_ = true;
+  blnStopRun_ = false;
+  CurrentHost().SetFlag("blnStopRun", false);
+  SetLabel("cmdExtractData", GetProgramText(kWalkCaption));
+  lexicon_.InitLexicon();
+  store_.Reset(numFiles);
+  extractor_.SetTagMarkers("HTML");
+  wordsShown_ = 0;
+
+  // Every counted file keeps its number, and its line, even when it has gone meanwhile.
+  for (intFileNumber_ = 1; intFileNumber_ <= numFiles; ++intFileNumber_) {
+    const std::string& entry = strFileList[intFileNumber_];
+    DoEvents();
+    writer.WriteFileListLine(std::string_view(entry).substr(1 + selection.strTopFolder().size()));
+    ProcessFile(entry.substr(1), entry[0] - '0');
+    if (StopOrQuit()) break;
+    if (lexicon_.bytMaxCount() > 0) store_.RecordFileCounts(lexicon_, intFileNumber_);
+  }
+  intFileNumber_ = std::min<std::int16_t>(intFileNumber_, numFiles);
+  DoEvents();
+  if (!StopOrQuit()) {
+    ShowWordsFoundSoFar();
+    store_.Finish(lexicon_.lngNumWords());
+    const std::string dataError = WriteDataFile(dataFile, store_, std::max(lexicon_.lngNumWords(), 1));
+    if (!dataError.empty()) {
+      MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(kDataFileErrorTitle));
+      SetStop();
+    }
+  }
+  if (!StopOrQuit()) {
+    writer.WriteEndOfFileList();
+    SetLabel("lblNowProcessingFile",
+             GetProgramText(kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
+    writer.WriteLexicon(lexicon_, project.txbTitle, VersionTimes100());
+  }
+  SetLabel("cmdExtractData", GetProgramText(kAfterWalkCaption));
+  SetLabel("lblDifferentWordsFoundSoFar", "");
+  if (Quit()) {
+    writer.Close();
+    deleteBoth();
+    return RunOutcome::Quit;
+  }
+  for (std::int32_t i = 1; i <= lngNumFilesCounted; ++i) {
+    strFileList[i] = strFileList[i].substr(1 + selection.strTopFolder().size());
+  }
+  if (!StopOrQuit()) writer.AppendOccurrenceRows(store_, lexicon_.lngNumWords());
+  const std::string writeError = writer.Close();
+  if (!writeError.empty() && !StopOrQuit()) {
+    Warn("Error when writing index file: " + Utf8ToCp1252(writeError), "Error");
+    SetStop();
+  }
+
+  std::string message;
+  RunOutcome outcome;
+  if (StopOrQuit()) {
+    message = "Data extraction stopped.";
+    SetLabel("lblAsterisks", "");
+    deleteBoth();
+    outcome = RunOutcome::Stopped;
+  } else {
+    std::error_code sizeError;
+    auto indexSize = static_cast<std::int32_t>(fs::file_size(indexFile, sizeError));
+    const bool compressed =
+        StartCompressor() &&
+        [&] {
+          const std::int32_t result =
+              CompressFile(indexFile, indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
+          EndCompressor();
+          return result >= 0;
+        }();
+    if (compressed) {
+      message = "Data extraction completed.";
+      SetLabel("lblAsterisks", "");
+      blnIndexCreated = true;
+      outcome = RunOutcome::Completed;
+    } else {
+      message = "Compression error when creating index file.";
+      indexSize = 0;
+      outcome = RunOutcome::CompressionFailed;
+    }
+    if (indexSize > 0) {
+      const std::string trailerError = AppendTrailer(dataFile, indexSize);
+      if (!trailerError.empty()) {
+        MsgBox(Utf8ToCp1252(trailerError), MsgButtons::OK, MsgIcon::Critical,
+               GetProgramText(kDataFileErrorTitle));
+        message = "Data extraction stopped.";
+        blnIndexCreated = false;
+        deleteBoth();
+        outcome = RunOutcome::Stopped;
+      }
+    }
+  }
+  if (blnIndexCreated) message += "   Index file is " + Utf8ToCp1252(project.txbProjectName) + "_index.tovl.";
+  SetLabel("lblCurrentFile", message);
+  return outcome;
+}
+
+void IndexRun::ProcessFile(const std::string& path, int textKind) {
+  std::error_code sizeError;
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  bool shortened = false;
+  SetLabel("lblCurrentFile", ShortenPath(Utf8ToCp1252(path), kMaxCurrentFileLength, shortened) + " (" +
+                                 FormatSize(static_cast<double>(size), 0) + ")");
+  SetLabel("lblNowProcessingFile", "Now processing file #" + Grouped(intFileNumber_) + ".");
+  extractor_.StartFile();
+  lexicon_.StartFile();
+  if (sizeError && !fs::exists(path)) return;  // gone since it was counted: no words
+
+  if (IsDocxFile(path)) {
+    std::string text, error;
+    const std::int32_t code = DocxToText(path, text, error);
+    if (code < 0) {
+      if (ReportDocxProblem(code, path, error)) SetStop();
+      return;
+    }
+    dblTotalTextSize += static_cast<double>(text.size());
+    SetLabel("lblTotalTextSize", "Total text size: " + FormatSize(dblTotalTextSize, 2));
+    TokenizeText(std::move(text));
+    return;
+  }
+  dblTotalTextSize += static_cast<double>(size);
+  SetLabel("lblTotalTextSize", "Total text size: " + FormatSize(dblTotalTextSize, 2));
+  ReadTextSource(path, textKind);
+}
+
+void IndexRun::ReadTextSource(const std::string& path, int textKind) {
+  LineReader reader;
+  std::string error = reader.Open(path);
+  std::string line;
+  while (error.empty()) {
+    const bool more = textKind == 2 ? reader.ReadLfLine(line) : reader.ReadLine(line);
+    if (!more) break;
+    line = Trim(line);
+    RepairUtf8Latin(line);
+    RepairUtf8Punctuation(line);
+    DoEvents();
+    if (!line.empty()) {
+      line = LowerCase(line);
+      if (RemoveBlanks(line) == "content-transfer-encoding:base64") break;
+      TokenizeText(std::move(line));
+    }
+    if (StopOrQuit()) return;
+    error = reader.Error();
+  }
+  if (!error.empty()) {
+    Warn(Utf8ToCp1252(error), "Error");
+    SetStop();
+  }
+}
+
+void IndexRun::TokenizeText(std::string line) {
+  line.insert(line.begin(), ' ');
+  extractor_.TokenizeLine(line, [this](std::string_view word) { return AddWord(word); });
+  if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
+}
+
+bool IndexRun::AddWord(std::string_view word) {
+  bool isNew = false;
+  const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
+  if (isNew && !BlankRowFits(number, store_.intNumFilesInRun())) {
+    Warn("Overflow in module WBR.", "Error");
+    SetStop();
+  }
+  return !StopOrQuit();
+}
+
+void IndexRun::ShowWordsFoundSoFar() {
+  wordsShown_ = lexicon_.lngNumWords();
+  SetLabel("lblDifferentWordsFoundSoFar", "Different words found so far: " + Grouped(wordsShown_));
+  const auto a = static_cast<int>(std::nearbyint((intFileNumber_ + wordsShown_) / 97.0)) % 24;
+  SetLabel("lblAsterisks", std::string(a, ' ') + "*" + std::string(24 - a, ' '));
+}
+
+// ---- listings ------------------------------------------------------------------------------
+
+RunOutcome IndexRun::ListFiles(const IndexProject& project) {
+  caption_ = kListCaption;
+  const FileSelection selection(project);
+  if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
+    Warn("No files are included.", caption_);
+    return RunOutcome::Refused;
+  }
+  LargeDisplay& display = CurrentHost().Display();
+  display.caption = kListCaption;
+  display.copyEnabled = false;
+  display.copyCaption = "Pause";
+  display.strBufferFullMessage = "The file list buffer is full.";
+  display.strBufferFullMessage2 = "File counting continues ...";
+  display.Clear();
+  lngLongestPathLength_ = -1;
+  strLongestPath_.clear();
+
+  const RunOutcome outcome = RunIndexing(project, true);
+  if (outcome != RunOutcome::Listed) return outcome;
+  if (lngNumFilesCounted == 0) {
+    ShowNoFilesMessage(selection, caption_);
+    return RunOutcome::NoFiles;
+  }
+  std::string closing = "That's all" + Str(lngNumFilesCounted) + " of them.  ";
+  if (lngLongestPathLength_ > 0) {
+    closing += "Length of longest filepath is" + Str(lngLongestPathLength_);
+    closing += lngLongestPathLength_ > 199 ? ":" + std::string(kCrLf) + Utf8ToCp1252(strLongestPath_) : ".";
+  }
+  ShowListing(lngNumFilesCounted, closing);
+  return outcome;
+}
+
+void IndexRun::ListIndexedFiles() {
+  caption_ = kListIndexedCaption;
+  const auto count = static_cast<std::int32_t>(strFileList.size()) - 1;
+  if (count == 1) {
+    MsgBox("Only one file was indexed:" + std::string(kCrLf) + Utf8ToCp1252(strFileList[1]),
+           MsgButtons::OK, MsgIcon::Information, caption_);
+    return;
+  }
+  LargeDisplay& display = CurrentHost().Display();
+  display.caption = kListIndexedCaption;
+  display.Clear();
+  for (std::int32_t i = 1; i <= count; ++i) strFileList[i] = Utf8ToCp1252(strFileList[i]);
+  ShowListing(count, "That's all" + Str(count) + " of them.  ");
+}
+
+void IndexRun::ShowListing(std::int32_t count, const std::string& closingLine) {
+  LargeDisplay& display = CurrentHost().Display();
+  if (display.blnReportBufferFull) {
+    std::string text = display.Text();
+    const std::size_t note = text.find(display.strBufferFullMessage);
+    if (note != std::string::npos) text.resize(note);
+    display.SetText(text + display.strBufferFullMessage);
+  } else {
+    SortAscendingEx(strFileList, 1, count, true, 1);
+    display.Clear();
+    display.copyCaption = "Pause";
+    display.DisplayArray(strFileList, 1, count, closingLine, false);
+  }
+  if (display.caption != kListCaption && display.caption != kListIndexedCaption) {
+    std::string text = display.Text() + kCrLf + "To be indexed: " + display.caption;
+    if (display.blnReportBufferFull) {
+      text += std::string(kCrLf) + "This is a large number of files. Indexing would probably take a long time.";
+    }
+    display.SetText(std::move(text));
+  }
+  display.copyCaption = "Copy to clipboard";
+  display.copyEnabled = true;
+}
+
+}  // namespace tovl

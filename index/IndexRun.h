@@ -1,0 +1,95 @@
+#pragma once
+// The index run: checks a project, counts the files it selects, reads each one into the
+// lexicon and the occurrence store, and writes the index file and the data file. The same
+// driver serves the list-only run, which only counts and lists.
+//
+// The run talks to the person through the host: its boxes, its progress labels, the start
+// button's caption, and the flags "blnStopRun" (pause box Cancel) and "blnQuit" (Quit).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "index/FileSelection.h"
+#include "index/Lexicon.h"
+#include "index/OccurrenceStore.h"
+#include "index/wf.h"
+
+namespace tovl {
+
+enum class RunOutcome {
+  Refused,            // a check failed, or the person declined; nothing was written
+  NoFiles,            // the counting walk admitted no file
+  Listed,             // a list-only run ended
+  Completed,          // index file compressed, data file with its trailer
+  Stopped,            // stopped by the person or an error; partial files deleted
+  CompressionFailed,  // files left as the compression left them, no trailer
+  Quit,               // left at once; partial files deleted
+  FileLimit,          // too many files; nothing written
+};
+
+class IndexRun {
+ public:
+  static constexpr std::int32_t kMaxNumFiles = 32000;
+  static constexpr const char* kCreateCaption = "Create index file";
+  static constexpr const char* kListCaption = "List files";
+  static constexpr const char* kListIndexedCaption = "List files which were indexed";
+
+  // The start button: the checks, the overwrite question, the run, the file-limit report.
+  RunOutcome cmdExtractData_Click(const IndexProject& project);
+  // "List files": counts and lists in the large display what a run would take.
+  RunOutcome ListFiles(const IndexProject& project);
+  // "List files which were indexed": the file list of the last completed run.
+  void ListIndexedFiles();
+
+  void SetCommonWords(std::vector<std::string> strCommonWords);
+
+  std::int32_t lngMaxNumFiles = kMaxNumFiles;
+  bool blnIndexCreated = false;
+  std::int32_t lngNumFilesCounted = 0;
+  double dblTotalFileSize = 0;
+  double dblTotalTextSize = 0;
+  // 1-based: during a run the kind digit and the full path, afterwards the relative path; in a
+  // listing the display line of each file.
+  std::vector<std::string> strFileList{std::string()};
+  const Lexicon& lexicon() const { return lexicon_; }
+
+ private:
+  RunOutcome RunIndexing(const IndexProject& project, bool listOnly);
+  bool ValidateProject(IndexProject& project, bool listOnly);
+  void WalkFolder(const FileSelection& selection, const std::string& folder);
+  void CountFile(const FileSelection& selection, const std::string& path, std::uintmax_t size,
+                 int kind);
+  RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
+  void ProcessFile(const std::string& path, int textKind);
+  void ReadTextSource(const std::string& path, int textKind);
+  void TokenizeText(std::string line);
+  bool AddWord(std::string_view word);
+  void ShowWordsFoundSoFar();
+  void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
+  void ShowListing(std::int32_t count, const std::string& closingLine);
+
+  // Flags set by the person arrive while events are processed; the run keeps copies that it
+  // refreshes only then.
+  bool StopOrQuit();
+  bool Quit();
+  void SetStop();
+  void SetQuit();
+  void RefreshFlags();
+
+  bool blnListOnly_ = false;
+  bool blnExtractionPhase_ = false;
+  bool blnFileLimitReached_ = false;
+  bool blnStopRun_ = false;
+  bool blnQuit_ = false;
+  std::uint64_t flagsEventCount_ = 0;
+  std::int32_t lngLongestPathLength_ = -1;
+  std::string strLongestPath_;
+  std::string caption_;
+  std::int16_t intFileNumber_ = 0;
+  std::int32_t wordsShown_ = 0;
+  Lexicon lexicon_;
+  OccurrenceStore store_;
+  WordExtractor extractor_;
+};
+
+}  // namespace tovl

@@ -1,0 +1,51 @@
+#pragma once
+// The lexicon of an index run: every different word with its number (the order in which the
+// run met it, 1 for the first) and its count in the file being read.
+//
+// Words are found through a hash table on their numbers; the ascending order the index file
+// lists them in is made once, when the lexicon is written.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovl {
+
+class Lexicon {
+ public:
+  // Empty lexicon: no words, room for 1000.
+  void InitLexicon();
+  // Clears the counts of the current file.
+  void StartFile();
+  // Counts one occurrence of word in the current file (at most 255), adding the word when new.
+  // Returns the word's number; blnNew tells whether the word was added.
+  std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew);
+
+  std::int32_t lngNumWords() const { return static_cast<std::int32_t>(words_.size()); }
+  // The largest count of the current file; 0 when no word was counted in it.
+  std::uint8_t bytMaxCount() const { return bytMaxCount_; }
+  const std::string& Word(std::int32_t lngWordNumber) const { return words_[lngWordNumber - 1]; }
+  std::uint8_t Count(std::int32_t lngWordNumber) const { return counts_[lngWordNumber - 1]; }
+  // Numbers of the words counted in the current file, in the order first met.
+  std::span<const std::int32_t> CountedWords() const { return counted_; }
+
+  // Word numbers in ascending ordinal order of their words.
+  std::vector<std::int32_t> WordNumbersInOrder() const;
+
+ private:
+  std::size_t SlotOf(std::string_view word) const;
+  void GrowTable();
+
+  std::vector<std::string> words_;     // words_[k - 1] is word number k
+  std::vector<std::uint8_t> counts_;   // counts_[k - 1]: count of word k in the current file
+  std::vector<std::int32_t> counted_;  // words with a count above 0 in the current file
+  std::vector<std::int32_t> slots_;    // open addressing: 0 = free, else a word number
+  std::uint8_t bytMaxCount_ = 0;
+};
+
+// A file's count scaled so that its most frequent word gets 255: count × 255 / largest count,
+// rounded half to even, at least 1.
+std::uint8_t ScaledCount(std::uint8_t bytCount, std::uint8_t bytMaxCount);
+
+}  // namespace tovl

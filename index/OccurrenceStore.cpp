@@ -1,0 +1,72 @@
+#include "index/OccurrenceStore.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tovl {
+namespace {
+
+void AppendNumber(std::string& out, long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void AppendZeroRun(std::string& out, long zeros) {
+  if (zeros == 1) {
+    out += "0,";
+  } else if (zeros >= 2) {
+    out += '-';
+    AppendNumber(out, zeros);
+    out += ',';
+  }
+}
+
+}  // namespace
+
+void OccurrenceStore::Reset(std::int16_t intNumFilesInRun) {
+  numFiles_ = intNumFilesInRun;
+  recorded_.clear();
+  rowStart_.clear();
+  byWord_.clear();
+}
+
+void OccurrenceStore::RecordFileCounts(const Lexicon& lexicon, std::int16_t intFileNumber) {
+  const std::uint8_t bytMaxCount = lexicon.bytMaxCount();
+  for (const std::int32_t word : lexicon.CountedWords()) {
+    recorded_.push_back({word, intFileNumber, ScaledCount(lexicon.Count(word), bytMaxCount)});
+  }
+}
+
+void OccurrenceStore::Finish(std::int32_t lngNumWords) {
+  // A counting sort by word keeps the files of each word in the order they were recorded,
+  // which is ascending.
+  rowStart_.assign(static_cast<std::size_t>(lngNumWords) + 1, 0);
+  for (const Occurrence& o : recorded_) ++rowStart_[o.word];
+  for (std::size_t k = 1; k < rowStart_.size(); ++k) rowStart_[k] += rowStart_[k - 1];
+  std::vector<std::int64_t> next(rowStart_.begin(), rowStart_.end() - 1);
+  byWord_.resize(recorded_.size());
+  for (const Occurrence& o : recorded_) byWord_[next[o.word - 1]++] = {o.file, o.value};
+  recorded_.clear();
+  recorded_.shrink_to_fit();
+}
+
+void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const {
+  std::fill(row.begin(), row.end(), 0);
+  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) row[byWord_[i].file - 1] = byWord_[i].value;
+}
+
+void OccurrenceStore::AppendRowText(std::int32_t k, std::string& out) const {
+  const std::size_t start = out.size();
+  long previousFile = 0;
+  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) {
+    AppendZeroRun(out, byWord_[i].file - previousFile - 1);
+    AppendNumber(out, byWord_[i].value);
+    out += ',';
+    previousFile = byWord_[i].file;
+  }
+  AppendZeroRun(out, numFiles_ - previousFile);
+  if (out.size() > start) out.pop_back();
+}
+
+}  // namespace tovl

@@ -1,0 +1,52 @@
+#pragma once
+// Word extraction: turns one prepared line of a file into words. A word is a run of letters
+// and digits of at most 60 characters without four equal characters in a row; text between
+// the markup markers is skipped; a common word counts only once per file.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovl {
+
+class WordExtractor {
+ public:
+  static constexpr int intMaxWordLength = 60;
+
+  // Takes a word; returns false to finish the line at once (the run was stopped).
+  using WordSink = std::function<bool(std::string_view word)>;
+
+  // "HTML" skips from "<" to ">", "C" from "/*" to "*/", anything else skips nothing.
+  void SetTagMarkers(std::string_view type);
+  // The common-word list: lower case, ascending ordinal order, at most 1000 entries.
+  void SetCommonWords(std::vector<std::string> strCommonWords);
+  // Clears the common-word marks and the markup state: a file never starts inside a tag of
+  // the file before it.
+  void StartFile();
+
+  // Cuts line (lower-cased, with one blank in front) into words and hands each accepted word
+  // to sink. The line is prepared in place.
+  void TokenizeLine(std::string& line, const WordSink& sink);
+
+  bool blnInMarkup() const { return blnInMarkup_; }
+
+ private:
+  // True when word is a common word already accepted in this file; marks it otherwise.
+  bool IsCommonWordRepeat(std::string_view word);
+  // Skips markup from pos; returns false when the line is finished.
+  bool SkipMarkup(std::string_view line, std::size_t& pos);
+
+  std::string strMarkupStart_ = "<";
+  std::string strMarkupEnd_ = ">";
+  bool blnInMarkup_ = false;
+  std::vector<std::string> strCommonWords_;      // 1-based: element 0 is unused
+  std::vector<bool> blnCommonWordSeen_;          // same index
+};
+
+// Prepares a line for the word scan: backspaces removed, CR LF made CR, tabs, line ends, form
+// feeds and no-break spaces made blanks, character references decoded, and every reference
+// left over blanked out.
+void PrepareLine(std::string& line);
+
+}  // namespace tovl
