@@ -6,6 +6,7 @@
 #include "common/Host.h"
 #include "common/ProgramFolder.h"
 #include "common/ReadWholeFile.h"
+#include "common/StrProc.h"
 
 namespace tovl {
 
@@ -16,13 +17,6 @@ std::vector<std::string> programTexts;
 
 constexpr std::int32_t kLargestCodedLine = 500;
 constexpr std::string_view kEmptyTextMark = "~";
-
-// The decimal form of a number, with one blank in front when it is not negative.
-std::string Str(std::int32_t value) {
-  std::string text = value < 0 ? "" : " ";
-  text += std::to_string(value);
-  return text;
-}
 
 // The code of a failure at a line. A missing or too-long text beyond the lines its range can
 // tell would read as another failure, so it is reported as a bad line instead.

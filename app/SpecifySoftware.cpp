@@ -1,5 +1,9 @@
 #include "app/SpecifySoftware.h"
 
+#include <cmath>
+
+#include "common/StrProc.h"
+
 namespace tovl {
 
 std::string VersionText(std::string_view version) {
@@ -12,5 +16,7 @@ std::string VersionText(std::string_view version) {
 }
 
 std::string VersionText() { return VersionText(TOVL_VERSION); }
+
+int VersionTimes100() { return static_cast<int>(std::lround(Val(VersionText()) * 100)); }
 
 }  // namespace tovl

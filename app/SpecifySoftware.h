@@ -12,4 +12,7 @@ std::string VersionText(std::string_view version);
 // The version text of this build.
 std::string VersionText();
 
+// The version text read as a number, times 100 (1.06 gives 106): the index file records it.
+int VersionTimes100();
+
 }  // namespace tovl

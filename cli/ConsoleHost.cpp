@@ -1,5 +1,7 @@
 #include "cli/ConsoleHost.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -7,8 +9,39 @@
 
 namespace tovl {
 
+void ConsoleHost::ShowProgress(bool show) {
+  ClearProgressLine();
+  showProgress_ = show && isatty(STDERR_FILENO) != 0;
+  started_ = std::chrono::steady_clock::now();
+}
+
+void ConsoleHost::ClearProgressLine() {
+  if (!lineShown_) return;
+  std::fputs("\r\x1b[K", stderr);
+  lineShown_ = false;
+}
+
+void ConsoleHost::ProcessEvents() {
+  if (!showProgress_) return;
+  std::string line;
+  for (const char* label : {"cmdExtractData", "lblNowProcessingFile", "lblTotalNumFiles",
+                            "lblTotalTextSize", "lblDifferentWordsFoundSoFar"}) {
+    const std::string text = Text(label);
+    if (text.empty()) continue;
+    if (!line.empty()) line += " | ";
+    line += text;
+  }
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::steady_clock::now() - started_);
+  line += " | " + std::to_string(seconds.count()) + " s";
+  std::fprintf(stderr, "\r\x1b[K%s", Cp1252ToUtf8(line).c_str());
+  std::fflush(stderr);
+  lineShown_ = true;
+}
+
 MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon,
                               std::string_view title) {
+  ClearProgressLine();
   std::string line = Cp1252ToUtf8(title);
   line += ": ";
   line += Cp1252ToUtf8(text);

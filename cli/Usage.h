@@ -5,12 +5,18 @@ namespace tovl {
 inline constexpr const char* kUsage =
     "Usage: tovl COMMAND [OPTIONS]\n"
     "\n"
-    "Commands:\n"
-    "  index       build the index file and data file of a project\n"
-    "  list-files  list the files an index run would read\n"
-    "  expand      write the uncompressed text of an index file\n"
-    "  search      search an index and report the files found\n"
-    "  list        list the files of an index\n"
-    "  help        show this text\n";
+    "  tovl index --project NAME --title TEXT --top DIR --out DIR\n"
+    "             [--include SUBDIR]... [--include-subfolders] [--exclude-top-files]\n"
+    "             [--exclude-file RELPATH]... [--exclude-paths \"FRAG,FRAG,...\"]\n"
+    "             [--min-size BYTES] [--max-size-kb KB] [--yes]\n"
+    "      Build NAME_index.tovl and NAME_data.tovl in DIR from the files under the top\n"
+    "      folder. Sizes default to 400 bytes and 4000 KB; 0 means no limit. --yes\n"
+    "      overwrites an existing index.\n"
+    "  tovl list-files [the selection options of index]\n"
+    "      List the files an index run would read.\n"
+    "  tovl expand INDEX_FILE OUT_FILE\n"
+    "      Write the uncompressed text of an index file.\n"
+    "  tovl help\n"
+    "      Show this text.\n";
 
 }  // namespace tovl

@@ -2,16 +2,16 @@
 #include <string_view>
 
 #include "cli/ConsoleHost.h"
+#include "cli/IndexCommands.h"
 #include "cli/Usage.h"
 
 int main(int argc, char** argv) {
   tovl::ConsoleHost host;
   tovl::SetCurrentHost(&host);
-  if (argc < 2) {
-    std::fputs(tovl::kUsage, stdout);
-    return 0;
-  }
-  const std::string_view command = argv[1];
+  const std::string_view command = argc < 2 ? "help" : argv[1];
+  if (command == "index") return tovl::IndexCommand(host, argc, argv);
+  if (command == "list-files") return tovl::ListFilesCommand(host, argc, argv);
+  if (command == "expand") return tovl::ExpandCommand(argc, argv);
   if (command == "help" || command == "--help" || command == "-h") {
     std::fputs(tovl::kUsage, stdout);
     return 0;

@@ -51,6 +51,7 @@ class FileSelection {
   const std::string& strTopFolder() const { return topFolder_; }
   bool HasIncludedSubfolders() const { return !strIncludedFolders_.empty(); }
   bool ExcludesFilesInTopFolder() const { return chkExcludeFilesInTopFolder_; }
+  bool HasExcludedFiles() const { return !strExcludedFiles_.empty(); }
 
   std::int32_t lngMinFilesize = 0;
   std::int32_t lngMaxFilesizeKb = 0;

@@ -298,9 +298,6 @@ void IndexRun::CountFile(const FileSelection& selection, const std::string& path
 }
 
 void IndexRun::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
-  const bool excluded = !ParseLines(CurrentHost().Text("txbExcludedFiles")).empty() ||
-                        selection.ExcludesFilesInTopFolder();
-  (void)excluded;
   const int text = selection.HasIncludedSubfolders()
                        ? (selection.HasExcludedFiles() ? kNoFilesSubfoldersExclusions : kNoFilesSubfolders)
                        : (selection.HasExcludedFiles() ? kNoFilesNoSubfoldersExclusions : kNoFilesNoSubfolders);

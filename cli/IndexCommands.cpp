@@ -1,0 +1,112 @@
+#include "cli/IndexCommands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/Language.h"
+#include "cli/Arguments.h"
+#include "common/Compressor.h"
+#include "common/Cp1252.h"
+#include "common/Folder.h"
+#include "index/CommonWords.h"
+#include "index/IndexRun.h"
+
+namespace tovl {
+namespace {
+
+constexpr int kRefused = 1;
+
+// The project as the index window would hold it, from the options given.
+bool ReadProject(Arguments& args, IndexProject& project, std::string& error) {
+  const auto folder = [&](const std::string& name) {
+    std::string path = args.Value(name).value_or("");
+    if (!path.empty()) AddTrailingBackslash(path);
+    return path;
+  };
+  const auto joined = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  };
+  project.txbProjectName = args.Value("--project").value_or("");
+  project.txbTitle = Utf8ToCp1252(args.Value("--title").value_or(""));
+  project.txbTopFolder = folder("--top");
+  project.txbOutputFolder = folder("--out");
+  project.txbIncludedFolders = joined(args.Values("--include"));
+  project.chkIncludeSubfoldersOfSubfolders = args.Flag("--include-subfolders");
+  project.chkExcludeFilesInTopFolder = args.Flag("--exclude-top-files");
+  project.txbExcludedFiles = joined(args.Values("--exclude-file"));
+  project.txbExcludedFilepaths = args.Value("--exclude-paths").value_or("");
+  project.txbMinimumFilesize = args.Value("--min-size").value_or(project.txbMinimumFilesize);
+  project.txbMaximumFilesize = args.Value("--max-size-kb").value_or(project.txbMaximumFilesize);
+  return args.Rest(error).empty() && error.empty();
+}
+
+void PrintLabel(ConsoleHost& host, const char* control) {
+  const std::string text = host.Text(control);
+  if (!text.empty()) std::printf("%s\n", Cp1252ToUtf8(text).c_str());
+}
+
+bool LoadTexts() {
+  return LoadProgramText("tovl.dat");
+}
+
+}  // namespace
+
+int IndexCommand(ConsoleHost& host, int argc, char** argv) {
+  Arguments args(argc, argv, 2);
+  host.AnswerQuestionsYes(args.Flag("--yes"));
+  IndexProject project;
+  std::string error;
+  if (!ReadProject(args, project, error)) {
+    std::fprintf(stderr, "tovl index: %s\n", error.c_str());
+    return kRefused;
+  }
+  if (!LoadTexts()) return kRefused;
+  IndexRun run;
+  run.SetCommonWords(LoadCommonWords().strCommonWords);
+  host.ShowProgress(true);
+  const RunOutcome outcome = run.cmdExtractData_Click(project);
+  host.ShowProgress(false);
+  PrintLabel(host, "lblNowProcessingFile");
+  PrintLabel(host, "lblCurrentFile");
+  return outcome == RunOutcome::Completed ? 0 : kRefused;
+}
+
+int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
+  Arguments args(argc, argv, 2);
+  IndexProject project;
+  std::string error;
+  if (!ReadProject(args, project, error)) {
+    std::fprintf(stderr, "tovl list-files: %s\n", error.c_str());
+    return kRefused;
+  }
+  if (!LoadTexts()) return kRefused;
+  IndexRun run;
+  const RunOutcome outcome = run.ListFiles(project);
+  if (outcome != RunOutcome::Listed) return kRefused;
+  const std::string text = Cp1252ToUtf8(host.Display().Text());
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputs("\n", stdout);
+  return 0;
+}
+
+int ExpandCommand(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("Usage: tovl expand INDEX_FILE OUT_FILE\n", stderr);
+    return kRefused;
+  }
+  if (!StartCompressor()) {
+    std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
+    return 2;
+  }
+  const std::int32_t result = ExpandFile(argv[2], argv[3], false);
+  EndCompressor();
+  if (result < 0) {
+    std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], result);
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace tovl

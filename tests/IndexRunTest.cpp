@@ -1,0 +1,205 @@
+#include "index/IndexRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScriptedHost.h"
+#include "TempFolder.h"
+#include "app/Language.h"
+#include "common/Compressor.h"
+#include "common/StrProc.h"
+
+namespace fs = std::filesystem;
+
+namespace tovl {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string Expanded(const std::string& indexFile, const std::string& folder) {
+  const std::string out = folder + "expanded.txt";
+  EXPECT_TRUE(StartCompressor());
+  EXPECT_GE(ExpandFile(indexFile, out, false), 0);
+  EndCompressor();
+  return ReadBytes(out);
+}
+
+class IndexRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    fs::create_directories(top + "sub");
+    fs::create_directories(out);
+    project.txbProjectName = "proj";
+    project.txbTitle = "My, title";
+    project.txbTopFolder = top;
+    project.txbOutputFolder = out;
+    project.txbMinimumFilesize = "0";
+    project.txbMaximumFilesize = "0";
+  }
+
+  void Write(const std::string& relative, const std::string& content) {
+    std::ofstream(top + relative, std::ios::binary) << content;
+  }
+
+  TempFolder folder;
+  std::string top = folder.Path() + "top/";
+  std::string out = folder.Path() + "out/";
+  std::string indexFile = out + "proj_index.tovl";
+  std::string dataFile = out + "proj_data.tovl";
+  IndexProject project;
+  ScriptedHost host;
+  IndexRun run;
+};
+
+TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {
+  Write("a.txt", "Zebra apple apple\r\n<b>apple</b> end\r\n");
+  Write("sub/b.txt", "apple \xE9t\xE9\r\n");
+  project.txbIncludedFolders = "sub\r\n";
+
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+
+  const std::string expectedIndex =
+      "\"a.txt\"\r\n"
+      "\"sub/b.txt\"\r\n"
+      "\"End of file list\"\r\n"
+      "4,\"My, title\"\r\n"
+      "2,\"apple\"\r\n"
+      "3,\"end\"\r\n"
+      "1,\"zebra\"\r\n"
+      "4,\"\xE9t\xE9\"\r\n"
+      "106,\"End of lexicon\"\r\n"
+      "\"85,0\"\r\n"
+      "\"255,255\"\r\n"
+      "\"85,0\"\r\n"
+      "\"0,255\"\r\n";
+  EXPECT_EQ(Expanded(indexFile, folder.Path()), expectedIndex);
+
+  std::string expectedData = {'\x55', '\0', '\xFF', '\xFF', '\x55', '\0', '\0', '\xFF'};
+  const auto size = static_cast<std::uint32_t>(expectedIndex.size());
+  for (int shift = 0; shift < 32; shift += 8) expectedData += static_cast<char>(size >> shift);
+  EXPECT_EQ(ReadBytes(dataFile), expectedData);
+
+  EXPECT_EQ(host.Text("lblCurrentFile"),
+            "Data extraction completed.   Index file is proj_index.tovl.  ");
+  EXPECT_EQ(run.strFileList, (std::vector<std::string>{"", "a.txt", "sub/b.txt"}));
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(IndexRunTest, ChecksTheProjectBeforeTouchingAnything) {
+  Write("a.txt", "some words here\r\n");
+  struct Case {
+    void (*change)(IndexProject&);
+    std::string text;
+  };
+  const Case cases[] = {
+      {[](IndexProject& p) { p.txbProjectName = "  "; }, GetProgramText(28)},
+      {[](IndexProject& p) { p.txbTitle = ""; }, GetProgramText(34)},
+      {[](IndexProject& p) { p.txbTitle = "a \"quoted\" title"; },
+       "The title cannot hold a double quote (\"): the index file has no room for it."},
+      {[](IndexProject& p) { p.txbTopFolder = ""; }, GetProgramText(35)},
+      {[](IndexProject& p) { p.txbTopFolder += "missing/"; }, GetProgramText(36)},
+      {[](IndexProject& p) { p.txbOutputFolder = ""; }, GetProgramText(37)},
+      {[](IndexProject& p) { p.txbOutputFolder += "missing/"; }, GetProgramText(38)},
+      {[](IndexProject& p) { p.txbExcludedFiles = "a.txt\r\n/etc/passwd"; },
+       GetProgramText(56) + ":\r\n/etc/passwd"},
+      {[](IndexProject& p) { p.chkExcludeFilesInTopFolder = true; }, "No files are included."},
+      {[](IndexProject& p) { p.txbProjectName = "it's"; },
+       "The project name contains an inadmissible character: '"},
+  };
+  for (const Case& c : cases) {
+    IndexProject changed = project;
+    c.change(changed);
+    host.boxes.clear();
+    host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(run.cmdExtractData_Click(changed), RunOutcome::Refused) << c.text;
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, c.text);
+    EXPECT_FALSE(fs::exists(indexFile));
+  }
+}
+
+TEST_F(IndexRunTest, AsksBeforeOverwritingAnIndex) {
+  Write("a.txt", "some words here\r\n");
+  std::ofstream(indexFile) << "old index";
+  std::ofstream(dataFile) << "old data";
+  host.Answer(MsgAnswer::No);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Refused);
+  EXPECT_EQ(host.boxes[0].text, "An index file " + indexFile + " exists.  Overwrite this?");
+  EXPECT_EQ(host.boxes[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(ReadBytes(indexFile), "old index");
+  EXPECT_EQ(ReadBytes(dataFile), "old data");
+
+  host.Answer(MsgAnswer::Yes);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  EXPECT_NE(ReadBytes(dataFile), "old data");
+}
+
+TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
+  for (int i = 0; i < 5; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
+  for (const char* flag : {"blnStopRun", "blnQuit"}) {
+    int events = 0;
+    host.onEvents = [&] {
+      // Late enough to be inside the extraction walk.
+      if (++events == 40) host.SetFlag(flag, true);
+    };
+    const RunOutcome outcome = run.cmdExtractData_Click(project);
+    EXPECT_EQ(outcome, std::string(flag) == "blnQuit" ? RunOutcome::Quit : RunOutcome::Stopped) << flag;
+    EXPECT_FALSE(fs::exists(indexFile)) << flag;
+    EXPECT_FALSE(fs::exists(dataFile)) << flag;
+  }
+  EXPECT_TRUE(host.Text("lblCurrentFile").starts_with("Data extraction stopped."));
+}
+
+TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
+  for (int i = 0; i < 3; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
+  run.lngMaxNumFiles = 2;
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::FileLimit);
+  EXPECT_EQ(host.Text("lblNowProcessingFile"), "Stopped at 2 files.");
+  EXPECT_EQ(host.boxes.at(0).text, "Too many files!  No more than 2 files can be indexed.");
+  EXPECT_FALSE(fs::exists(indexFile));
+}
+
+TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
+  Write("image.png", "not text at all");
+  Write("noextension", "plain words here");
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::NoFiles);
+  EXPECT_EQ(host.boxes.at(0).text, GetProgramText(90) + ".");
+  EXPECT_FALSE(fs::exists(indexFile));
+}
+
+TEST_F(IndexRunTest, ReadsMailOnlyUpToItsBase64Part) {
+  Write("mail.txt", "Subject: visible words\r\nContent-Transfer-Encoding: Base64\r\nhidden\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::string text = Expanded(indexFile, folder.Path());
+  EXPECT_NE(text.find("\"visible\""), std::string::npos);
+  EXPECT_EQ(text.find("\"hidden\""), std::string::npos);
+}
+
+TEST_F(IndexRunTest, ListsTheFilesARunWouldTake) {
+  Write("b.txt", "some words here\r\n");
+  Write("a.txt", "more words here\r\n");
+  Write("skip.exe", "words words\r\n");
+  EXPECT_EQ(run.ListFiles(project), RunOutcome::Listed);
+  const std::string longest = top + "skip.exe";
+  EXPECT_EQ(host.Display().Text(),
+            "a.txt (17 bytes)\r\nb.txt (17 bytes)\r\n\r\n"
+            "That's all 2 of them.  Length of longest filepath is" +
+                Str(static_cast<std::int64_t>(longest.size())) +
+                ".\r\n\r\nTo be indexed: 2 files, total size 34 bytes");
+}
+
+}  // namespace
+}  // namespace tovl

@@ -1,0 +1,138 @@
+#include "index/Lexicon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "index/OccurrenceStore.h"
+
+namespace tovl {
+namespace {
+
+void AddTimes(Lexicon& lexicon, const std::string& word, int times) {
+  bool isNew = false;
+  for (int i = 0; i < times; ++i) lexicon.AddWordToLexicon(word, isNew);
+}
+
+TEST(Lexicon, NumbersWordsInTheOrderMetAndListsThemInOrdinalOrder) {
+  Lexicon lexicon;
+  lexicon.InitLexicon();
+  bool isNew = false;
+  EXPECT_EQ(lexicon.AddWordToLexicon("zebra", isNew), 1);
+  EXPECT_TRUE(isNew);
+  EXPECT_EQ(lexicon.AddWordToLexicon("\xE9t\xE9", isNew), 2);  // été sorts after z
+  EXPECT_EQ(lexicon.AddWordToLexicon("42", isNew), 3);
+  EXPECT_EQ(lexicon.AddWordToLexicon("apple", isNew), 4);
+  EXPECT_EQ(lexicon.AddWordToLexicon("zebra", isNew), 1);
+  EXPECT_FALSE(isNew);
+  EXPECT_EQ(lexicon.lngNumWords(), 4);
+  EXPECT_EQ(lexicon.WordNumbersInOrder(), (std::vector<std::int32_t>{3, 4, 1, 2}));
+}
+
+TEST(Lexicon, KeepsEveryWordThroughGrowth) {
+  Lexicon lexicon;
+  lexicon.InitLexicon();
+  bool isNew = false;
+  for (int i = 0; i < 5000; ++i) lexicon.AddWordToLexicon("w" + std::to_string(i), isNew);
+  for (int i = 0; i < 5000; ++i) {
+    EXPECT_EQ(lexicon.AddWordToLexicon("w" + std::to_string(i), isNew), i + 1);
+    EXPECT_FALSE(isNew);
+  }
+  const std::vector<std::int32_t> order = lexicon.WordNumbersInOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    EXPECT_LT(lexicon.Word(order[i - 1]), lexicon.Word(order[i]));
+  }
+}
+
+TEST(Lexicon, CountsPerFileWithACeilingOf255) {
+  Lexicon lexicon;
+  lexicon.InitLexicon();
+  AddTimes(lexicon, "often", 300);
+  AddTimes(lexicon, "once", 1);
+  EXPECT_EQ(lexicon.Count(1), 255);
+  EXPECT_EQ(lexicon.Count(2), 1);
+  EXPECT_EQ(lexicon.bytMaxCount(), 255);
+  lexicon.StartFile();
+  EXPECT_EQ(lexicon.bytMaxCount(), 0);
+  EXPECT_EQ(lexicon.Count(1), 0);
+  EXPECT_TRUE(lexicon.CountedWords().empty());
+  AddTimes(lexicon, "once", 2);
+  EXPECT_EQ(lexicon.bytMaxCount(), 2);
+  EXPECT_EQ(lexicon.CountedWords().size(), 1u);
+}
+
+TEST(Lexicon, ScaledCountGivesTheMostFrequentWord255) {
+  struct Case {
+    int count, max, expected;
+  };
+  const Case cases[] = {
+      {6, 6, 255}, {1, 6, 42},  // 42.5 rounds to the even 42
+      {1, 2, 128},              // 127.5 rounds to the even 128
+      {1, 1, 255}, {200, 255, 200}, {1, 254, 1}, {3, 254, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaledCount(c.count, c.max), c.expected) << c.count << "/" << c.max;
+  }
+}
+
+// The rows written straight from the recorded counts must read exactly as the plain algorithm
+// reads them off a full row of bytes.
+std::string PlainRowText(const std::vector<std::uint8_t>& row) {
+  std::string text;
+  int zeros = 0;
+  const auto flush = [&] {
+    if (zeros == 1) text += "0,";
+    if (zeros >= 2) text += "-" + std::to_string(zeros) + ",";
+    zeros = 0;
+  };
+  for (const std::uint8_t b : row) {
+    if (b == 0) {
+      ++zeros;
+    } else {
+      flush();
+      text += std::to_string(b) + ",";
+    }
+  }
+  flush();
+  text.pop_back();
+  return text;
+}
+
+TEST(OccurrenceStore, RowsMatchThePlainEncodingOfTheirBytes) {
+  // Each case: the word's scaled counts in files 1 .. N (0 = absent).
+  const std::vector<std::vector<std::uint8_t>> rows = {
+      {0, 0, 0, 255, 0, 17, 0, 0, 0, 0},
+      {255},
+      {0, 0, 0, 0, 255},
+      {255, 0, 0, 0, 0},
+      {255, 0, 128},
+      {0, 255, 0},
+      {1, 2, 3},
+  };
+  for (const std::vector<std::uint8_t>& expected : rows) {
+    const auto numFiles = static_cast<std::int16_t>(expected.size());
+    OccurrenceStore store;
+    store.Reset(numFiles);
+    Lexicon lexicon;
+    lexicon.InitLexicon();
+    for (std::int16_t file = 1; file <= numFiles; ++file) {
+      lexicon.StartFile();
+      // The word itself, as often as gives its byte against a second word counted 255 times.
+      if (expected[file - 1] != 0) AddTimes(lexicon, "word", expected[file - 1]);
+      AddTimes(lexicon, "filler", 255);
+      store.RecordFileCounts(lexicon, file);
+    }
+    store.Finish(lexicon.lngNumWords());
+    const std::int32_t word = lexicon.Word(1) == "word" ? 1 : 2;
+    std::vector<std::uint8_t> row(numFiles);
+    store.FillRow(word, row);
+    EXPECT_EQ(row, expected);
+    std::string text;
+    store.AppendRowText(word, text);
+    EXPECT_EQ(text, PlainRowText(expected));
+  }
+}
+
+}  // namespace
+}  // namespace tovl
