@@ -1,0 +1,28 @@
+#pragma once
+// The user's number format: the decimal sign and the thousands separator of the numeric
+// locale. It is read from the environment once, on first use; the front end or a test may
+// pin another one.
+#include <locale>
+#include <string>
+
+namespace tovl {
+
+struct NumberFormat {
+  char chrDecimalSign = '.';
+  char chrThousandsSeparator = '\0';  // '\0': numbers are not grouped
+};
+
+// The format of a locale. Numbers are grouped by threes whenever the locale groups at all. A
+// separator outside ASCII (a UTF-8 locale's no-break spaces) becomes the no-break space of the
+// code page.
+NumberFormat NumberFormatOf(const std::locale& locale);
+
+// The environment's locale ("" locale), or "." and no grouping when it cannot be made.
+const NumberFormat& CurrentNumberFormat();
+void SetNumberFormat(const NumberFormat& format);
+
+// value rounded half away from zero to intDecimals decimals, written with the current decimal
+// sign and, when blnGrouped, the current thousands separator between groups of three digits.
+std::string FormatNumber(double value, int intDecimals, bool blnGrouped);
+
+}  // namespace tovl
