@@ -13,6 +13,7 @@
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
+#include "common/NumberFormat.h"
 #include "common/Host.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
@@ -62,7 +63,7 @@ void SetLabel(std::string_view control, std::string_view text) {
   CurrentHost().SetText(control, text);
 }
 
-std::string Grouped(std::int64_t n) { return FormatNumber(static_cast<double>(n), 0); }
+std::string Grouped(std::int64_t n) { return FormatNumber(static_cast<double>(n), 0, true); }
 
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "app/Language.h"
 #include "common/Compressor.h"
+#include "common/NumberFormat.h"
 #include "common/StrProc.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ class IndexRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    SetNumberFormat({'.', ','});
     fs::create_directories(top + "sub");
     fs::create_directories(out);
     project.txbProjectName = "proj";
