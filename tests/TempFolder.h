@@ -1,9 +1,9 @@
 #pragma once
-// A folder of its own under the system's temporary folder for one test's fixture files;
-// removed with everything in it when the test ends.
+// A fresh, empty folder in the system temporary folder for one test, removed with everything in
+// it when the test ends.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,24 +19,52 @@ class TempFolder {
     path_ = pattern + "/";
   }
   ~TempFolder() {
+    // A test may have taken permissions away; give them back so that everything can go.
     std::error_code ignored;
+    for (std::filesystem::recursive_directory_iterator it(path_, ignored), end; it != end;
+         it.increment(ignored)) {
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
+    }
     std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // The folder, ending in "/".
+  // The folder's path, ending in "/".
   const std::string& Path() const { return path_; }
 
-  // Writes a file of the given bytes into the folder; returns its path.
+  // Writes a file (and the folders above it) inside the folder; returns its path.
   std::string Write(std::string_view name, std::string_view content) const {
     const std::string file = path_ + std::string(name);
-    std::ofstream(file, std::ios::binary).write(content.data(), content.size());
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
     return file;
+  }
+
+  std::string MakeFolder(std::string_view name) const {
+    const std::string folder = path_ + std::string(name);
+    std::filesystem::create_directories(folder);
+    return folder;
   }
 
  private:
   std::string path_;
+};
+
+// A test fixture with its own temporary folder.
+class TempFolderTest : public ::testing::Test {
+ protected:
+  // The path of a name inside the folder.
+  std::string PathOf(const std::string& name) const { return temp_.Path() + name; }
+  std::string MakeFile(const std::string& name, const std::string& content = "x") const {
+    return temp_.Write(name, content);
+  }
+  std::string MakeFolder(const std::string& name) const { return temp_.MakeFolder(name); }
+
+  TempFolder temp_;
+  // The folder's path without the trailing "/".
+  std::string folder_ = temp_.Path().substr(0, temp_.Path().size() - 1);
 };
 
 }  // namespace tovl

@@ -1,0 +1,176 @@
+#include "common/DiskProc.h"
+
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/Folder.h"
+#include "common/Host.h"
+
+namespace tovl {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFile(const fs::directory_entry& entry) {
+  std::error_code ignored;
+  return entry.is_regular_file(ignored);
+}
+
+bool IsSubfolder(const fs::directory_entry& entry) {
+  std::error_code ignored;
+  return entry.is_directory(ignored) && !entry.is_symlink(ignored);
+}
+
+// The file's length, or 0 when it cannot be read.
+double SizeOf(const fs::directory_entry& entry) {
+  std::error_code ec;
+  const std::uintmax_t size = entry.file_size(ec);
+  return ec ? 0 : static_cast<double>(size);
+}
+
+void CountTree(const std::string& folder, bool sumSizes, TreeCount& tally) {
+  std::vector<std::string> subfolders;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsSubfolder(*it)) {
+      subfolders.push_back(it->path().string());
+      continue;
+    }
+    if (!IsFile(*it)) continue;
+    ++tally.count;
+    if (sumSizes) tally.sizeTotal += SizeOf(*it);
+    DoEvents();
+    if (tally.limit > 0 && tally.count >= tally.limit) {
+      tally.limit = kOverLimit;
+      return;
+    }
+  }
+  if (ec == std::errc::permission_denied) {
+    tally.blnPermissionDenied = true;
+    return;
+  }
+  if (ec) {
+    tally.errorNumber = ec.value();
+    return;
+  }
+  for (const std::string& subfolder : subfolders) {
+    CountTree(subfolder, sumSizes, tally);
+    if (tally.errorNumber > 0 || tally.limit == kOverLimit) return;
+  }
+}
+
+std::int32_t DriveTypeOf(const struct statfs& info) {
+  if (info.f_flags & ST_RDONLY) return kDriveCdRom;
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case CODA_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case NCP_SUPER_MAGIC:
+      return kDriveNetwork;
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+      return kDriveRamDisk;
+    default:
+      return kDriveFixed;
+  }
+}
+
+}  // namespace
+
+std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, bool showErrors,
+                        std::string& errorText, double& sizeTotal, bool& permissionDenied) {
+  permissionDenied = false;
+  errorText.clear();
+  const bool sumSizes = sizeTotal == -1;
+  if (sumSizes) sizeTotal = 0;
+  std::int32_t count = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsFile(*it)) continue;
+    ++count;
+    if (sumSizes) sizeTotal += SizeOf(*it);
+    if (stopAtFirst) break;
+    DoEvents();
+  }
+  if (!ec) return count;
+  if (ec == std::errc::permission_denied) {
+    permissionDenied = true;
+    return 0;
+  }
+  errorText = ec.message();
+  if (showErrors) MsgBox(errorText, MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  return -1;
+}
+
+std::int32_t CountSubfolders(const std::string& folder, std::string& errorText,
+                             std::int32_t& errorNumber) {
+  std::int32_t count = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsSubfolder(*it)) ++count;
+  }
+  if (!ec) return count;
+  errorText = ec.message();
+  errorNumber = ec.value();
+  return -1;
+}
+
+bool IsFolderEmpty(const std::string& folder, bool& permissionDenied) {
+  std::string errorText;
+  double noSizes = 0;
+  const std::int32_t files = CountFiles(folder, true, false, errorText, noSizes, permissionDenied);
+  if (permissionDenied || files < 0) return true;
+  if (files > 0) return false;
+  std::int32_t errorNumber = 0;
+  return CountSubfolders(folder, errorText, errorNumber) <= 0;
+}
+
+TreeCount CountFilesInTree(const std::string& folder, std::int32_t limit, bool sumSizes) {
+  TreeCount tally;
+  tally.limit = limit;
+  std::string start = folder;
+  AddTrailingBackslash(start);
+  CountTree(start, sumSizes, tally);
+  return tally;
+}
+
+std::string FirstFixedDrive() {
+  std::error_code ec;
+  std::string folder = fs::temp_directory_path(ec).string();
+  if (ec) return "";
+  StripTrailingBackslash(folder);
+  return folder;
+}
+
+std::int32_t GetDriveType(const std::string& path, std::int32_t& driveType) {
+  struct statfs info {};
+  if (::statfs(path.c_str(), &info) != 0) {
+    driveType = -1;
+    return errno;
+  }
+  driveType = DriveTypeOf(info);
+  return 0;
+}
+
+bool GetFreeDiskSpace(const std::string& path, double& freeBytes, double& totalBytes) {
+  if (!path.starts_with('/')) return true;
+  std::error_code ec;
+  const fs::space_info space = fs::space(path, ec);
+  if (ec) return true;
+  freeBytes = static_cast<double>(space.available);
+  totalBytes = static_cast<double>(space.capacity);
+  return false;
+}
+
+}  // namespace tovl

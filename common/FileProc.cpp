@@ -1,0 +1,38 @@
+#include "common/FileProc.h"
+
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace tovl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDeleteAttempts = 4;
+constexpr std::chrono::milliseconds kDeleteRetryInterval{500};
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  return fs::exists(status) && !fs::is_directory(status);
+}
+
+void BlockingWait(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+
+bool DeleteFile(const std::string& path, const DeleteRetryWait& wait) {
+  if (!FileExists(path)) return true;
+  std::error_code ignored;
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ignored);
+  for (int attempt = 1;; ++attempt) {
+    std::error_code ec;
+    if (fs::remove(path, ec) || !FileExists(path)) return true;
+    if (attempt == kDeleteAttempts) return false;
+    wait(kDeleteRetryInterval);
+  }
+}
+
+}  // namespace tovl

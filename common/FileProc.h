@@ -1,0 +1,21 @@
+#pragma once
+// Small file services: does a file exist, delete a file whatever its permissions.
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace tovl {
+
+// True when something that is not a folder exists at the path (a link is followed); an empty
+// path gives false.
+bool FileExists(const std::string& path);
+
+// How DeleteFile waits between its attempts; the tests pass one that only records the waits.
+using DeleteRetryWait = std::function<void(std::chrono::milliseconds)>;
+void BlockingWait(std::chrono::milliseconds duration);
+
+// Makes the file writable and deletes it, trying up to four times with 500 ms between the
+// attempts. True when the file is gone afterwards or never existed; false when it stays.
+bool DeleteFile(const std::string& path, const DeleteRetryWait& wait = BlockingWait);
+
+}  // namespace tovl

@@ -1,0 +1,38 @@
+#pragma once
+// Folder services: testing, naming, making and deleting folders, the per-user data folder and
+// the numbered temporary folders. A folder may be given with or without a trailing "/"; the
+// names of the two functions that handle it keep the program's own names. Paths are compared
+// exactly, letter case included.
+#include <string>
+#include <string_view>
+
+namespace tovl {
+
+// True when the path, trimmed of blanks, names an existing folder (a link to one counts).
+bool FolderExists(std::string_view path);
+
+// An empty path stays empty; otherwise all trailing "/" are removed and exactly one appended.
+void AddTrailingBackslash(std::string& path);
+// Removes trailing "/" but keeps the root "/".
+void StripTrailingBackslash(std::string& path);
+
+// True when the path lies in the folder (both compared with one trailing "/"); with `strict` a
+// folder is not inside itself.
+bool IsInFolder(std::string path, std::string folder, bool strict);
+
+// Deletes the folder with everything in it; false with the system's description in errorText.
+// With `force`, folders inside that the owner may not change are made changeable first. A link
+// to a folder is removed, never what it points to.
+bool DeleteFolder(std::string folder, std::string& errorText, bool force);
+
+// The path of fileName in the maker's folder of the per-user data folder ($XDG_DATA_HOME, else
+// ~/.local/share), which is made when missing. A failure to make it shows when the caller uses
+// the path.
+std::string GetAppDataFilePath(std::string_view fileName, std::string_view makerFolder);
+
+// Makes the first free folder prefix + "001" ... prefix + "999" (a name no file or folder has)
+// in the system temporary folder, open to its owner only. Returns its path, with a trailing "/"
+// when asked, or "" when none can be made.
+std::string MakeTempFolder(std::string_view prefix, bool trailingBackslash);
+
+}  // namespace tovl

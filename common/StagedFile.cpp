@@ -1,0 +1,102 @@
+#include "common/StagedFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tovl {
+namespace {
+
+constexpr int kMaxWorkNameTries = 1000;
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+
+}  // namespace
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool InputFile::Open(const std::string& path, int& error) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0 || ::fstat(fd_, &status_) != 0) {
+    error = errno;
+    return false;
+  }
+  if (S_ISDIR(status_.st_mode)) {
+    error = EISDIR;
+    return false;
+  }
+  return true;
+}
+
+std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t got = ::read(fd_, buffer + filled, size - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::ptrdiff_t>(filled);
+}
+
+StagedFile::~StagedFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!workPath_.empty()) ::unlink(workPath_.c_str());
+}
+
+bool StagedFile::CreateBeside(const std::string& finalPath) {
+  for (int n = 1; n <= kMaxWorkNameTries; ++n) {
+    const std::string candidate = finalPath + ".part" + std::to_string(n);
+    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd_ >= 0) {
+      workPath_ = candidate;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool StagedFile::OpenWorkFile(const std::string& workPath, const struct stat& replaced) {
+  struct stat existing {};
+  if (::lstat(workPath.c_str(), &existing) == 0 && existing.st_dev == replaced.st_dev &&
+      existing.st_ino == replaced.st_ino) {
+    return false;
+  }
+  fd_ = ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+               kNewFileMode);
+  if (fd_ < 0) return false;
+  workPath_ = workPath;
+  ::fchmod(fd_, replaced.st_mode & 07777);
+  return true;
+}
+
+bool StagedFile::Write(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd_, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool StagedFile::Commit(const std::string& finalPath) {
+  const bool flushed = ::fsync(fd_) == 0;
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (!flushed || !closed || std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
+  workPath_.clear();
+  return true;
+}
+
+}  // namespace tovl

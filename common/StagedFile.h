@@ -1,0 +1,53 @@
+#pragma once
+// Whole-file input and output in large blocks over the system's file descriptors. A staged file
+// is written under a work name and takes its final name only when complete, so a failure never
+// leaves a partial file under the final name.
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+
+namespace tovl {
+
+class InputFile {
+ public:
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  // Opens a file (not a folder) for reading; false with the system's error number in `error`.
+  bool Open(const std::string& path, int& error);
+  // Fills the buffer as far as the file goes: the bytes read (less than size only at the end
+  // of the file), or -1 on a read error.
+  std::ptrdiff_t Read(char* buffer, std::size_t size);
+  const struct stat& Status() const { return status_; }
+
+ private:
+  int fd_ = -1;
+  struct stat status_ {};
+};
+
+class StagedFile {
+ public:
+  StagedFile() = default;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  // Closes the work file and removes it unless it was committed.
+  ~StagedFile();
+
+  // Creates a new work file beside the final path, under a name nothing has yet.
+  bool CreateBeside(const std::string& finalPath);
+  // Uses the given path, emptied, as the work file, with the permissions of the file it will
+  // replace; refuses a link and the replaced file itself.
+  bool OpenWorkFile(const std::string& workPath, const struct stat& replaced);
+  bool Write(const char* data, std::size_t size);
+  // Flushes the work file to the disk and renames it to the final path.
+  bool Commit(const std::string& finalPath);
+
+ private:
+  int fd_ = -1;
+  std::string workPath_;
+};
+
+}  // namespace tovl

@@ -1,0 +1,189 @@
+#include "common/Compressor.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+
+#include "tests/TempFolder.h"
+
+namespace tovl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Text of pseudo-random words: compressible, but not trivially.
+std::string SomeText(std::size_t size) {
+  static const char* const words[] = {"index ", "search ", "file ", "word ", "folder\r\n",
+                                      "\"atlas\",", "255,", "lexicon "};
+  std::mt19937 random(2024);
+  std::string text;
+  text.reserve(size + 16);
+  while (text.size() < size) {
+    text += words[random() % 8];
+    text += static_cast<char>('a' + random() % 26);
+  }
+  text.resize(size);
+  return text;
+}
+
+class Compressor : public TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    ASSERT_TRUE(StartCompressor());
+  }
+  void TearDown() override {
+    EndCompressor();
+    TempFolderTest::TearDown();
+  }
+
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The names in the test's folder.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  // A compressed copy of `text` at `name`.
+  std::string MakeCompressed(const std::string& name, const std::string& text) {
+    const std::string path = MakeFile(name, text);
+    EXPECT_EQ(CompressFile(path, PathOf("work"), true), kCompressorOk);
+    return path;
+  }
+};
+
+TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
+  struct Case {
+    const char* what;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"empty", 0},
+      {"small", 100},
+      {"exactly two blocks", std::size_t{2} << 20},
+      {"several blocks and a bit", (std::size_t{5} << 20) + 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string original = SomeText(c.size);
+    const std::string indexFile = MakeFile("proj_index.tovl", original);
+    const std::string workPath = PathOf("proj_index.tdwenc");
+
+    ASSERT_EQ(CompressFile(indexFile, workPath, true), kCompressorOk);
+    const std::string compressed = ReadBytes(indexFile);
+    EXPECT_NE(compressed, original);
+    if (c.size > 1000) {
+      EXPECT_LT(compressed.size(), original.size() / 2);
+    }
+    EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
+
+    const std::string copy = PathOf("proj_index.tovld");
+    ASSERT_EQ(ExpandFile(indexFile, copy, false), kCompressorOk);
+    EXPECT_TRUE(ReadBytes(copy) == original);
+    EXPECT_TRUE(ReadBytes(indexFile) == compressed);
+    EXPECT_EQ(Names(), (std::set<std::string>{"proj_index.tovl", "proj_index.tovld"}));
+    fs::remove(indexFile);
+    fs::remove(copy);
+  }
+}
+
+TEST_F(Compressor, WithoutReplaceTheInputStaysAndWithReplaceTheResultTakesItsPlace) {
+  const std::string original = SomeText(5000);
+  const std::string source = MakeFile("source.txt", original);
+
+  ASSERT_EQ(CompressFile(source, PathOf("source.z"), false), kCompressorOk);
+  EXPECT_EQ(ReadBytes(source), original);
+
+  ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true), kCompressorOk);
+  EXPECT_EQ(ReadBytes(PathOf("source.z")), original);
+  EXPECT_EQ(Names(), (std::set<std::string>{"source.txt", "source.z"}));
+}
+
+TEST_F(Compressor, ExpandingABadFileGivesItsOwnCodeAndLeavesTheDestinationAlone) {
+  const std::string compressed = ReadBytes(MakeCompressed("good.tovl", SomeText(200000)));
+  std::string flipped = compressed;
+  flipped[flipped.size() / 2] ^= 0x5A;
+  std::string wrongChecksum = compressed;
+  wrongChecksum.back() ^= 0x01;
+  struct Case {
+    const char* what;
+    std::string content;
+    std::int32_t result;
+  };
+  const Case cases[] = {
+      {"plain text", "\"proj\",\"Title\"\r\n", kNotCompressedFile},
+      {"empty", "", kNotCompressedFile},
+      {"shorter than the magic number", compressed.substr(0, 3), kNotCompressedFile},
+      {"cut in half", compressed.substr(0, compressed.size() / 2), kTruncatedFile},
+      {"checksum cut off", compressed.substr(0, compressed.size() - 4), kTruncatedFile},
+      {"a byte changed", flipped, kCorruptedFile},
+      {"wrong checksum", wrongChecksum, kCorruptedFile},
+      {"something after the frame", compressed + "tail", kCorruptedFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string input = MakeFile("input.tovl", c.content);
+    const std::string destination = MakeFile("copy.tovld", "earlier copy");
+    EXPECT_EQ(ExpandFile(input, destination, false), c.result);
+    EXPECT_EQ(ReadBytes(destination), "earlier copy");
+    EXPECT_EQ(ReadBytes(input), c.content);
+    EXPECT_EQ(Names(), (std::set<std::string>{"copy.tovld", "good.tovl", "input.tovl"}));
+  }
+  EXPECT_EQ(ExpandFile(PathOf("missing.tovl"), PathOf("copy.tovld"), false), kInputMissing);
+}
+
+TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
+  const std::string original = SomeText(3000);
+  const std::string source = MakeFile("proj_index.tovl", original);
+  MakeFolder("a folder");
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string workPath;
+    std::int32_t result;
+  };
+  const Case cases[] = {
+      {"missing source", PathOf("missing.tovl"), PathOf("work"), kInputMissing},
+      {"source is a folder", PathOf("a folder"), PathOf("work"), kInputUnreadable},
+      {"work path in a missing folder", source, PathOf("none/work"), kOutputUnwritable},
+      {"work path is a folder", source, PathOf("a folder"), kOutputUnwritable},
+      {"work path is the source", source, source, kOutputUnwritable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CompressFile(c.source, c.workPath, true), c.result);
+    EXPECT_EQ(ReadBytes(source), original);
+    EXPECT_EQ(Names(), (std::set<std::string>{"a folder", "proj_index.tovl"}));
+  }
+}
+
+TEST_F(Compressor, AnUnreadableSourceIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
+  const std::string source = MakeFile("proj_index.tovl", "text");
+  fs::permissions(source, fs::perms::none);
+  EXPECT_EQ(CompressFile(source, PathOf("work"), true), kInputUnreadable);
+  EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
+}
+
+TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
+  const std::string compressed = MakeCompressed("proj_index.tovl", "text");
+  EndCompressor();
+  EXPECT_EQ(CompressFile(MakeFile("other.tovl"), PathOf("work"), true), kCompressorNotStarted);
+  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false), kCompressorNotStarted);
+  EXPECT_EQ(Names(), (std::set<std::string>{"other.tovl", "proj_index.tovl"}));
+}
+
+}  // namespace
+}  // namespace tovl

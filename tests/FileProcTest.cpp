@@ -1,0 +1,81 @@
+#include "common/FileProc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/TempFolder.h"
+
+namespace tovl {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+class FileProc : public TempFolderTest {
+ protected:
+  // A wait that records instead of sleeping.
+  DeleteRetryWait RecordWaits() {
+    return [this](milliseconds duration) { waits.push_back(duration); };
+  }
+  std::vector<milliseconds> waits;
+};
+
+TEST_F(FileProc, FileExistsOnlyForThingsThatAreNotFolders) {
+  const std::string file = MakeFile("a.txt");
+  const std::string folder = MakeFolder("sub");
+  fs::create_symlink(file, PathOf("link-to-file"));
+  fs::create_symlink(folder, PathOf("link-to-folder"));
+  fs::create_symlink(PathOf("gone"), PathOf("dangling"));
+  struct Case {
+    std::string path;
+    bool exists;
+  };
+  const Case cases[] = {
+      {file, true},
+      {PathOf("link-to-file"), true},
+      {folder, false},
+      {folder + "/", false},
+      {PathOf("link-to-folder"), false},
+      {PathOf("dangling"), false},
+      {PathOf("missing.txt"), false},
+      {file + "/below-a-file", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
+}
+
+TEST_F(FileProc, DeletesAReadOnlyHiddenFileAtTheFirstAttempt) {
+  const std::string path = MakeFile(".hidden");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_TRUE(DeleteFile(path, RecordWaits()));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(FileProc, AMissingFileCountsAsDeletedAtOnce) {
+  EXPECT_TRUE(DeleteFile(PathOf("missing.txt"), RecordWaits()));
+  EXPECT_TRUE(DeleteFile("", RecordWaits()));
+  EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(FileProc, DeletingALinkLeavesItsTarget) {
+  const std::string target = MakeFile("target.txt");
+  fs::create_symlink(target, PathOf("link"));
+  EXPECT_TRUE(DeleteFile(PathOf("link"), RecordWaits()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("link"))));
+  EXPECT_TRUE(fs::exists(target));
+}
+
+// A kernel settings file: nobody, not even root, may change its permissions or remove it.
+TEST_F(FileProc, AFileThatStaysGivesFalseAfterFourAttemptsAndThreeWaits) {
+  const std::string stubborn = "/proc/sys/kernel/ostype";
+  if (!FileExists(stubborn)) GTEST_SKIP() << stubborn << " is not available here";
+  EXPECT_FALSE(DeleteFile(stubborn, RecordWaits()));
+  EXPECT_EQ(waits, std::vector<milliseconds>(3, milliseconds(500)));
+  EXPECT_TRUE(FileExists(stubborn));
+}
+
+}  // namespace
+}  // namespace tovl
