@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Times a full index run of a real documentation corpus against the peers' index builds, side
+# by side in one run on this machine.
+#   bench/index_corpus.sh [CORPUS_NAME ...]      (default: pydoc; kdoc is the large one)
+# Installs the corpora's Debian packages and the peers when missing, builds the corpora under
+# /tmp/corpus with the shared corpus script, and prints wall time, peak memory and the ratios.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+shared="$root/../shared/bench"
+corpora=("${@:-pydoc}")
+scratch=/tmp/tovl-bench
+runs=${RUNS:-3}
+
+need=(python3.11-doc linux-doc-6.1 sqlite3 xapian-omega xapian-tools ripgrep hyperfine time)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+[ -d /tmp/corpus/pydoc ] && [ -d /tmp/corpus/kdoc ] || "$shared/make-corpus.sh" /tmp/corpus
+
+"$root/tovl" help > /dev/null   # set up and build
+tovl="$root/build/tovl"
+
+# median wall seconds and peak KiB of RUNS runs of a command
+measure() {
+  local out=$scratch/time.txt walls=() peaks=()
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f '%e %M' -o "$out" "$@" > /dev/null 2>&1
+    read -r wall peak < "$out"
+    walls+=("$wall"); peaks+=("$peak")
+  done
+  printf '%s %s\n' "$(printf '%s\n' "${walls[@]}" | sort -g | sed -n "$(( (runs + 1) / 2 ))p")" \
+    "$(printf '%s\n' "${peaks[@]}" | sort -g | tail -1)"
+}
+
+printf 'corpus\tMB\ttovl_s\ttovl_MiB\tfts5_s\tomindex_s\ttovl/fts5\tMB/s\n'
+for name in "${corpora[@]}"; do
+  corpus=/tmp/corpus/$name
+  mkdir -p "$scratch/$name/out"
+  mb=$(du -sm --apparent-size "$corpus" | cut -f1)
+  include=()   # every subfolder, with all of theirs
+  for d in "$corpus"/*/; do include+=(--include "$(basename "$d")"); done
+  read -r tovl_s tovl_kib < <(measure "$tovl" index --project bench --title "$name" \
+      --top "$corpus" --out "$scratch/$name/out" --include-subfolders "${include[@]}" \
+      --min-size 0 --max-size-kb 0 --yes)
+  read -r fts5_s _ < <(measure "$shared/peers.sh" index fts5 "$corpus" "$scratch/$name")
+  omindex_s=-
+  [ "${WITH_OMINDEX:-1}" = 1 ] &&
+    read -r omindex_s _ < <(runs=1 measure "$shared/peers.sh" index omindex "$corpus" "$scratch/$name")
+  awk -v n="$name" -v mb="$mb" -v t="$tovl_s" -v k="$tovl_kib" -v f="$fts5_s" -v o="$omindex_s" \
+    'BEGIN { printf "%s\t%s\t%s\t%d\t%s\t%s\t%.2f\t%.1f\n", n, mb, t, k / 1024, f, o, t / f, mb / t }' 
+done
