@@ -1,0 +1,176 @@
+#include "doctext/HtmlTitle.h"
+
+#include <filesystem>
+
+#include "common/StrProc.h"
+#include "index/CharClasses.h"
+
+namespace tovl {
+namespace {
+
+constexpr std::size_t kTitleSearchChars = 4096;
+constexpr std::string_view kPastEnd = "Input past end of file";
+
+// The lower-cased text after the last "." of the file name; "" when the name has no ".".
+std::string LowerExtension(std::string_view path) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  const std::size_t dot = name.find_last_of('.');
+  return dot == std::string_view::npos ? std::string() : LowerCase(name.substr(dot + 1));
+}
+
+bool IsHtmlPath(std::string_view path) {
+  return LowerExtension(path).find("htm") != std::string::npos;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string ReplaceAll(std::string text, std::string_view find, std::string_view replacement) {
+  for (std::size_t at = text.find(find); at != std::string::npos;
+       at = text.find(find, at + replacement.size())) {
+    text.replace(at, find.size(), replacement);
+  }
+  return text;
+}
+
+struct TitleSearch {
+  std::string title;
+  std::string error;  // set when the file ended inside the title element
+};
+
+TitleSearch FindTitle(const NextLine& nextLine) {
+  std::size_t charsRead = 0;
+  std::string line;
+  while (nextLine(line)) {
+    if (charsRead > kTitleSearchChars) return {"Untitled", {}};
+    charsRead += line.size();
+    line = Trim(line);
+    if (line.empty()) continue;
+    std::string lower = LowerCase(line);
+    const std::size_t open = lower.find("<title>");
+    if (open == std::string::npos) {
+      if (lower.find("</head>") != std::string::npos) return {"Untitled", {}};
+      continue;
+    }
+    const std::size_t start = open + 7;
+    std::size_t close = lower.find("</title>", start);
+    if (close == std::string::npos) {
+      std::string more;
+      if (!nextLine(more)) return {{}, std::string(kPastEnd)};
+      line += ' ';
+      line += more;
+      lower = LowerCase(line);
+      close = lower.find("</title>", start);
+    }
+    return {Trim(std::string_view(line).substr(start, close == std::string::npos
+                                                          ? std::string_view::npos
+                                                          : close - start)),
+            {}};
+  }
+  return {};
+}
+
+// One line as a first-line text: control characters dropped, runs of blanks and control
+// characters after a blank made one blank, line feeds shown as " / ".
+std::string FirstLineOf(std::string_view line, std::size_t maxChars) {
+  const auto isBlankOrControl = [](char ch) { return static_cast<unsigned char>(ch) <= 32; };
+  std::string s(line.substr(0, maxChars));
+  std::size_t lead = 0;
+  while (lead < s.size() && isBlankOrControl(s[lead])) ++lead;
+  s = ReplaceAll(s.substr(lead), "\r\n", "\n");
+  if (s.find(' ') != std::string::npos) {
+    while (!s.empty() && isBlankOrControl(s.back())) s.pop_back();
+    std::string rebuilt;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const char ch = s[i];
+      if (ch == ' ') {
+        rebuilt += ' ';
+        while (i + 1 < s.size() && isBlankOrControl(s[i + 1]) && s[i + 1] != '\n') ++i;
+      } else if (static_cast<unsigned char>(ch) >= 32 || ch == '\n') {
+        rebuilt += ch;
+      }
+    }
+    s = std::move(rebuilt);
+  }
+  s = ReplaceAll(s, "\n", " / ");
+  while (s.find(" /  / ") != std::string::npos) s = ReplaceAll(s, " /  / ", " / ");
+  std::erase_if(s, [](char ch) { return static_cast<unsigned char>(ch) < 32; });
+  return s;
+}
+
+std::string FindFirstLine(const NextLine& nextLine, std::int16_t limit) {
+  const std::size_t maxChars = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  std::string line;
+  while (nextLine(line)) {
+    const std::string text = FirstLineOf(line, 4 * maxChars);
+    if (!text.empty()) return text.substr(0, maxChars);
+  }
+  return {};
+}
+
+// The trimmed content of <meta name="`name`" content="...">, when the line holds that element.
+std::optional<std::string> MetaContent(const std::string& line, const std::string& lower,
+                                       std::string_view name) {
+  const std::size_t meta = lower.find("<meta ");
+  if (meta == std::string::npos) return std::nullopt;
+  const std::size_t nameAttribute = lower.find(" name=\"", meta + 5);
+  if (nameAttribute == std::string::npos) return std::nullopt;
+  const std::size_t nameStart = nameAttribute + 7;
+  const std::size_t nameEnd = lower.find('"', nameStart);
+  if (nameEnd == std::string::npos) return std::nullopt;
+  if (Trim(std::string_view(lower).substr(nameStart, nameEnd - nameStart)) != name) {
+    return std::nullopt;
+  }
+  constexpr std::string_view kContent = " content=\"";
+  if (lower.compare(nameEnd + 1, kContent.size(), kContent) != 0) return std::nullopt;
+  const std::size_t contentStart = nameEnd + 1 + kContent.size();
+  const std::size_t contentEnd = line.find('"', contentStart);
+  if (contentEnd == std::string::npos) return std::nullopt;
+  return Trim(std::string_view(line).substr(contentStart, contentEnd - contentStart));
+}
+
+}  // namespace
+
+std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::int16_t limit,
+                         const FileTextAccess& access) {
+  if (!FileExists(path)) return "File not found";
+  if (access.isDocxFile(path)) return "DOCX file";
+  std::string error;
+  const std::optional<NextLine> nextLine = access.openLines(path, error);
+  if (!nextLine) return "Error: " + error;
+  if (!IsHtmlPath(path)) {
+    firstLine = FindFirstLine(*nextLine, limit);
+    return "Not HTML or DOCX file";
+  }
+  const TitleSearch found = FindTitle(*nextLine);
+  if (!found.error.empty()) return "Error: " + found.error;
+  if (found.title.empty()) return "No title";
+  return ReplaceAll(found.title, "&#151;", "&#8212;");
+}
+
+std::string GetMetaDescription(const std::string& path, std::string_view name, std::int32_t limit,
+                               const FileTextAccess& access) {
+  if (!IsHtmlPath(path)) return "Not HTML file";
+  if (!FileExists(path)) return "File not found";
+  std::string error;
+  const std::optional<NextLine> nextLine = access.openLines(path, error);
+  if (!nextLine) return "Error: " + error;
+  const std::string wanted = Trim(LowerCase(name));
+  const std::size_t maxChars = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  std::size_t charsRead = 0;
+  std::string line;
+  while ((*nextLine)(line)) {
+    if (charsRead > maxChars) return {};
+    charsRead += line.size();
+    line = Trim(std::string_view(line).substr(0, maxChars));
+    if (line.empty()) continue;
+    const std::string lower = LowerCase(line);
+    if (std::optional<std::string> content = MetaContent(line, lower, wanted)) return *content;
+    if (lower.find("</head>") != std::string::npos) return {};
+  }
+  return {};
+}
+
+}  // namespace tovl
