@@ -14,7 +14,12 @@
 namespace tovl {
 namespace {
 
-BasicHost host;
+// Benchmarks show no boxes.
+struct SilentHost : BasicHost {
+  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
+    return MsgAnswer::OK;
+  }
+} host;
 
 std::vector<std::string> Vocabulary(int size) {
   std::mt19937 random(7);
