@@ -1,0 +1,70 @@
+#pragma once
+// A fresh, empty folder in the system temporary folder for one test, removed with everything in
+// it when the test ends.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace tovl {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tovl-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+    path_ = pattern + "/";
+  }
+  ~TempFolder() {
+    // A test may have taken permissions away; give them back so that everything can go.
+    std::error_code ignored;
+    for (std::filesystem::recursive_directory_iterator it(path_, ignored), end; it != end;
+         it.increment(ignored)) {
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
+    }
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The folder's path, ending in "/".
+  const std::string& Path() const { return path_; }
+
+  // Writes a file (and the folders above it) inside the folder; returns its path.
+  std::string Write(std::string_view name, std::string_view content) const {
+    const std::string file = path_ + std::string(name);
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    return file;
+  }
+
+  std::string MakeFolder(std::string_view name) const {
+    const std::string folder = path_ + std::string(name);
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+
+ private:
+  std::string path_;
+};
+
+// A test fixture with its own temporary folder.
+class TempFolderTest : public ::testing::Test {
+ protected:
+  // The path of a name inside the folder.
+  std::string PathOf(const std::string& name) const { return temp_.Path() + name; }
+  std::string MakeFile(const std::string& name, const std::string& content = "x") const {
+    return temp_.Write(name, content);
+  }
+  std::string MakeFolder(const std::string& name) const { return temp_.MakeFolder(name); }
+
+  TempFolder temp_;
+  // The folder's path without the trailing "/".
+  std::string folder_ = temp_.Path().substr(0, temp_.Path().size() - 1);
+};
+
+}  // namespace tovl
