@@ -1,0 +1,72 @@
+#pragma once
+// Reads a text file line by line, in large blocks. Two ways to cut lines:
+//  - ReadLine, the standard reader: a line ends at CR, at CR LF or at the end of the file; a
+//    lone LF stays inside the line.
+//  - ReadLfLine, for files whose lines end in LF alone: each standard line is cut again at its
+//    LFs, and an LF that ends a standard line gives no empty line after it. So a line ends at LF,
+//    at CR or at CR LF, while LF CR and LF CR LF end one line only; "a\n\nb" gives "a", "" and
+//    "b", "a\n" gives "a" alone, and an empty standard line is an empty line.
+// One reader reads one file at a time; Open starts it at the beginning of a file.
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace tovl {
+
+class LineReader {
+ public:
+  static constexpr std::size_t kBlockSize = 256 * 1024;
+
+  explicit LineReader(std::size_t blockSize = kBlockSize);
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Opens the file (closing the one read before). Returns "" or why the file cannot be read.
+  std::string Open(const std::string& path);
+  void Close();
+
+  // True when every byte of the file has been taken by ReadLine, or reading failed.
+  bool AtEnd();
+
+  // The next line, or false (and an empty line) at the end of the file or after a read error.
+  bool ReadLine(std::string& line);
+  // The next line, or false (and an empty line) once the file is used up or a read failed.
+  // Use its answer, not AtEnd, to stop: the last line may already have been read to the end.
+  bool ReadLfLine(std::string& line);
+
+  // "" while every open and read succeeded; else the system's description of the failure.
+  const std::string& Error() const { return error_; }
+  // The system's error number of that failure, 0 while there is none.
+  int ErrorNumber() const { return errorNumber_; }
+
+ private:
+  bool Refill();
+  void Fail(int errorNumber);
+  // False, and line emptied, when a read failed while the line was taken.
+  bool Succeeded(std::string& line);
+  // Appends the text up to the next line end to line and consumes that end's first byte;
+  // returns that byte, or '\0' at the end of the file.
+  char TakeUpToLineEnd(std::string& line, bool lfEndsLine);
+  std::size_t NextLineEnd(bool lfEndsLine);
+  // Consumes the next byte when it is c.
+  bool Skip(char c);
+
+  std::size_t blockSize_;
+  std::unique_ptr<char[]> block_;
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> file_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  // Where the next CR and the next LF of the block stand (end_ when there is none), found once
+  // per block and kept until the reading passes them.
+  static constexpr std::size_t kNotSearched = static_cast<std::size_t>(-1);
+  std::size_t nextCr_ = kNotSearched;
+  std::size_t nextLf_ = kNotSearched;
+  std::string error_;
+  int errorNumber_ = 0;
+};
+
+}  // namespace tovl

@@ -1,0 +1,181 @@
+#include "doctext/Utf8Repair.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace tovl {
+namespace {
+
+bool IsAscii(const std::string& text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
+// Every occurrence of find, from left to right and without overlaps, becomes replacement; what
+// a replacement puts in is not searched again.
+void ReplaceEvery(std::string& text, std::string_view find, std::string_view replacement) {
+  std::size_t p = text.find(find);
+  if (p == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t in = 0;
+  for (; p != std::string::npos; p = text.find(find, in)) {
+    out.append(text, in, p - in);
+    out += replacement;
+    in = p + find.size();
+  }
+  out.append(text, in);
+  text = std::move(out);
+}
+
+// One pass of RepairUtf8Latin: its lead byte and what it makes of the byte x that follows it.
+struct LeadPass {
+  char lead;
+  unsigned char removeFrom, removeTo;    // pairs removed (none when removeFrom > removeTo)
+  unsigned char replaceFrom, replaceTo;  // pairs replaced by x + shift
+  unsigned char shift;
+
+  bool Removes(unsigned char x) const { return x >= removeFrom && x <= removeTo; }
+  bool Replaces(unsigned char x) const { return x >= replaceFrom && x <= replaceTo; }
+  char Replacement(unsigned char x) const { return static_cast<char>(x + shift); }
+};
+
+constexpr LeadPass kLeadC2{'\xC2', 0x80, 0x9F, 0xA0, 0xBF, 0x00};
+constexpr LeadPass kLeadC3{'\xC3', 0x01, 0x00, 0x80, 0xBF, 0x40};
+
+unsigned char ByteAt(const std::string& text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+
+// The pass as it is defined: each lead byte met rewrites every occurrence of its pair in the
+// whole text, and the search goes on at the byte after that lead byte.
+void RewritePairsOneByOne(std::string& text, std::size_t first, const LeadPass& pass) {
+  for (std::size_t p = first; p != std::string::npos && p + 1 < text.size();
+       p = text.find(pass.lead, p + 1)) {
+    const unsigned char x = ByteAt(text, p + 1);
+    const char pair[] = {pass.lead, static_cast<char>(x)};
+    if (pass.Removes(x)) {
+      ReplaceEvery(text, std::string_view(pair, 2), {});
+    } else if (pass.Replaces(x)) {
+      const char replacement = pass.Replacement(x);
+      ReplaceEvery(text, std::string_view(pair, 2), std::string_view(&replacement, 1));
+    }
+  }
+}
+
+// Rewriting one pair can make a new pair or hide the next lead byte from the search only when a
+// lead byte follows a lead byte, or follows a pair that is removed. Without that, every pair of
+// the text is rewritten exactly once, where it stands.
+bool PairsInteract(const std::string& text, std::size_t first, const LeadPass& pass) {
+  for (std::size_t p = first; p != std::string::npos && p + 1 < text.size();
+       p = text.find(pass.lead, p + 1)) {
+    const unsigned char x = ByteAt(text, p + 1);
+    if (x == static_cast<unsigned char>(pass.lead)) return true;
+    if (pass.Removes(x) && p + 2 < text.size() && text[p + 2] == pass.lead) return true;
+  }
+  return false;
+}
+
+// The same result in one left-to-right sweep, compacting the text in place.
+void RewritePairsInOneSweep(std::string& text, std::size_t first, const LeadPass& pass) {
+  const std::size_t n = text.size();
+  std::size_t out = first;
+  std::size_t in = first;
+  const auto keep = [&](std::size_t count) {
+    if (out != in) std::memmove(&text[out], &text[in], count);
+    out += count;
+    in += count;
+  };
+  for (std::size_t p = first; p != std::string::npos && p + 1 < n; p = text.find(pass.lead, in)) {
+    keep(p - in);
+    const unsigned char x = ByteAt(text, p + 1);
+    if (pass.Removes(x)) {
+      in += 2;
+    } else if (pass.Replaces(x)) {
+      text[out++] = pass.Replacement(x);
+      in += 2;
+    } else {
+      keep(1);
+    }
+  }
+  keep(n - in);
+  text.resize(out);
+}
+
+void RunLeadPass(std::string& text, const LeadPass& pass) {
+  const std::size_t first = text.find(pass.lead);
+  if (first == std::string::npos) return;
+  if (PairsInteract(text, first, pass)) {
+    RewritePairsOneByOne(text, first, pass);
+  } else {
+    RewritePairsInOneSweep(text, first, pass);
+  }
+}
+
+// The ASCII spelling of the punctuation mark whose UTF-8 form is E2 80 x; empty when x is not
+// one of the listed marks.
+std::string_view PunctuationSpelling(unsigned char x) {
+  switch (x) {
+    case 0x90: case 0x91: case 0x92: case 0x93: return "-";
+    case 0x94: return " -- ";
+    case 0x95: return "--";
+    case 0x96: return "|";
+    case 0x97: return "\x89";
+    case 0x98: case 0x99: case 0x9A: case 0x9B: return "'";
+    case 0x9C: case 0x9D: case 0x9E: case 0x9F: return "\"";
+    case 0xA2: return " . ";
+    case 0xA6: return "...";
+    case 0xB9: return "<";
+    case 0xBA: return ">";
+    default: return {};
+  }
+}
+
+// The position of the next pair (0xE2, 0x80) at or after from.
+std::size_t FindPunctuationLead(const std::string& text, std::size_t from) {
+  for (std::size_t p = text.find('\xE2', from); p != std::string::npos;
+       p = text.find('\xE2', p + 1)) {
+    if (p + 1 < text.size() && text[p + 1] == '\x80') return p;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+void RepairUtf8Latin(std::string& text) {
+  if (IsAscii(text)) return;
+  RunLeadPass(text, kLeadC2);
+  RunLeadPass(text, kLeadC3);
+  if (text.find('\xC4') != std::string::npos) ReplaceEvery(text, "\xC4\x8D", "c");
+}
+
+void RepairUtf8Punctuation(std::string& text) {
+  std::size_t p = FindPunctuationLead(text, 0);
+  if (p == std::string::npos || p + 2 >= text.size()) return;
+  if (PunctuationSpelling(ByteAt(text, p + 2)).empty()) {
+    text.erase(p, 3);
+    return;
+  }
+  // Listed triples never overlap, and no spelling makes a new one, so replacing them all in one
+  // sweep gives what replacing them mark by mark gives.
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::size_t in = 0;
+  for (; p != std::string::npos; p = FindPunctuationLead(text, in)) {
+    out.append(text, in, p - in);
+    const std::string_view spelling =
+        p + 2 < text.size() ? PunctuationSpelling(ByteAt(text, p + 2)) : std::string_view();
+    if (spelling.empty()) {
+      out += text[p];
+      in = p + 1;
+    } else {
+      out += spelling;
+      in = p + 3;
+    }
+  }
+  out.append(text, in);
+  text = std::move(out);
+}
+
+}  // namespace tovl

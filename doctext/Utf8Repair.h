@@ -1,0 +1,22 @@
+#pragma once
+// The two repairs that turn the commonest UTF-8 byte sequences of a line read byte by byte back
+// into single Windows-1252 characters. Both work in place; a line without the bytes they look
+// for (0xC2, 0xC3, 0xC4 and 0xE2 respectively) is left alone after one scan.
+#include <string>
+
+namespace tovl {
+
+// Three passes. Lead byte 0xC2: each pair (0xC2, x) with x in 0x80-0x9F is removed, with x in
+// 0xA0-0xBF becomes x. Lead byte 0xC3: each pair (0xC3, x) with x in 0x80-0xBF becomes x + 0x40.
+// Then (0xC4, 0x8D) becomes "c". A pass meets its lead bytes from left to right, and the first
+// time it meets a pair it rewrites every occurrence of that pair in the whole text; its search
+// then goes on at the byte after the lead byte it met.
+void RepairUtf8Latin(std::string& text);
+
+// Looks at the first (0xE2, 0x80) pair only. When its third byte is one of the listed
+// punctuation marks, every listed triple in the text becomes its ASCII spelling (the per-mille
+// triple 0xE2 0x80 0x97 becomes the byte 0x89); otherwise only that one triple is removed.
+// A text ending in that first pair is left as it is.
+void RepairUtf8Punctuation(std::string& text);
+
+}  // namespace tovl
