@@ -5,6 +5,7 @@
 
 #include "common/Folder.h"
 #include "common/StrProc.h"
+#include "doctext/FileExtension.h"
 #include "index/CharClasses.h"
 
 namespace tovl {
@@ -43,12 +44,6 @@ std::vector<std::string> ParseFragments(std::string_view text) { return SplitTri
 
 bool IsExcludedExtension(std::string_view ext) {
   return strExcludedExtensions.find(std::string(ext) + " ") != std::string_view::npos;
-}
-
-std::string FileExtension(std::string_view path) {
-  const std::string_view name = path.substr(path.rfind('/') + 1);
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? std::string() : LowerCase(name.substr(dot + 1));
 }
 
 std::int32_t SizeBoxValue(std::string_view text) {

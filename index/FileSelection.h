@@ -32,8 +32,6 @@ std::vector<std::string> ParseFragments(std::string_view text);
 extern const std::string_view strExcludedExtensions;
 // True when ext followed by a blank occurs in the list (so "" and "at" are excluded too).
 bool IsExcludedExtension(std::string_view ext);
-// The lower-cased text after the last "." of the file name; "" when it has none.
-std::string FileExtension(std::string_view path);
 
 class FileSelection {
  public:

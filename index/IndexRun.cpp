@@ -18,6 +18,7 @@
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
 #include "doctext/Docx.h"
+#include "doctext/DocxDetect.h"
 #include "doctext/IsTextFileFns.h"
 #include "doctext/LineReader.h"
 #include "doctext/Utf8Repair.h"
