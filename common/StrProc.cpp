@@ -65,6 +65,19 @@ std::string RemoveBlanks(std::string_view s) {
   return out;
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement) {
+  if (find.empty()) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(find, from)) != std::string_view::npos;) {
+    result.append(text.substr(from, at - from)).append(replacement);
+    from = at + find.size();
+  }
+  result.append(text.substr(from));
+  return result;
+}
+
 std::string ReplaceAllNoCase(std::string_view text, std::string_view find,
                              std::string_view replacement) {
   std::string result(text);

@@ -23,6 +23,10 @@ void StripTrailing(std::string& s, std::string_view strSuffix);
 // s without any blank.
 std::string RemoveBlanks(std::string_view s);
 
+// Replaces every occurrence of find in text (case-sensitive) by replacement, in one pass from
+// the left: the text a replacement makes is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);
+
 // Replaces every occurrence of find in text, compared without regard to case, by replacement.
 // Matches are looked for again from the start after each replacement, so a match that a
 // replacement makes out of the text around it is replaced too. A replacement that holds find

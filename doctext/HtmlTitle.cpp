@@ -27,14 +27,6 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::string ReplaceAll(std::string text, std::string_view find, std::string_view replacement) {
-  for (std::size_t at = text.find(find); at != std::string::npos;
-       at = text.find(find, at + replacement.size())) {
-    text.replace(at, find.size(), replacement);
-  }
-  return text;
-}
-
 struct TitleSearch {
   std::string title;
   std::string error;  // set when the file ended inside the title element
@@ -64,9 +56,8 @@ TitleSearch FindTitle(const NextLine& nextLine) {
       lower = LowerCase(line);
       close = lower.find("</title>", start);
     }
-    return {Trim(std::string_view(line).substr(start, close == std::string::npos
-                                                          ? std::string_view::npos
-                                                          : close - start)),
+    return {Trim(std::string_view(line).substr(
+                start, close == std::string::npos ? std::string_view::npos : close - start)),
             {}};
   }
   return {};

@@ -36,11 +36,11 @@ std::optional<NextLine> OpenLines(const std::string& path, std::string& error) {
   });
 }
 
-const FileTextAccess kAccess{
-    [](const std::string& path) {
-      return path.ends_with(".docx") && ReadAll(path).starts_with("PK\x03\x04");
-    },
-    OpenLines};
+const FileTextAccess kAccess{[](const std::string& path) {
+                               return path.ends_with(".docx") &&
+                                      ReadAll(path).starts_with("PK\x03\x04");
+                             },
+                             OpenLines};
 
 // n lines of `length` characters each.
 std::string Lines(int n, std::size_t length) {
@@ -52,8 +52,9 @@ std::string Lines(int n, std::size_t length) {
 class HtmlTitle : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(testing::TempDir()) /
-              ("HtmlTitle_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ =
+        std::filesystem::path(testing::TempDir()) /
+        ("HtmlTitle_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -87,8 +88,7 @@ TEST_F(HtmlTitle, TitlesOfHtmlFiles) {
   };
   for (const Case& c : cases) {
     std::string firstLine = "unchanged";
-    EXPECT_EQ(GetHtmlTitle(Write(c.name, c.content), firstLine, 80, kAccess), c.expected)
-        << c.name;
+    EXPECT_EQ(GetHtmlTitle(Write(c.name, c.content), firstLine, 80, kAccess), c.expected) << c.name;
     EXPECT_EQ(firstLine, "unchanged") << c.name;
   }
 }
@@ -96,12 +96,12 @@ TEST_F(HtmlTitle, TitlesOfHtmlFiles) {
 TEST_F(HtmlTitle, TheCountStopsOnlyPastFourThousandNinetySixCharacters) {
   const std::string page = Lines(4, 1024);
   std::string firstLine;
-  EXPECT_EQ(GetHtmlTitle(Write("exact.htm", page + "<title>In time</title>"), firstLine, 80,
-                         kAccess),
-            "In time");
-  EXPECT_EQ(GetHtmlTitle(Write("over.htm", page + "x\r\n<title>Late</title>"), firstLine, 80,
-                         kAccess),
-            "Untitled");
+  EXPECT_EQ(
+      GetHtmlTitle(Write("exact.htm", page + "<title>In time</title>"), firstLine, 80, kAccess),
+      "In time");
+  EXPECT_EQ(
+      GetHtmlTitle(Write("over.htm", page + "x\r\n<title>Late</title>"), firstLine, 80, kAccess),
+      "Untitled");
 }
 
 TEST_F(HtmlTitle, OtherFilesGiveTheirFirstLineText) {
@@ -149,8 +149,7 @@ TEST_F(HtmlTitle, MetaDescriptions) {
   const Case cases[] = {
       {"<head>\r\n<meta name=\"description\" content=\" About us \">", "About us"},
       {"<META NAME=\"Description\" CONTENT=\"Mixed Case\">", "Mixed Case"},
-      {"<meta name=\"keywords\" content=\"k\">\r\n<meta name=\"description\" content=\"d\">",
-       "d"},
+      {"<meta name=\"keywords\" content=\"k\">\r\n<meta name=\"description\" content=\"d\">", "d"},
       {"<meta name=\"keywords\" content=\"k\"><meta name=\"description\" content=\"d\">", ""},
       {"<meta content=\"first\" name=\"description\">", ""},
       {"<meta name=\"description\"\r\n content=\"two lines\">", ""},
@@ -164,8 +163,7 @@ TEST_F(HtmlTitle, MetaDescriptions) {
     const std::string path = Write("page" + std::to_string(++i) + ".htm", c.content);
     EXPECT_EQ(GetMetaDescription(path, " Description", 6144, kAccess), c.expected) << c.content;
   }
-  const std::string keywords =
-      Write("keywords.htm", "<meta name=\"keywords\" content=\"k\">\r\n");
+  const std::string keywords = Write("keywords.htm", "<meta name=\"keywords\" content=\"k\">\r\n");
   EXPECT_EQ(GetMetaDescription(keywords, "keywords", 6144, kAccess), "k");
 }
 

@@ -66,5 +66,11 @@ TEST(StrProc, ReplaceAllNoCase) {
   }
 }
 
+TEST(StrProc, ReplaceAllIsOnePassAndCaseSensitive) {
+  EXPECT_EQ(ReplaceAll("&amp;lt; &AMP;", "&amp;", "&"), "&lt; &AMP;");
+  EXPECT_EQ(ReplaceAll("aaa", "aa", "a"), "aa");
+  EXPECT_EQ(ReplaceAll("x", "", "y"), "x");
+}
+
 }  // namespace
 }  // namespace tovl
