@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/Cp1252.h"
 #include "common/Host.h"
 #include "common/StrProc.h"
+#include "doctext/Utf8Repair.h"
 #include "doctext/unzip2.h"
 
 namespace tovl {
@@ -43,7 +45,7 @@ bool IsBlanks(std::string_view s) {
 
 // One run's text from what follows "<w:t" up to "</w:t>" (and the blank that separates it from
 // the next run): the rest of the opening tag dropped, the three entities of the markup decoded.
-std::string RunText(std::string_view raw, const TextRepair& repair) {
+std::string RunText(std::string_view raw) {
   const std::size_t tagEnd = raw.find('>');
   if (tagEnd != std::string_view::npos) raw.remove_prefix(tagEnd + 1);
   if (IsBlanks(raw)) return " ";
@@ -51,13 +53,14 @@ std::string RunText(std::string_view raw, const TextRepair& repair) {
   if (piece.find('&') != std::string::npos) {
     piece = ReplaceAll(ReplaceAll(ReplaceAll(piece, "&amp;", "&"), "&lt;", "<"), "&gt;", ">");
   }
-  repair(piece);
+  RepairUtf8Latin(piece);
+  RepairUtf8Punctuation(piece);
   return piece;
 }
 
 std::string ChecksumQuestion(std::string_view path) {
   std::string text = "Invalid checksum found when processing\r\n";
-  text.append(path).append("\r\n\r\nDo you wish to scan this file anyway?");
+  text.append(Utf8ToCp1252(path)).append("\r\n\r\nDo you wish to scan this file anyway?");
   return text;
 }
 
@@ -66,7 +69,7 @@ std::int32_t SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked)
   if (size > static_cast<std::uint64_t>(lngMaxDocxPartSize)) return kDocxPartTooLarge;
   if (size <= static_cast<std::uint64_t>(lngBigDocxPartSize) || blnAsked) return kDocxConverted;
   blnAsked = true;
-  std::string question(path);
+  std::string question = Utf8ToCp1252(path);
   question.append("\r\nis rather large.  It may take awhile to scan.\r\nDo you wish to continue?");
   if (MsgBox(question, MsgButtons::YesNo, MsgIcon::None, "Big file") == MsgAnswer::Yes) {
     return kDocxConverted;
@@ -78,7 +81,7 @@ std::int32_t SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked)
 
 }  // namespace
 
-std::string DocumentPartText(std::string_view part, const TextRepair& repair) {
+std::string DocumentPartText(std::string_view part) {
   ForwardFinder runStarts(part, kRunStart);
   ForwardFinder runEnds(part, kRunEnd);
   ForwardFinder lineBreaks(part, kLineBreak);
@@ -99,7 +102,7 @@ std::string DocumentPartText(std::string_view part, const TextRepair& repair) {
           (lineBreaks.From(after) < nextRun || paragraphEnds.From(after) < nextRun)) {
         raw += ' ';
       }
-      text += RunText(raw, repair);
+      text += RunText(raw);
       start = after;
     } else {
       start = afterName;
@@ -110,8 +113,7 @@ std::string DocumentPartText(std::string_view part, const TextRepair& repair) {
   return text;
 }
 
-std::int32_t DocxToText(const std::string& path, std::string& text, std::string& error,
-                        const TextRepair& repair) {
+std::int32_t DocxToText(const std::string& path, std::string& text, std::string& error) {
   ZipArchive archive;
   if (!archive.Open(path, error)) return kDocxUnreadable;
   const std::optional<std::uint64_t> recordedSize = archive.RecordedSize(kDocumentPart);
@@ -135,12 +137,13 @@ std::int32_t DocxToText(const std::string& path, std::string& text, std::string&
   if (const std::int32_t code = SizeGate(part.size(), path, blnAsked); code != kDocxConverted) {
     return code;
   }
-  text = DocumentPartText(part, repair);
+  text = DocumentPartText(part);
   return kDocxConverted;
 }
 
 bool ReportDocxProblem(std::int32_t code, std::string_view path, std::string_view error) {
-  std::string text(path);
+  const std::string shownPath = Utf8ToCp1252(path);
+  std::string text = shownPath;
   switch (code) {
     case kDocxPartTooLarge:
       text.append("\r\nis too large to include in the index.\r\n\r\n")
@@ -159,7 +162,7 @@ bool ReportDocxProblem(std::int32_t code, std::string_view path, std::string_vie
       text.append("Error ")
           .append(std::to_string(code))
           .append(" when processing \r\n")
-          .append(path);
+          .append(shownPath);
       MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Error");
       return true;
   }

@@ -2,7 +2,6 @@
 // The text of a DOCX document: the text runs of its main part "word/document.xml", as one line.
 // Headers, footers, notes, comments and every other part of the archive are not read.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,22 +21,19 @@ inline constexpr std::int32_t kDocxPartTooLarge = -4;    // above lngMaxDocxPart
 inline constexpr std::int32_t kDocxBigPartDeclined = -5;  // above lngBigDocxPartSize, declined
 inline constexpr std::int32_t kDocxUnreadable = -6;       // not a readable zip archive
 
-// Repairs one text piece of the document in place (the UTF-8 repairs of the file text reader).
-using TextRepair = std::function<void(std::string& piece)>;
 
 // Reads the document part of the DOCX document at `path` straight from the archive and sets
 // `text` to the text of its runs (only with kDocxConverted). The size the archive records for the
 // part is checked before anything is inflated, and inflating stops past lngMaxDocxPartSize
 // whatever that record says. Asks before scanning a big part and before scanning a part whose
 // checksum does not match. `error` gets the reason of kDocxNoDocumentPart and kDocxUnreadable.
-std::int32_t DocxToText(const std::string& path, std::string& text, std::string& error,
-                        const TextRepair& repair);
+std::int32_t DocxToText(const std::string& path, std::string& text, std::string& error);
 
 // The text of the runs of a document part: the text of each <w:t> element, entities &amp; &lt;
 // &gt; decoded, repaired; one blank after a run that a line break or a paragraph end separates
 // from the next run; a run of blanks only, or an empty one, gives one blank. Returns "" at once
 // when the index run is asked to stop.
-std::string DocumentPartText(std::string_view part, const TextRepair& repair);
+std::string DocumentPartText(std::string_view part);
 
 // Tells the user about a negative result of DocxToText; true when the run must stop.
 bool ReportDocxProblem(std::int32_t code, std::string_view path, std::string_view error);

@@ -16,7 +16,6 @@
 namespace tovl {
 namespace {
 
-const TextRepair kNoRepair = [](std::string&) {};
 
 std::string Xml(std::string_view body) {
   std::string xml = "<?xml version=\"1.0\"?><w:document><w:body>";
@@ -109,7 +108,7 @@ TEST_F(Docx, TextOfTheRuns) {
       {"", ""},
   };
   ScriptedHost host;
-  for (const Case& c : cases) EXPECT_EQ(DocumentPartText(Xml(c.body), kNoRepair), c.text) << c.body;
+  for (const Case& c : cases) EXPECT_EQ(DocumentPartText(Xml(c.body)), c.text) << c.body;
 }
 
 // The cutting as plainly written: every search runs from its position to the end of the part.
@@ -154,23 +153,20 @@ TEST_F(Docx, CuttingGivesWhatThePlainSearchesGive) {
       body += elements[(seed >> 16) % std::size(elements)];
     }
     const std::string xml = Xml(body);
-    ASSERT_EQ(DocumentPartText(xml, kNoRepair), PlainPartText(xml)) << body;
+    ASSERT_EQ(DocumentPartText(xml), PlainPartText(xml)) << body;
   }
 }
 
 TEST_F(Docx, EachRunIsRepairedAfterItsEntitiesAreDecoded) {
   ScriptedHost host;
-  const TextRepair repair = [](std::string& piece) {
-    piece = "[" + ReplaceAll(piece, "&", "+") + "]";
-  };
-  EXPECT_EQ(DocumentPartText(Xml("<w:p><w:t>AT&amp;T</w:t></w:p><w:t> </w:t><w:t>x</w:t>"), repair),
-            "[AT+T ] [x]");
+  EXPECT_EQ(DocumentPartText(Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
+            "\xE9t\xE9 AT&T x's");
 }
 
 TEST_F(Docx, AStopRequestEndsTheCuttingWithNoText) {
   ScriptedHost host;
   host.SetFlag("blnStopRun", true);
-  EXPECT_EQ(DocumentPartText(Xml("<w:t>Hello</w:t>"), kNoRepair), "");
+  EXPECT_EQ(DocumentPartText(Xml("<w:t>Hello</w:t>")), "");
 }
 
 TEST_F(Docx, ReadsTheDocumentPartOfAnArchive) {
@@ -181,7 +177,7 @@ TEST_F(Docx, ReadsTheDocumentPartOfAnArchive) {
                       {"word/footer1.xml", Xml("<w:t>footer</w:t>")}});
   std::string text;
   std::string error;
-  EXPECT_EQ(DocxToText(path, text, error, kNoRepair), kDocxConverted);
+  EXPECT_EQ(DocxToText(path, text, error), kDocxConverted);
   EXPECT_EQ(text, "Dear reader");
   EXPECT_TRUE(host.boxes.empty());
 }
@@ -214,7 +210,7 @@ TEST_F(Docx, ArchivesThatCannotBeRead) {
   for (const Case& c : cases) {
     std::string text = "untouched";
     std::string error;
-    EXPECT_EQ(DocxToText(c.path, text, error, kNoRepair), c.code) << c.path;
+    EXPECT_EQ(DocxToText(c.path, text, error), c.code) << c.path;
     EXPECT_EQ(text, "untouched") << c.path;
     EXPECT_EQ(error, c.error) << c.path;
   }
@@ -245,7 +241,7 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
     host.Answer(MsgAnswer::Yes);
     std::string text;
     std::string error;
-    EXPECT_EQ(DocxToText(path, text, error, kNoRepair), kDocxConverted);
+    EXPECT_EQ(DocxToText(path, text, error), kDocxConverted);
     EXPECT_EQ(text, "Damaged");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, question);
@@ -256,7 +252,7 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
   host.Answer(MsgAnswer::OK);
   std::string text;
   std::string error;
-  const std::int32_t code = DocxToText(path, text, error, kNoRepair);
+  const std::int32_t code = DocxToText(path, text, error);
   EXPECT_EQ(code, kDocxChecksumDeclined);
   EXPECT_EQ(text, "");
   EXPECT_TRUE(ReportDocxProblem(code, path, error));
@@ -274,13 +270,13 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
   std::string error;
   {
     ScriptedHost host;
-    EXPECT_EQ(DocxToText(exact, text, error, kNoRepair), kDocxConverted);
+    EXPECT_EQ(DocxToText(exact, text, error), kDocxConverted);
     EXPECT_EQ(text, "Big");
   }
   {
     ScriptedHost host;
     host.Answer(MsgAnswer::Yes);
-    EXPECT_EQ(DocxToText(big, text, error, kNoRepair), kDocxConverted);
+    EXPECT_EQ(DocxToText(big, text, error), kDocxConverted);
     EXPECT_EQ(text, "Big");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "Big file");
@@ -292,7 +288,7 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
     host.Answer(MsgAnswer::No);
     host.Answer(MsgAnswer::OK);
     host.Answer(report);
-    const std::int32_t code = DocxToText(big, text, error, kNoRepair);
+    const std::int32_t code = DocxToText(big, text, error);
     EXPECT_EQ(code, kDocxBigPartDeclined);
     EXPECT_EQ(ReportDocxProblem(code, big, error), report == MsgAnswer::Cancel);
     ASSERT_EQ(host.boxes.size(), 3u);
@@ -309,7 +305,7 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
   {
     ScriptedHost host;
     host.Answer(MsgAnswer::OK);
-    const std::int32_t code = DocxToText(huge, text, error, kNoRepair);
+    const std::int32_t code = DocxToText(huge, text, error);
     EXPECT_EQ(code, kDocxPartTooLarge);
     EXPECT_TRUE(ReportDocxProblem(code, huge, error));
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -338,11 +334,11 @@ TEST_F(Docx, ASizeRecordThatUnderstatesThePart) {
 
   ScriptedHost host;
   std::string text;
-  EXPECT_EQ(DocxToText(bomb, text, error, kNoRepair), kDocxPartTooLarge);
+  EXPECT_EQ(DocxToText(bomb, text, error), kDocxPartTooLarge);
   EXPECT_TRUE(host.boxes.empty());
   host.Answer(MsgAnswer::No);
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(DocxToText(big, text, error, kNoRepair), kDocxBigPartDeclined);
+  EXPECT_EQ(DocxToText(big, text, error), kDocxBigPartDeclined);
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[0].title, "Big file");
 }
@@ -354,7 +350,7 @@ TEST_F(Docx, ASizeRecordAboveTheMaximumIsRefusedUnread) {
   ScriptedHost host;
   std::string text;
   std::string error;
-  EXPECT_EQ(DocxToText(path, text, error, kNoRepair), kDocxPartTooLarge);
+  EXPECT_EQ(DocxToText(path, text, error), kDocxPartTooLarge);
   EXPECT_TRUE(host.boxes.empty());
 }
 

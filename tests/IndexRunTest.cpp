@@ -159,8 +159,10 @@ TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
     EXPECT_EQ(outcome, std::string(flag) == "blnQuit" ? RunOutcome::Quit : RunOutcome::Stopped) << flag;
     EXPECT_FALSE(fs::exists(indexFile)) << flag;
     EXPECT_FALSE(fs::exists(dataFile)) << flag;
+    if (outcome == RunOutcome::Stopped) {
+      EXPECT_EQ(host.Text("lblCurrentFile"), "Data extraction stopped.  ");
+    }
   }
-  EXPECT_TRUE(host.Text("lblCurrentFile").starts_with("Data extraction stopped."));
 }
 
 TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
