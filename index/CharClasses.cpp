@@ -96,9 +96,13 @@ const ByteSet kWordLetter = MakeWordCharSet();
 const ByteSet kLetter = MakeSet(strLetters);
 const ByteSet kLetterOrDigit = MakeSet(std::string(strLetters) + "0123456789");
 
+void MapBytesInPlace(std::string& s, const ByteMap& map) {
+  for (char& c : s) c = static_cast<char>(map[Byte(c)]);
+}
+
 std::string MapBytes(std::string_view s, const ByteMap& map) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(map[Byte(c)]);
+  MapBytesInPlace(out, map);
   return out;
 }
 
@@ -110,6 +114,8 @@ bool IsWordChar(char ch, bool blnDigits, std::string_view strExtra) {
 }
 
 std::string LowerCase(std::string_view s) { return MapBytes(s, kLower); }
+
+void LowerCaseInPlace(std::string& s) { MapBytesInPlace(s, kLower); }
 
 std::string UpperCase(std::string_view s) { return MapBytes(s, kUpper); }
 

@@ -441,7 +441,7 @@ void IndexRun::ProcessFile(const std::string& path, int textKind) {
     }
     dblTotalTextSize += static_cast<double>(text.size());
     SetLabel("lblTotalTextSize", "Total text size: " + FormatSize(dblTotalTextSize, 2));
-    TokenizeText(std::move(text));
+    ProcessLine(text);
     return;
   }
   dblTotalTextSize += static_cast<double>(size);
@@ -455,17 +455,7 @@ void IndexRun::ReadTextSource(const std::string& path, int textKind) {
   std::string line;
   while (error.empty()) {
     const bool more = textKind == 2 ? reader.ReadLfLine(line) : reader.ReadLine(line);
-    if (!more) break;
-    line = Trim(line);
-    RepairUtf8Latin(line);
-    RepairUtf8Punctuation(line);
-    DoEvents();
-    if (!line.empty()) {
-      line = LowerCase(line);
-      if (RemoveBlanks(line) == "content-transfer-encoding:base64") break;
-      TokenizeText(std::move(line));
-    }
-    if (StopOrQuit()) return;
+    if (!more || !ProcessLine(line) || StopOrQuit()) break;
     error = reader.Error();
   }
   if (!error.empty()) {
@@ -474,10 +464,22 @@ void IndexRun::ReadTextSource(const std::string& path, int textKind) {
   }
 }
 
-void IndexRun::TokenizeText(std::string line) {
-  line.insert(line.begin(), ' ');
-  extractor_.TokenizeLine(line, [this](std::string_view word) { return AddWord(word); });
+bool IndexRun::ProcessLine(std::string& line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  line.erase(0, first == std::string::npos ? line.size() : first);
+  line.erase(line.find_last_not_of(' ') + 1);
+  RepairUtf8Latin(line);
+  RepairUtf8Punctuation(line);
+  DoEvents();
+  if (line.empty()) return true;
+  prepared_.assign(1, ' ');
+  prepared_ += line;
+  LowerCaseInPlace(prepared_);
+  // A mail's attachments follow this line.
+  if (prepared_[1] == 'c' && RemoveBlanks(prepared_) == "content-transfer-encoding:base64") return false;
+  extractor_.TokenizeLine(prepared_, [this](std::string_view word) { return AddWord(word); });
   if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
+  return true;
 }
 
 bool IndexRun::AddWord(std::string_view word) {

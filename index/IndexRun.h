@@ -62,7 +62,9 @@ class IndexRun {
   RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
   void ProcessFile(const std::string& path, int textKind);
   void ReadTextSource(const std::string& path, int textKind);
-  void TokenizeText(std::string line);
+  // Trims, repairs and lower-cases one line and cuts it into words; false when the rest of the
+  // file is not to be read.
+  bool ProcessLine(std::string& line);
   bool AddWord(std::string_view word);
   void ShowWordsFoundSoFar();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
@@ -90,6 +92,7 @@ class IndexRun {
   Lexicon lexicon_;
   OccurrenceStore store_;
   WordExtractor extractor_;
+  std::string prepared_;  // the line being cut into words
 };
 
 }  // namespace tovl

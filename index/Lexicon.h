@@ -2,13 +2,15 @@
 // The lexicon of an index run: every different word with its number (the order in which the
 // run met it, 1 for the first) and its count in the file being read.
 //
-// Words are found through a hash table on their numbers; the ascending order the index file
-// lists them in is made once, when the lexicon is written.
+// Words are found through a hash table; the ascending order the index file lists them in is
+// made once, when the lexicon is written.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "index/WordTable.h"
 
 namespace tovl {
 
@@ -22,10 +24,10 @@ class Lexicon {
   // Returns the word's number; blnNew tells whether the word was added.
   std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew);
 
-  std::int32_t lngNumWords() const { return static_cast<std::int32_t>(words_.size()); }
+  std::int32_t lngNumWords() const { return words_.size(); }
   // The largest count of the current file; 0 when no word was counted in it.
   std::uint8_t bytMaxCount() const { return bytMaxCount_; }
-  const std::string& Word(std::int32_t lngWordNumber) const { return words_[lngWordNumber - 1]; }
+  const std::string& Word(std::int32_t lngWordNumber) const { return words_.Word(lngWordNumber); }
   std::uint8_t Count(std::int32_t lngWordNumber) const { return counts_[lngWordNumber - 1]; }
   // Numbers of the words counted in the current file, in the order first met.
   std::span<const std::int32_t> CountedWords() const { return counted_; }
@@ -34,13 +36,9 @@ class Lexicon {
   std::vector<std::int32_t> WordNumbersInOrder() const;
 
  private:
-  std::size_t SlotOf(std::string_view word) const;
-  void GrowTable();
-
-  std::vector<std::string> words_;     // words_[k - 1] is word number k
+  WordTable words_;
   std::vector<std::uint8_t> counts_;   // counts_[k - 1]: count of word k in the current file
   std::vector<std::int32_t> counted_;  // words with a count above 0 in the current file
-  std::vector<std::int32_t> slots_;    // open addressing: 0 = free, else a word number
   std::uint8_t bytMaxCount_ = 0;
 };
 

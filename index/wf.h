@@ -2,11 +2,14 @@
 // Word extraction: turns one prepared line of a file into words. A word is a run of letters
 // and digits of at most 60 characters without four equal characters in a row; text between
 // the markup markers is skipped; a common word counts only once per file.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "index/WordTable.h"
 
 namespace tovl {
 
@@ -32,16 +35,18 @@ class WordExtractor {
   bool blnInMarkup() const { return blnInMarkup_; }
 
  private:
+  static std::array<bool, 256> WordCharTable();
   // True when word is a common word already accepted in this file; marks it otherwise.
   bool IsCommonWordRepeat(std::string_view word);
   // Skips markup from pos; returns false when the line is finished.
   bool SkipMarkup(std::string_view line, std::size_t& pos);
 
-  std::string strMarkupStart_ = "<";
-  std::string strMarkupEnd_ = ">";
+  std::string_view strMarkupStart_ = "<";
+  std::string_view strMarkupEnd_ = ">";
   bool blnInMarkup_ = false;
-  std::vector<std::string> strCommonWords_;      // 1-based: element 0 is unused
-  std::vector<bool> blnCommonWordSeen_;          // same index
+  WordTable strCommonWords_;
+  std::vector<bool> blnCommonWordSeen_;  // by the word's number: accepted in the current file
+  std::array<bool, 256> isWordChar_ = WordCharTable();
 };
 
 // Prepares a line for the word scan: backspaces removed, CR LF made CR, tabs, line ends, form
