@@ -34,9 +34,9 @@ TEST(Lexicon, KeepsEveryWordThroughGrowth) {
   Lexicon lexicon;
   lexicon.InitLexicon();
   bool isNew = false;
-  for (int i = 0; i < 5000; ++i) lexicon.AddWordToLexicon("w" + std::to_string(i), isNew);
+  for (int i = 0; i < 5000; ++i) lexicon.AddWordToLexicon(std::string(1, 'w').append(std::to_string(i)), isNew);
   for (int i = 0; i < 5000; ++i) {
-    EXPECT_EQ(lexicon.AddWordToLexicon("w" + std::to_string(i), isNew), i + 1);
+    EXPECT_EQ(lexicon.AddWordToLexicon(std::string(1, 'w').append(std::to_string(i)), isNew), i + 1);
     EXPECT_FALSE(isNew);
   }
   const std::vector<std::int32_t> order = lexicon.WordNumbersInOrder();
@@ -83,7 +83,7 @@ std::string PlainRowText(const std::vector<std::uint8_t>& row) {
   int zeros = 0;
   const auto flush = [&] {
     if (zeros == 1) text += "0,";
-    if (zeros >= 2) text += "-" + std::to_string(zeros) + ",";
+    if (zeros >= 2) text.append(1, '-').append(std::to_string(zeros)).append(1, ',');
     zeros = 0;
   };
   for (const std::uint8_t b : row) {

@@ -17,7 +17,8 @@ std::vector<std::string> Words(WordExtractor& extractor, const std::vector<std::
   std::vector<std::string> words;
   extractor.StartFile();
   for (const std::string& text : lines) {
-    std::string line = " " + LowerCase(text);
+    std::string line(1, ' ');
+    line += LowerCase(text);
     extractor.TokenizeLine(line, [&](std::string_view word) {
       words.emplace_back(word);
       return true;
