@@ -26,7 +26,10 @@ class Host {
   // Lets the interface process pending events. Cheap enough to call once per word: the host
   // looks at the clock only every few hundred calls and processes events at most once per
   // interval.
-  void DoEvents();
+  void DoEvents() { DoEvents(1); }
+  // Does what that many calls of DoEvents one after another do, for a loop that counts its
+  // steps and lets them through at once.
+  void DoEvents(std::uint64_t calls);
   // How many times events were processed: flags read from the host can only have changed when
   // this has grown, so a loop may keep its own copies until then.
   std::uint64_t EventCount() const { return eventCount_; }

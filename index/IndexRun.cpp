@@ -66,6 +66,20 @@ void SetLabel(std::string_view control, std::string_view text) {
 
 std::string Grouped(std::int64_t n) { return FormatNumber(static_cast<double>(n), 0, true); }
 
+// Whether the line starts with its "c", and lower-cased and without its blanks reads
+// "content-transfer-encoding:base64": a mail's attachments follow it.
+bool AnnouncesAttachments(std::string_view line) {
+  constexpr std::string_view kAnnouncement = "content-transfer-encoding:base64";
+  if (line.empty() || LowerCaseChar(line[0]) != 'c') return false;
+  std::size_t matched = 0;
+  for (const char c : line) {
+    if (c == ' ') continue;
+    if (matched == kAnnouncement.size() || LowerCaseChar(c) != kAnnouncement[matched]) return false;
+    ++matched;
+  }
+  return matched == kAnnouncement.size();
+}
+
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;
 }
@@ -472,12 +486,9 @@ bool IndexRun::ProcessLine(std::string& line) {
   RepairUtf8Punctuation(line);
   DoEvents();
   if (line.empty()) return true;
-  prepared_.assign(1, ' ');
-  prepared_ += line;
-  LowerCaseInPlace(prepared_);
-  // A mail's attachments follow this line.
-  if (prepared_[1] == 'c' && RemoveBlanks(prepared_) == "content-transfer-encoding:base64") return false;
-  extractor_.TokenizeLine(prepared_, [this](std::string_view word) { return AddWord(word); });
+  if (AnnouncesAttachments(line)) return false;
+  LowerCaseAndPrepare(line, prepared_);
+  extractor_.TokenizePreparedLine(prepared_, [this](std::string_view word) { return AddWord(word); });
   if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
   return true;
 }

@@ -27,7 +27,7 @@ class Lexicon {
   std::int32_t lngNumWords() const { return words_.size(); }
   // The largest count of the current file; 0 when no word was counted in it.
   std::uint8_t bytMaxCount() const { return bytMaxCount_; }
-  const std::string& Word(std::int32_t lngWordNumber) const { return words_.Word(lngWordNumber); }
+  std::string_view Word(std::int32_t lngWordNumber) const { return words_.Word(lngWordNumber); }
   std::uint8_t Count(std::int32_t lngWordNumber) const { return counts_[lngWordNumber - 1]; }
   // Numbers of the words counted in the current file, in the order first met.
   std::span<const std::int32_t> CountedWords() const { return counted_; }

@@ -65,19 +65,66 @@ void BlankControls(std::string& line) {
   line.resize(out);
 }
 
+// What one character of the text becomes in LowerCaseAndPrepare's single pass, and whether it
+// needs more than that pass: a backspace or a CR (the plain preparation), an "&" (references).
+struct PreparedChar {
+  std::array<char, 256> to{};
+  std::array<unsigned char, 256> needs{};
+  static constexpr unsigned char kControls = 1, kReference = 2;
+};
+
+const PreparedChar& PreparedChars() {
+  static const PreparedChar table = [] {
+    PreparedChar t;
+    for (int c = 0; c < 256; ++c) {
+      const char lower = LowerCaseChar(static_cast<char>(c));
+      t.to[c] = kBlanked[static_cast<unsigned char>(lower)] ? ' ' : lower;
+      t.needs[c] = lower == '\b' || lower == '\r' ? PreparedChar::kControls
+                   : lower == '&'                 ? PreparedChar::kReference
+                                                  : 0;
+    }
+    return t;
+  }();
+  return table;
+}
+
+void DecodeReferences(std::string& line) {
+  DecodeHtmlEntities(line);
+  BlankOutReferences(line);
+}
+
 }  // namespace
 
+void LowerCaseAndPrepare(std::string_view text, std::string& prepared) {
+  const PreparedChar& table = PreparedChars();
+  prepared.resize(text.size() + 1);
+  prepared[0] = ' ';
+  char* out = prepared.data() + 1;
+  unsigned char needs = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    out[i] = table.to[c];
+    needs |= table.needs[c];
+  }
+  if (needs & PreparedChar::kControls) {
+    prepared.assign(1, ' ');
+    prepared += text;
+    LowerCaseInPlace(prepared);
+    PrepareLine(prepared);
+  } else if (needs & PreparedChar::kReference) {
+    DecodeReferences(prepared);
+  }
+}
+
 void PrepareLine(std::string& line) {
-  if (line.find_first_of("\b\r") == std::string::npos) {
+  if (line.find('\b') == std::string::npos && line.find('\r') == std::string::npos) {
     for (char& c : line) {
       if (kBlanked[static_cast<unsigned char>(c)]) c = ' ';
     }
   } else {
     BlankControls(line);
   }
-  if (line.find('&') == std::string::npos) return;
-  DecodeHtmlEntities(line);
-  BlankOutReferences(line);
+  if (line.find('&') != std::string::npos) DecodeReferences(line);
 }
 
 void WordExtractor::SetTagMarkers(std::string_view type) {
@@ -88,12 +135,17 @@ void WordExtractor::SetTagMarkers(std::string_view type) {
   } else {
     strMarkupStart_ = strMarkupEnd_ = {};
   }
+  isPlainChar_ = PlainCharTable(strMarkupStart_);
 }
 
 void WordExtractor::SetCommonWords(std::vector<std::string> strCommonWords) {
   strCommonWords_.Clear(strCommonWords.size());
   bool isNew = false;
-  for (const std::string& word : strCommonWords) strCommonWords_.Add(word, isNew);
+  longestCommonWord_ = 0;
+  for (const std::string& word : strCommonWords) {
+    strCommonWords_.Add(word, isNew);
+    longestCommonWord_ = std::max(longestCommonWord_, word.size());
+  }
   blnCommonWordSeen_.assign(strCommonWords_.size() + 1, false);
 }
 
@@ -108,7 +160,15 @@ std::array<bool, 256> WordExtractor::WordCharTable() {
   return table;
 }
 
+std::array<bool, 256> WordExtractor::PlainCharTable(std::string_view markupStart) {
+  std::array<bool, 256> table = WordCharTable();
+  for (bool& plain : table) plain = !plain;
+  if (!markupStart.empty()) table[static_cast<unsigned char>(markupStart[0])] = false;
+  return table;
+}
+
 bool WordExtractor::IsCommonWordRepeat(std::string_view word) {
+  if (word.size() > longestCommonWord_) return false;
   const std::int32_t number = strCommonWords_.Find(word);
   if (number == 0) return false;
   const bool seen = blnCommonWordSeen_[number];
@@ -134,26 +194,43 @@ bool WordExtractor::SkipMarkup(std::string_view line, std::size_t& pos) {
 
 void WordExtractor::TokenizeLine(std::string& line, const WordSink& sink) {
   PrepareLine(line);
-  const std::string_view text = line;
-  std::size_t pos = 0;  // 0-based: the scan never starts at the line's last character
+  TokenizePreparedLine(line, sink);
+}
+
+void WordExtractor::TokenizePreparedLine(std::string_view text, const WordSink& sink) {
+  // Events are let through once per scanning step. The steps are counted and let through
+  // before each word goes to the sink, which is where a stop takes effect, and at the end.
+  Host& host = CurrentHost();
+  std::uint64_t steps = 0;
+  const auto letEventsThrough = [&] {
+    host.DoEvents(steps);
+    steps = 0;
+  };
+  const std::size_t lastChar = text.size() - 1;  // never examined as the start of anything
+  std::size_t pos = 0;  // 0-based
   while (pos + 1 < text.size()) {
-    DoEvents();
-    if (!SkipMarkup(text, pos)) return;
+    ++steps;
+    if (!SkipMarkup(text, pos)) break;
     if (isWordChar_[static_cast<unsigned char>(text[pos])]) {
       const std::size_t limit = std::min(text.size(), pos + kMaxRun);
       std::size_t end = pos + 1;
       while (end < limit && isWordChar_[static_cast<unsigned char>(text[end])]) ++end;
       const std::string_view word = text.substr(pos, end - pos);
       pos = end;
-      if (word.size() <= intMaxWordLength && !IsCommonWordRepeat(word) && !HasRunOf(word, 4) &&
-          !sink(word)) {
-        return;
+      if (word.size() <= intMaxWordLength && !IsCommonWordRepeat(word) && !HasRunOf(word, 4)) {
+        letEventsThrough();
+        if (!sink(word)) return;
       }
     } else {
       ++pos;
-      if (IsRestOneBlank(text, pos)) return;
+      if (IsRestOneBlank(text, pos)) break;
+      // The plain characters that follow, one step each.
+      const std::size_t start = pos;
+      while (pos < lastChar && isPlainChar_[static_cast<unsigned char>(text[pos])]) ++pos;
+      steps += pos - start;
     }
   }
+  letEventsThrough();
 }
 
 }  // namespace tovl

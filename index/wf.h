@@ -31,11 +31,16 @@ class WordExtractor {
   // Cuts line (lower-cased, with one blank in front) into words and hands each accepted word
   // to sink. The line is prepared in place.
   void TokenizeLine(std::string& line, const WordSink& sink);
+  // The same for a line already prepared (PrepareLine, LowerCaseAndPrepare).
+  void TokenizePreparedLine(std::string_view line, const WordSink& sink);
 
   bool blnInMarkup() const { return blnInMarkup_; }
 
  private:
   static std::array<bool, 256> WordCharTable();
+  // Characters that are neither word characters nor the first of the markup start marker:
+  // outside markup the scan passes each of them in one step that does nothing else.
+  static std::array<bool, 256> PlainCharTable(std::string_view markupStart);
   // True when word is a common word already accepted in this file; marks it otherwise.
   bool IsCommonWordRepeat(std::string_view word);
   // Skips markup from pos; returns false when the line is finished.
@@ -45,13 +50,19 @@ class WordExtractor {
   std::string_view strMarkupEnd_ = ">";
   bool blnInMarkup_ = false;
   WordTable strCommonWords_;
+  std::size_t longestCommonWord_ = 0;
   std::vector<bool> blnCommonWordSeen_;  // by the word's number: accepted in the current file
   std::array<bool, 256> isWordChar_ = WordCharTable();
+  std::array<bool, 256> isPlainChar_ = PlainCharTable(strMarkupStart_);
 };
 
 // Prepares a line for the word scan: backspaces removed, CR LF made CR, tabs, line ends, form
 // feeds and no-break spaces made blanks, character references decoded, and every reference
 // left over blanked out.
 void PrepareLine(std::string& line);
+
+// What the run hands the tokenizer, prepared: one blank, then text lower-cased, then
+// PrepareLine; in one pass over the text unless it holds a backspace or a carriage return.
+void LowerCaseAndPrepare(std::string_view text, std::string& prepared);
 
 }  // namespace tovl

@@ -185,11 +185,26 @@ TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
 }
 
 TEST_F(IndexRunTest, ReadsMailOnlyUpToItsBase64Part) {
-  Write("mail.txt", "Subject: visible words\r\nContent-Transfer-Encoding: Base64\r\nhidden\r\n");
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
-  const std::string text = Expanded(indexFile, folder.Path());
-  EXPECT_NE(text.find("\"visible\""), std::string::npos);
-  EXPECT_EQ(text.find("\"hidden\""), std::string::npos);
+  struct Case {
+    std::string line;
+    bool endsReading;
+  };
+  const Case cases[] = {
+      {"Content-Transfer-Encoding: Base64", true},
+      {"CONTENT-TRANSFER-ENCODING:BASE64", true},
+      {"  C ontent - Transfer-Encoding:   base64  ", true},  // blanks anywhere
+      {"\xC2\x85 Content-Transfer-Encoding: Base64", false},  // a blank in front once repaired
+      {"Content-Transfer-Encoding:\tBase64", false},         // a tab is not a blank here
+      {"Content-Transfer-Encoding: Base64x", false},
+  };
+  for (const Case& c : cases) {
+    Write("mail.txt", "Subject: visible words\r\n" + c.line + "\r\nhidden\r\n");
+    fs::remove(indexFile);
+    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed) << c.line;
+    const std::string text = Expanded(indexFile, folder.Path());
+    EXPECT_NE(text.find("\"visible\""), std::string::npos) << c.line;
+    EXPECT_EQ(text.find("\"hidden\"") == std::string::npos, c.endsReading) << c.line;
+  }
 }
 
 TEST_F(IndexRunTest, ListsTheFilesARunWouldTake) {

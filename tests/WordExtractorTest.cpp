@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,55 @@ TEST(WordExtractor, StopsTheLineWhenTheSinkSaysSo) {
     return words.size() < 2;
   });
   EXPECT_EQ(words, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(WordExtractor, LetsEventsThroughOncePerScanningStep) {
+  // Steps: one per word, one per character passed outside markup, one per markup skip; the
+  // line's last character is never a step of its own.
+  struct Case {
+    std::string line;
+    std::uint64_t steps;
+  };
+  const Case cases[] = {
+      {" ab, cd", 5},        // " ", "ab", ",", " ", "cd"
+      {" ab, cd ", 5},       // the rest being one blank ends the line
+      {" a;;;;b", 6},        // ";" four times, then "b" as the last character is no step
+      {" <b>x</b> yz", 4},   // " ", "<b>" with "x", "</b>" with " ", "yz"
+      {" x <unclosed", 4},   // " ", "x", " ", the tag to the end
+      {" ", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    ScriptedHost host;
+    WordExtractor extractor;
+    extractor.SetTagMarkers("HTML");
+    const std::uint64_t before = host.EventCount();
+    extractor.TokenizePreparedLine(c.line, [](std::string_view) { return true; });
+    EXPECT_EQ(host.EventCount() - before, c.steps) << c.line;
+  }
+}
+
+TEST(WordExtractor, LowerCaseAndPrepareGivesWhatThePlainStepsGive) {
+  // The single pass against lower-casing and PrepareLine one after the other.
+  std::vector<std::string> texts = {
+      "", "Plain Words", "Tab\there\fFORM\xA0nbsp\nlf", "CR\rLF\r\nboth", "back\b\bspace\r\b\nx",
+      "CAF&EACUTE; &Amp; &zzz; & ; &amp", "\xC9T\xC9 \xC0 \x8A\x8C\x9F", "\r", "&",
+  };
+  const std::string pieces[] = {"A", "z", " ", "\t", "\r", "\n", "\r\n", "\b", "\f", "\xA0", "&", ";",
+                                "&amp;", "&QUOT;", "&eacute;", "\xC9", "\xDE", "\x8C", "<", ">"};
+  std::mt19937 random(1);
+  for (int i = 0; i < 300; ++i) {
+    std::string text;
+    for (int n = static_cast<int>(random() % 12); n > 0; --n) text += pieces[random() % std::size(pieces)];
+    texts.push_back(text);
+  }
+  std::string prepared;
+  for (const std::string& text : texts) {
+    std::string plain = std::string(1, ' ').append(LowerCase(text));
+    PrepareLine(plain);
+    LowerCaseAndPrepare(text, prepared);
+    EXPECT_EQ(prepared, plain) << text;
+  }
 }
 
 }  // namespace
