@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "doctext/FileExtension.h"
 #include "doctext/FileStart.h"
 #include "doctext/LineReader.h"
+#include "doctext/Utf8HeadScan.h"
 
 namespace tovl {
 namespace {
@@ -20,10 +23,21 @@ std::int16_t ErrorCode(int errorNumber) {
   return errorNumber == EACCES || errorNumber == EPERM ? kTextAccessDenied : kTextOtherError;
 }
 
-bool HeadDeclaresUtf8(std::string_view head) {
-  return head.find("charset=UTF-8") != std::string_view::npos ||
-         head.find("charset=\"UTF-8\"") != std::string_view::npos ||
-         head.find("\xE2\x80") != std::string_view::npos;
+// Whether the file's head declares UTF-8, its first bytes already read; the rest of the file is
+// read only as far as the answer needs. A failed read means no.
+bool HeadDeclaresUtf8(const std::string& path, const FileStart& start) {
+  Utf8HeadScan scan(kHeadLines);
+  if (!scan.Take(start.bytes) || start.bytes.size() >= start.length) return scan.Declared();
+  const auto close = [](std::FILE* f) { std::fclose(f); };
+  const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"), close);
+  if (!file || std::fseek(file.get(), static_cast<long>(start.bytes.size()), SEEK_SET) != 0) return false;
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  const auto block = std::make_unique_for_overwrite<char[]>(kHeadBlockSize);
+  for (;;) {
+    const std::size_t got = std::fread(block.get(), 1, kHeadBlockSize, file.get());
+    if (got == 0) return false;  // the end of the file, or a failed read
+    if (!scan.Take(std::string_view(block.get(), got))) return scan.Declared();
+  }
 }
 
 // DetectTextEncoding on the first bytes of the file, already read.
@@ -47,10 +61,7 @@ std::int16_t DetectFromStart(const std::string& path, const FileStart& start) {
     if (at(0) == '<' && at(1) == 0) return 1;
     if (at(0) == 0 && at(1) == '<') return 2;
   }
-  if (IsTextExtension(path)) {
-    const FileHead head = ReadFileHead(path, kHeadLines);
-    if (head.intErrorNumber == 0 && HeadDeclaresUtf8(head.strHead)) return 3;
-  }
+  if (IsTextExtension(path) && HeadDeclaresUtf8(path, start)) return 3;
   return 0;
 }
 
