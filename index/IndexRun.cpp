@@ -266,10 +266,12 @@ void IndexRun::WalkFolder(const FileSelection& selection, const std::string& fol
         strLongestPath_ = path;
       }
       if (selection.IsExcludedFile(path) || selection.IsExcludedPath(path)) continue;
-      const int kind = IsDocxFile(path) ? kDocxTextKind : IsTextFile(path, 8192, 0.1);
+      const bool docx = IsDocxFile(path);
+      std::uintmax_t size = 0;
+      const int kind = docx ? kDocxTextKind : IsTextFile(path, 8192, 0.1, size);
       if (kind <= 0) continue;
       std::error_code sizeError;
-      const std::uintmax_t size = fs::file_size(path, sizeError);
+      if (docx) size = fs::file_size(path, sizeError);
       if (sizeError || !selection.IsSizeAdmitted(size)) continue;
       CountFile(selection, path, size, kind);
       if (Quit()) return;
@@ -437,7 +439,8 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
 
 void IndexRun::ProcessFile(const std::string& path, int textKind) {
   std::error_code sizeError;
-  const std::uintmax_t size = fs::file_size(path, sizeError);
+  std::uintmax_t size = fs::file_size(path, sizeError);
+  if (sizeError) size = 0;
   bool shortened = false;
   SetLabel("lblCurrentFile", ShortenPath(Utf8ToCp1252(path), kMaxCurrentFileLength, shortened) + " (" +
                                  FormatSize(static_cast<double>(size), 0) + ")");
@@ -464,14 +467,13 @@ void IndexRun::ProcessFile(const std::string& path, int textKind) {
 }
 
 void IndexRun::ReadTextSource(const std::string& path, int textKind) {
-  LineReader reader;
-  std::string error = reader.Open(path);
-  std::string line;
-  while (error.empty()) {
-    const bool more = textKind == 2 ? reader.ReadLfLine(line) : reader.ReadLine(line);
-    if (!more || !ProcessLine(line) || StopOrQuit()) break;
-    error = reader.Error();
+  // A read that fails ends the lines as the end of the file does; the reader keeps its error.
+  reader_.Open(path);
+  while (textKind == 2 ? reader_.ReadLfLine(line_) : reader_.ReadLine(line_)) {
+    if (!ProcessLine(line_) || StopOrQuit()) break;
   }
+  const std::string error = reader_.Error();
+  reader_.Close();
   if (!error.empty()) {
     Warn(Utf8ToCp1252(error), "Error");
     SetStop();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "doctext/LineReader.h"
 #include "index/FileSelection.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
@@ -92,6 +93,8 @@ class IndexRun {
   Lexicon lexicon_;
   OccurrenceStore store_;
   WordExtractor extractor_;
+  LineReader reader_;     // one for every file, so that its block is taken once
+  std::string line_;      // the line read
   std::string prepared_;  // the line being cut into words
 };
 

@@ -1,6 +1,7 @@
 #include "index/OccurrenceStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace tovl {
@@ -33,8 +34,11 @@ void OccurrenceStore::Reset(std::int16_t intNumFilesInRun) {
 
 void OccurrenceStore::RecordFileCounts(const Lexicon& lexicon, std::int16_t intFileNumber) {
   const std::uint8_t bytMaxCount = lexicon.bytMaxCount();
+  std::array<std::uint8_t, 256> scaled{};  // by count, once worked out (a scaled count is never 0)
   for (const std::int32_t word : lexicon.CountedWords()) {
-    recorded_.push_back({word, intFileNumber, ScaledCount(lexicon.Count(word), bytMaxCount)});
+    const std::uint8_t count = lexicon.Count(word);
+    if (scaled[count] == 0) scaled[count] = ScaledCount(count, bytMaxCount);
+    recorded_.push_back({word, intFileNumber, scaled[count]});
   }
 }
 

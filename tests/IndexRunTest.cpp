@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ScriptedHost.h"
@@ -163,6 +164,25 @@ TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
       EXPECT_EQ(host.Text("lblCurrentFile"), "Data extraction stopped.  ");
     }
   }
+}
+
+TEST_F(IndexRunTest, AFileThatCannotBeReadStopsTheRun) {
+  Write("a.txt", "alpha beta\r\n");
+  Write("b.txt", "gamma delta\r\n");
+  // Once counted, b.txt turns into a folder: it opens, but reading it fails.
+  host.onEvents = [&] {
+    if (!host.Text("lblTotalNumFiles").empty() && fs::is_regular_file(top + "b.txt")) {
+      fs::remove(top + "b.txt");
+      fs::create_directory(top + "b.txt");
+    }
+  };
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Error");
+  EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR));
+  EXPECT_FALSE(fs::exists(indexFile));
+  EXPECT_FALSE(fs::exists(dataFile));
 }
 
 TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {

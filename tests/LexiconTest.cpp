@@ -76,6 +76,29 @@ TEST(Lexicon, ScaledCountGivesTheMostFrequentWord255) {
   }
 }
 
+TEST(OccurrenceStore, ScalesEachFilesCountsAgainstItsOwnLargest) {
+  OccurrenceStore store;
+  store.Reset(2);
+  Lexicon lexicon;
+  lexicon.InitLexicon();
+  const std::vector<std::pair<std::string, int>> files[] = {
+      {{"three", 3}, {"one", 1}, {"also3", 3}, {"two", 2}, {"again1", 1}},
+      {{"one", 6}, {"two", 1}},
+  };
+  for (std::int16_t file = 1; file <= 2; ++file) {
+    lexicon.StartFile();
+    for (const auto& [word, times] : files[file - 1]) AddTimes(lexicon, word, times);
+    store.RecordFileCounts(lexicon, file);
+  }
+  store.Finish(lexicon.lngNumWords());
+  const std::vector<std::vector<std::uint8_t>> expected = {{255, 0}, {85, 255}, {255, 0}, {170, 42}, {85, 0}};
+  for (std::int32_t k = 1; k <= lexicon.lngNumWords(); ++k) {
+    std::vector<std::uint8_t> row(2);
+    store.FillRow(k, row);
+    EXPECT_EQ(row, expected[k - 1]) << lexicon.Word(k);
+  }
+}
+
 // The rows written straight from the recorded counts must read exactly as the plain algorithm
 // reads them off a full row of bytes.
 std::string PlainRowText(const std::vector<std::uint8_t>& row) {
