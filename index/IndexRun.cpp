@@ -490,12 +490,12 @@ bool IndexRun::ProcessLine(std::string& line) {
   if (line.empty()) return true;
   if (AnnouncesAttachments(line)) return false;
   LowerCaseAndPrepare(line, prepared_);
-  extractor_.TokenizePreparedLine(prepared_, [this](std::string_view word) { return AddWord(word); });
+  extractor_.TokenizePreparedLine(prepared_, [this](const WordKey& word) { return AddWord(word); });
   if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
   return true;
 }
 
-bool IndexRun::AddWord(std::string_view word) {
+bool IndexRun::AddWord(const WordKey& word) {
   bool isNew = false;
   const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
   if (isNew && !BlankRowFits(number, store_.intNumFilesInRun())) {

@@ -66,7 +66,7 @@ class IndexRun {
   // Trims, repairs and lower-cases one line and cuts it into words; false when the rest of the
   // file is not to be read.
   bool ProcessLine(std::string& line);
-  bool AddWord(std::string_view word);
+  bool AddWord(const WordKey& word);
   void ShowWordsFoundSoFar();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
   void ShowListing(std::int32_t count, const std::string& closingLine);

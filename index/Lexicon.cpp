@@ -26,7 +26,7 @@ void Lexicon::StartFile() {
   bytMaxCount_ = 0;
 }
 
-std::int32_t Lexicon::AddWordToLexicon(std::string_view word, bool& blnNew) {
+std::int32_t Lexicon::AddWordToLexicon(const WordKey& word, bool& blnNew) {
   const std::int32_t number = words_.Add(word, blnNew);
   if (blnNew) counts_.push_back(0);
   std::uint8_t& count = counts_[number - 1];

@@ -22,7 +22,10 @@ class Lexicon {
   void StartFile();
   // Counts one occurrence of word in the current file (at most 255), adding the word when new.
   // Returns the word's number; blnNew tells whether the word was added.
-  std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew);
+  std::int32_t AddWordToLexicon(const WordKey& word, bool& blnNew);
+  std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew) {
+    return AddWordToLexicon(WordKey(word), blnNew);
+  }
 
   std::int32_t lngNumWords() const { return words_.size(); }
   // The largest count of the current file; 0 when no word was counted in it.

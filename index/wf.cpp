@@ -12,7 +12,11 @@ namespace {
 constexpr std::size_t kMaxRun = 65000;
 
 bool StartsWithAt(std::string_view line, std::size_t pos, std::string_view marker) {
-  return line[pos] == marker[0] && line.substr(pos).starts_with(marker);
+  return line[pos] == marker[0] && (marker.size() == 1 || line.substr(pos).starts_with(marker));
+}
+
+std::size_t FindMarker(std::string_view line, std::string_view marker, std::size_t pos) {
+  return marker.size() == 1 ? line.find(marker[0], pos) : line.find(marker, pos);
 }
 
 bool IsRestOneBlank(std::string_view line, std::size_t pos) {
@@ -167,8 +171,8 @@ std::array<bool, 256> WordExtractor::PlainCharTable(std::string_view markupStart
   return table;
 }
 
-bool WordExtractor::IsCommonWordRepeat(std::string_view word) {
-  if (word.size() > longestCommonWord_) return false;
+bool WordExtractor::IsCommonWordRepeat(const WordKey& word) {
+  if (word.text.size() > longestCommonWord_) return false;
   const std::int32_t number = strCommonWords_.Find(word);
   if (number == 0) return false;
   const bool seen = blnCommonWordSeen_[number];
@@ -177,10 +181,10 @@ bool WordExtractor::IsCommonWordRepeat(std::string_view word) {
 }
 
 bool WordExtractor::SkipMarkup(std::string_view line, std::size_t& pos) {
-  if (strMarkupStart_.empty()) return true;
+  if (strMarkupStart_.empty() || (!blnInMarkup_ && line[pos] != strMarkupStart_[0])) return true;
   if (!blnInMarkup_ && StartsWithAt(line, pos, strMarkupStart_)) blnInMarkup_ = true;
   while (blnInMarkup_) {
-    const std::size_t end = line.find(strMarkupEnd_, pos);
+    const std::size_t end = FindMarker(line, strMarkupEnd_, pos);
     if (end == std::string_view::npos) return false;  // the tag goes on in the next line
     pos = end + strMarkupEnd_.size();
     if (pos >= line.size() || IsRestOneBlank(line, pos)) {
@@ -217,9 +221,11 @@ void WordExtractor::TokenizePreparedLine(std::string_view text, const WordSink& 
       while (end < limit && isWordChar_[static_cast<unsigned char>(text[end])]) ++end;
       const std::string_view word = text.substr(pos, end - pos);
       pos = end;
-      if (word.size() <= intMaxWordLength && !IsCommonWordRepeat(word) && !HasRunOf(word, 4)) {
+      if (word.size() > intMaxWordLength) continue;
+      const WordKey key(word);
+      if (!IsCommonWordRepeat(key) && !HasRunOf(word, 4)) {
         letEventsThrough();
-        if (!sink(word)) return;
+        if (!sink(key)) return;
       }
     } else {
       ++pos;

@@ -17,8 +17,9 @@ class WordExtractor {
  public:
   static constexpr int intMaxWordLength = 60;
 
-  // Takes a word; returns false to finish the line at once (the run was stopped).
-  using WordSink = std::function<bool(std::string_view word)>;
+  // Takes a word (word.text, with what a word table looks it up by); returns false to finish
+  // the line at once (the run was stopped).
+  using WordSink = std::function<bool(const WordKey& word)>;
 
   // "HTML" skips from "<" to ">", "C" from "/*" to "*/", anything else skips nothing.
   void SetTagMarkers(std::string_view type);
@@ -42,7 +43,7 @@ class WordExtractor {
   // outside markup the scan passes each of them in one step that does nothing else.
   static std::array<bool, 256> PlainCharTable(std::string_view markupStart);
   // True when word is a common word already accepted in this file; marks it otherwise.
-  bool IsCommonWordRepeat(std::string_view word);
+  bool IsCommonWordRepeat(const WordKey& word);
   // Skips markup from pos; returns false when the line is finished.
   bool SkipMarkup(std::string_view line, std::size_t& pos);
 

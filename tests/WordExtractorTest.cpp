@@ -20,8 +20,8 @@ std::vector<std::string> Words(WordExtractor& extractor, const std::vector<std::
   for (const std::string& text : lines) {
     std::string line(1, ' ');
     line += LowerCase(text);
-    extractor.TokenizeLine(line, [&](std::string_view word) {
-      words.emplace_back(word);
+    extractor.TokenizeLine(line, [&](const WordKey& word) {
+      words.emplace_back(word.text);
       return true;
     });
   }
@@ -96,8 +96,8 @@ TEST(WordExtractor, StopsTheLineWhenTheSinkSaysSo) {
   WordExtractor extractor;
   std::vector<std::string> words;
   std::string line = " one two three";
-  extractor.TokenizeLine(line, [&](std::string_view word) {
-    words.emplace_back(word);
+  extractor.TokenizeLine(line, [&](const WordKey& word) {
+    words.emplace_back(word.text);
     return words.size() < 2;
   });
   EXPECT_EQ(words, (std::vector<std::string>{"one", "two"}));
@@ -124,7 +124,7 @@ TEST(WordExtractor, LetsEventsThroughOncePerScanningStep) {
     WordExtractor extractor;
     extractor.SetTagMarkers("HTML");
     const std::uint64_t before = host.EventCount();
-    extractor.TokenizePreparedLine(c.line, [](std::string_view) { return true; });
+    extractor.TokenizePreparedLine(c.line, [](const WordKey&) { return true; });
     EXPECT_EQ(host.EventCount() - before, c.steps) << c.line;
   }
 }
