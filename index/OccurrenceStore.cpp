@@ -7,6 +7,8 @@
 namespace tovl {
 namespace {
 
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;  // occurrences
+
 void AppendNumber(std::string& out, long value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -36,9 +38,12 @@ void OccurrenceStore::RecordFileCounts(const Lexicon& lexicon, std::int16_t intF
   const std::uint8_t bytMaxCount = lexicon.bytMaxCount();
   std::array<std::uint8_t, 256> scaled{};  // by count, once worked out (a scaled count is never 0)
   for (const std::int32_t word : lexicon.CountedWords()) {
+    if (recorded_.empty() || recorded_.back().size() == kBlockSize) {
+      recorded_.emplace_back().reserve(kBlockSize);
+    }
     const std::uint8_t count = lexicon.Count(word);
     if (scaled[count] == 0) scaled[count] = ScaledCount(count, bytMaxCount);
-    recorded_.push_back({word, intFileNumber, scaled[count]});
+    recorded_.back().push_back({word, intFileNumber, scaled[count]});
   }
 }
 
@@ -46,13 +51,17 @@ void OccurrenceStore::Finish(std::int32_t lngNumWords) {
   // A counting sort by word keeps the files of each word in the order they were recorded,
   // which is ascending.
   rowStart_.assign(static_cast<std::size_t>(lngNumWords) + 1, 0);
-  for (const Occurrence& o : recorded_) ++rowStart_[o.word];
+  for (const std::vector<Occurrence>& block : recorded_) {
+    for (const Occurrence& o : block) ++rowStart_[o.word];
+  }
   for (std::size_t k = 1; k < rowStart_.size(); ++k) rowStart_[k] += rowStart_[k - 1];
   std::vector<std::int64_t> next(rowStart_.begin(), rowStart_.end() - 1);
-  byWord_.resize(recorded_.size());
-  for (const Occurrence& o : recorded_) byWord_[next[o.word - 1]++] = {o.file, o.value};
+  byWord_.resize(static_cast<std::size_t>(rowStart_.back()));
+  for (std::vector<Occurrence>& block : recorded_) {
+    for (const Occurrence& o : block) byWord_[next[o.word - 1]++] = {o.file, o.value};
+    std::vector<Occurrence>().swap(block);
+  }
   recorded_.clear();
-  recorded_.shrink_to_fit();
 }
 
 void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const {

@@ -1,6 +1,7 @@
 #include "index/wf.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/Host.h"
 #include "doctext/Entities.h"
@@ -25,23 +26,29 @@ bool IsRestOneBlank(std::string_view line, std::size_t pos) {
 
 // Every "&" that a ";" follows before the next blank (or before the line's end when no blank
 // follows) starts a reference: "&" through ";" becomes one blank. The scan goes on after "&".
+// The text between one "&" and the next is moved down in one piece.
 void BlankOutReferences(std::string& line) {
-  std::size_t out = line.find('&');
-  if (out == std::string::npos) return;
+  std::size_t in = line.find('&');
+  if (in == std::string::npos) return;
+  std::size_t out = in;
   std::size_t semicolon = 0, blank = 0;  // the next of each at or after the scan, once searched
   bool searched = false;
-  for (std::size_t in = out; in < line.size();) {
-    if (line[in] == '&') {
-      if (!searched || semicolon < in) semicolon = line.find(';', in);
-      if (!searched || blank < in) blank = line.find(' ', in);
-      searched = true;
-      if (semicolon != std::string::npos && semicolon < blank) {
-        line[out++] = ' ';
-        in = semicolon + 1;
-        continue;
-      }
+  for (;;) {  // line[in] is an "&"
+    if (!searched || semicolon < in) semicolon = line.find(';', in);
+    if (!searched || blank < in) blank = line.find(' ', in);
+    searched = true;
+    if (semicolon != std::string::npos && semicolon < blank) {
+      line[out++] = ' ';
+      in = semicolon + 1;
+    } else {
+      line[out++] = '&';
+      ++in;
     }
-    line[out++] = line[in++];
+    const std::size_t next = std::min(line.find('&', in), line.size());
+    std::memmove(line.data() + out, line.data() + in, next - in);
+    out += next - in;
+    in = next;
+    if (in == line.size()) break;
   }
   line.resize(out);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScriptedHost.h"
+#include "doctext/Entities.h"
 #include "index/CharClasses.h"
 
 namespace tovl {
@@ -129,24 +130,51 @@ TEST(WordExtractor, LetsEventsThroughOncePerScanningStep) {
   }
 }
 
-TEST(WordExtractor, LowerCaseAndPrepareGivesWhatThePlainStepsGive) {
-  // The single pass against lower-casing and PrepareLine one after the other.
+// The preparation of a line as its steps read, one character at a time.
+std::string PlainPrepared(const std::string& text) {
+  std::string line = std::string(1, ' ').append(LowerCase(text));
+  std::erase(line, '\b');
+  std::string crs;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    crs += line[i];
+    if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+  }
+  for (char& c : crs) {
+    if (c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '\xA0') c = ' ';
+  }
+  DecodeHtmlEntities(crs);
+  std::string prepared;
+  for (std::size_t i = 0; i < crs.size();) {
+    const std::size_t semicolon = crs.find(';', i), blank = crs.find(' ', i);
+    if (crs[i] == '&' && semicolon != std::string::npos && semicolon < blank) {
+      prepared += ' ';
+      i = semicolon + 1;
+    } else {
+      prepared += crs[i++];
+    }
+  }
+  return prepared;
+}
+
+TEST(WordExtractor, PreparedLinesAreWhatThePlainStepsGive) {
   std::vector<std::string> texts = {
       "", "Plain Words", "Tab\there\fFORM\xA0nbsp\nlf", "CR\rLF\r\nboth", "back\b\bspace\r\b\nx",
-      "CAF&EACUTE; &Amp; &zzz; & ; &amp", "\xC9T\xC9 \xC0 \x8A\x8C\x9F", "\r", "&",
+      "CAF&EACUTE; &Amp; &zzz; & ; &amp", "\xC9T\xC9 \xC0 \x8A\x8C\x9F", "\r", "&", "&a&b; &&; &x ;",
   };
   const std::string pieces[] = {"A", "z", " ", "\t", "\r", "\n", "\r\n", "\b", "\f", "\xA0", "&", ";",
-                                "&amp;", "&QUOT;", "&eacute;", "\xC9", "\xDE", "\x8C", "<", ">"};
+                                "&amp;", "&QUOT;", "&eacute;", "&zz;", "\xC9", "\xDE", "\x8C", "<", ">"};
   std::mt19937 random(1);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 500; ++i) {
     std::string text;
-    for (int n = static_cast<int>(random() % 12); n > 0; --n) text += pieces[random() % std::size(pieces)];
+    for (int n = static_cast<int>(random() % 16); n > 0; --n) text += pieces[random() % std::size(pieces)];
     texts.push_back(text);
   }
   std::string prepared;
   for (const std::string& text : texts) {
-    std::string plain = std::string(1, ' ').append(LowerCase(text));
-    PrepareLine(plain);
+    const std::string plain = PlainPrepared(text);
+    std::string line = std::string(1, ' ').append(LowerCase(text));
+    PrepareLine(line);
+    EXPECT_EQ(line, plain) << text;
     LowerCaseAndPrepare(text, prepared);
     EXPECT_EQ(prepared, plain) << text;
   }
