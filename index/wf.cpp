@@ -1,6 +1,7 @@
 #include "index/wf.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "common/Host.h"
@@ -104,6 +105,30 @@ void DecodeReferences(std::string& line) {
   BlankOutReferences(line);
 }
 
+// Sixteen characters side by side; a comparison gives a lane of all ones where it holds.
+using Chars16 = unsigned char __attribute__((vector_size(16)));
+
+bool AnyLane(Chars16 lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// What the table gives for sixteen ASCII characters none of which is an "&", a backspace or a
+// CR: A-Z lowered, tab, LF and form feed blanked. False, and nothing written, for others.
+bool PrepareSixteen(const char* in, char* out) {
+  Chars16 v;
+  std::memcpy(&v, in, sizeof v);
+  const auto special = (Chars16)((v >= 0x80) | (v == '&') | (v == '\b') | (v == '\r'));
+  if (AnyLane(special)) return false;
+  const auto upper = (Chars16)((v >= 'A') & (v <= 'Z'));
+  const auto blank = (Chars16)((v == '\t') | (v == '\n') | (v == '\f'));
+  const Chars16 lowered = v + (upper & 32);
+  const Chars16 prepared = (lowered & ~blank) | (blank & ' ');
+  std::memcpy(out, &prepared, sizeof prepared);
+  return true;
+}
+
 }  // namespace
 
 void LowerCaseAndPrepare(std::string_view text, std::string& prepared) {
@@ -112,11 +137,18 @@ void LowerCaseAndPrepare(std::string_view text, std::string& prepared) {
   prepared[0] = ' ';
   char* out = prepared.data() + 1;
   unsigned char needs = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    out[i] = table.to[c];
-    needs |= table.needs[c];
+  const auto byTable = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      out[i] = table.to[c];
+      needs |= table.needs[c];
+    }
+  };
+  std::size_t i = 0;
+  for (; i + 16 <= text.size(); i += 16) {
+    if (!PrepareSixteen(text.data() + i, out + i)) byTable(i, i + 16);
   }
+  byTable(i, text.size());
   if (needs & PreparedChar::kControls) {
     prepared.assign(1, ' ');
     prepared += text;

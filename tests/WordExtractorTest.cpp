@@ -161,12 +161,19 @@ TEST(WordExtractor, PreparedLinesAreWhatThePlainStepsGive) {
       "", "Plain Words", "Tab\there\fFORM\xA0nbsp\nlf", "CR\rLF\r\nboth", "back\b\bspace\r\b\nx",
       "CAF&EACUTE; &Amp; &zzz; & ; &amp", "\xC9T\xC9 \xC0 \x8A\x8C\x9F", "\r", "&", "&a&b; &&; &x ;",
   };
+  // Short texts of mostly special characters, and long ones where they are rare among plain
+  // ASCII (which is prepared sixteen characters at a time).
   const std::string pieces[] = {"A", "z", " ", "\t", "\r", "\n", "\r\n", "\b", "\f", "\xA0", "&", ";",
-                                "&amp;", "&QUOT;", "&eacute;", "&zz;", "\xC9", "\xDE", "\x8C", "<", ">"};
+                                "&amp;", "&QUOT;", "&eacute;", "&zz;", "\xC9", "\xDE", "\x8C", "<", ">",
+                                "@", "[", "`", "{", "\x7F", "\x01"};
+  const std::string plain[] = {"Plain ", "TEXT", " of ", "ASCII,", "\twith", "Z@[`{", "\nlines.\f"};
   std::mt19937 random(1);
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < 600; ++i) {
+    const bool rare = i % 2 == 1;
     std::string text;
-    for (int n = static_cast<int>(random() % 16); n > 0; --n) text += pieces[random() % std::size(pieces)];
+    for (int n = static_cast<int>(random() % (rare ? 40 : 16)); n > 0; --n) {
+      text += rare && random() % 8 != 0 ? plain[random() % std::size(plain)] : pieces[random() % std::size(pieces)];
+    }
     texts.push_back(text);
   }
   std::string prepared;
