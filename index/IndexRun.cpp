@@ -80,6 +80,12 @@ bool AnnouncesAttachments(std::string_view line) {
   return matched == kAnnouncement.size();
 }
 
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;
 }
@@ -469,8 +475,9 @@ void IndexRun::ProcessFile(const std::string& path, int textKind) {
 void IndexRun::ReadTextSource(const std::string& path, int textKind) {
   // A read that fails ends the lines as the end of the file does; the reader keeps its error.
   reader_.Open(path);
-  while (textKind == 2 ? reader_.ReadLfLine(line_) : reader_.ReadLine(line_)) {
-    if (!ProcessLine(line_) || StopOrQuit()) break;
+  std::string_view line;
+  while (textKind == 2 ? reader_.ReadLfLine(line) : reader_.ReadLine(line)) {
+    if (!ProcessLine(line) || StopOrQuit()) break;
   }
   const std::string error = reader_.Error();
   reader_.Close();
@@ -480,12 +487,16 @@ void IndexRun::ReadTextSource(const std::string& path, int textKind) {
   }
 }
 
-bool IndexRun::ProcessLine(std::string& line) {
+bool IndexRun::ProcessLine(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
-  line.erase(0, first == std::string::npos ? line.size() : first);
-  line.erase(line.find_last_not_of(' ') + 1);
-  RepairUtf8Latin(line);
-  RepairUtf8Punctuation(line);
+  line.remove_prefix(first == std::string_view::npos ? line.size() : first);
+  line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
+  if (!IsAscii(line)) {  // an ASCII line has nothing to repair
+    repaired_.assign(line);
+    RepairUtf8Latin(repaired_);
+    RepairUtf8Punctuation(repaired_);
+    line = repaired_;
+  }
   DoEvents();
   if (line.empty()) return true;
   if (AnnouncesAttachments(line)) return false;

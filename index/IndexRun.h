@@ -65,7 +65,7 @@ class IndexRun {
   void ReadTextSource(const std::string& path, int textKind);
   // Trims, repairs and lower-cases one line and cuts it into words; false when the rest of the
   // file is not to be read.
-  bool ProcessLine(std::string& line);
+  bool ProcessLine(std::string_view line);
   bool AddWord(const WordKey& word);
   void ShowWordsFoundSoFar();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
@@ -94,7 +94,7 @@ class IndexRun {
   OccurrenceStore store_;
   WordExtractor extractor_;
   LineReader reader_;     // one for every file, so that its block is taken once
-  std::string line_;      // the line read
+  std::string repaired_;  // a line whose UTF-8 is repaired
   std::string prepared_;  // the line being cut into words
 };
 
