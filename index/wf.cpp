@@ -185,9 +185,12 @@ void WordExtractor::SetCommonWords(std::vector<std::string> strCommonWords) {
   strCommonWords_.Clear(strCommonWords.size());
   bool isNew = false;
   longestCommonWord_ = 0;
+  commonFilter_.reset();
   for (const std::string& word : strCommonWords) {
-    strCommonWords_.Add(word, isNew);
+    const WordKey key(word);
+    strCommonWords_.Add(key, isNew);
     longestCommonWord_ = std::max(longestCommonWord_, word.size());
+    commonFilter_.set(CommonFilterBit(key));
   }
   blnCommonWordSeen_.assign(strCommonWords_.size() + 1, false);
 }
@@ -210,8 +213,12 @@ std::array<bool, 256> WordExtractor::PlainCharTable(std::string_view markupStart
   return table;
 }
 
+std::size_t WordExtractor::CommonFilterBit(const WordKey& word) {
+  return static_cast<std::size_t>(word.hash >> 40) % kCommonFilterBits;
+}
+
 bool WordExtractor::IsCommonWordRepeat(const WordKey& word) {
-  if (word.text.size() > longestCommonWord_) return false;
+  if (word.text.size() > longestCommonWord_ || !commonFilter_.test(CommonFilterBit(word))) return false;
   const std::int32_t number = strCommonWords_.Find(word);
   if (number == 0) return false;
   const bool seen = blnCommonWordSeen_[number];

@@ -3,6 +3,7 @@
 // and digits of at most 60 characters without four equal characters in a row; text between
 // the markup markers is skipped; a common word counts only once per file.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +43,7 @@ class WordExtractor {
   // Characters that are neither word characters nor the first of the markup start marker:
   // outside markup the scan passes each of them in one step that does nothing else.
   static std::array<bool, 256> PlainCharTable(std::string_view markupStart);
+  static std::size_t CommonFilterBit(const WordKey& word);
   // True when word is a common word already accepted in this file; marks it otherwise.
   bool IsCommonWordRepeat(const WordKey& word);
   // Skips markup from pos; returns false when the line is finished.
@@ -52,6 +54,10 @@ class WordExtractor {
   bool blnInMarkup_ = false;
   WordTable strCommonWords_;
   std::size_t longestCommonWord_ = 0;
+  // One bit per value of a part of the hash, set for the common words' values: a word whose bit
+  // is clear is no common word, without a look into the table.
+  static constexpr unsigned kCommonFilterBits = 4096;
+  std::bitset<kCommonFilterBits> commonFilter_;
   std::vector<bool> blnCommonWordSeen_;  // by the word's number: accepted in the current file
   std::array<bool, 256> isWordChar_ = WordCharTable();
   std::array<bool, 256> isPlainChar_ = PlainCharTable(strMarkupStart_);
