@@ -16,13 +16,24 @@ namespace tovl {
 
 class Lexicon {
  public:
+  // A count stops here; a file's most frequent word is scaled to it.
+  static constexpr std::uint8_t kMaxCount = 255;
+
   // Empty lexicon: no words, room for 1000.
   void InitLexicon();
   // Clears the counts of the current file.
   void StartFile();
   // Counts one occurrence of word in the current file (at most 255), adding the word when new.
   // Returns the word's number; blnNew tells whether the word was added.
-  std::int32_t AddWordToLexicon(const WordKey& word, bool& blnNew);
+  std::int32_t AddWordToLexicon(const WordKey& word, bool& blnNew) {
+    const std::int32_t number = words_.Add(word, blnNew);
+    if (blnNew) counts_.push_back(0);
+    std::uint8_t& count = counts_[number - 1];
+    if (count == 0) counted_.push_back(number);
+    if (count < kMaxCount) ++count;
+    if (count > bytMaxCount_) bytMaxCount_ = count;
+    return number;
+  }
   std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew) {
     return AddWordToLexicon(WordKey(word), blnNew);
   }

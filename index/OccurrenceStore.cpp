@@ -3,26 +3,46 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;  // occurrences
 
-void AppendNumber(std::string& out, long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+// The longest a row's text grows per occurrence: a zero run and a byte, "-32767,255,".
+constexpr std::size_t kMaxTextPerOccurrence = 11;
+
+// A byte's text with its comma, "0," to "255,", put as four characters of which the first
+// length count.
+struct ByteText {
+  char chars[4];
+  unsigned char length;
+};
+
+const std::array<ByteText, 256>& ByteTexts() {
+  static const std::array<ByteText, 256> texts = [] {
+    std::array<ByteText, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      char* end = std::to_chars(t[b].chars, t[b].chars + 3, b).ptr;
+      *end++ = ',';
+      t[b].length = static_cast<unsigned char>(end - t[b].chars);
+    }
+    return t;
+  }();
+  return texts;
 }
 
-void AppendZeroRun(std::string& out, long zeros) {
+char* PutZeroRun(char* out, long zeros) {
   if (zeros == 1) {
-    out += "0,";
+    *out++ = '0';
+    *out++ = ',';
   } else if (zeros >= 2) {
-    out += '-';
-    AppendNumber(out, zeros);
-    out += ',';
+    *out++ = '-';
+    out = std::to_chars(out, out + 20, zeros).ptr;
+    *out++ = ',';
   }
+  return out;
 }
 
 }  // namespace
@@ -70,16 +90,22 @@ void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const
 }
 
 void OccurrenceStore::AppendRowText(std::int32_t k, std::string& out) const {
+  const std::array<ByteText, 256>& byteTexts = ByteTexts();
   const std::size_t start = out.size();
+  const auto occurrences = static_cast<std::size_t>(rowStart_[k] - rowStart_[k - 1]);
+  out.resize(start + (occurrences + 1) * kMaxTextPerOccurrence);
+  char* p = out.data() + start;
   long previousFile = 0;
   for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) {
-    AppendZeroRun(out, byWord_[i].file - previousFile - 1);
-    AppendNumber(out, byWord_[i].value);
-    out += ',';
+    p = PutZeroRun(p, byWord_[i].file - previousFile - 1);
+    const ByteText& text = byteTexts[byWord_[i].value];
+    std::memcpy(p, text.chars, sizeof text.chars);
+    p += text.length;
     previousFile = byWord_[i].file;
   }
-  AppendZeroRun(out, numFiles_ - previousFile);
-  if (out.size() > start) out.pop_back();
+  p = PutZeroRun(p, numFiles_ - previousFile);
+  if (p > out.data() + start) --p;  // the last comma
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace tovl
