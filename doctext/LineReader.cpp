@@ -43,7 +43,8 @@ bool LineReader::Succeeded(std::string_view& line) {
 }
 
 bool LineReader::Refill() {
-  if (!file_ || !error_.empty()) return false;
+  // Once a read has met the end of the file, the file is not asked again.
+  if (!file_ || !error_.empty() || std::feof(file_.get())) return false;
   errno = 0;
   end_ = std::fread(block_.get(), 1, blockSize_, file_.get());
   pos_ = 0;
