@@ -4,13 +4,18 @@
 #include <cstdlib>
 
 namespace tovl {
-namespace {
+namespace host_detail {
 
 Host* currentHost = nullptr;
 
-}  // namespace
+void NoHost() {
+  std::fputs("tovl: no host set\n", stderr);
+  std::abort();
+}
 
-void Host::DoEvents(std::uint64_t calls) {
+}  // namespace host_detail
+
+void Host::LookAtTheClock(std::uint64_t calls) {
   while (calls > 0) {
     const std::uint64_t callsToClock =
         callsSinceClock_ < callsPerClockLook_ ? callsPerClockLook_ - callsSinceClock_ : 1;
@@ -28,20 +33,10 @@ void Host::DoEvents(std::uint64_t calls) {
   }
 }
 
-Host& CurrentHost() {
-  if (currentHost == nullptr) {
-    std::fputs("tovl: no host set\n", stderr);
-    std::abort();
-  }
-  return *currentHost;
-}
-
-void SetCurrentHost(Host* host) { currentHost = host; }
+void SetCurrentHost(Host* host) { host_detail::currentHost = host; }
 
 MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
   return CurrentHost().MsgBox(text, buttons, icon, title);
 }
-
-void DoEvents() { CurrentHost().DoEvents(); }
 
 }  // namespace tovl
