@@ -11,7 +11,7 @@ namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = 512;
-constexpr std::size_t kWriteSize = 4 << 20;
+constexpr std::size_t kWriteSize = 256 << 10;  // small enough for the copy into the file to find it in the cache
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
