@@ -129,6 +129,19 @@ bool PrepareSixteen(const char* in, char* out) {
   return true;
 }
 
+// HasRunOf(word, 4); for a word of at most eight characters worked out on its head at once:
+// a run of four is three neighbouring pairs of equal characters.
+bool HasRunOfFour(const WordKey& word) {
+  const std::size_t n = word.text.size();
+  if (n < 4) return false;
+  if (n > 8) return HasRunOf(word.text, 4);
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+  const std::uint64_t pairs = word.head ^ (word.head >> 8);  // byte i: character i against i + 1
+  const std::uint64_t equal = ~(((pairs & kLow7) + kLow7) | pairs) & kHigh;  // zero bytes
+  const std::uint64_t runs = equal & (equal >> 8) & (equal >> 16);  // byte i: pairs i to i + 2
+  return (runs & ((std::uint64_t{1} << (8 * (n - 3))) - 1)) != 0;
+}
+
 }  // namespace
 
 void LowerCaseAndPrepare(std::string_view text, std::string& prepared) {
@@ -178,6 +191,7 @@ void WordExtractor::SetTagMarkers(std::string_view type) {
   } else {
     strMarkupStart_ = strMarkupEnd_ = {};
   }
+  markupFirst_ = strMarkupStart_.empty() ? kNoMarkup : strMarkupStart_[0];
   isPlainChar_ = PlainCharTable(strMarkupStart_);
 }
 
@@ -218,7 +232,6 @@ std::size_t WordExtractor::CommonFilterBit(const WordKey& word) {
 }
 
 bool WordExtractor::IsCommonWordRepeat(const WordKey& word) {
-  if (word.text.size() > longestCommonWord_ || !commonFilter_.test(CommonFilterBit(word))) return false;
   const std::int32_t number = strCommonWords_.Find(word);
   if (number == 0) return false;
   const bool seen = blnCommonWordSeen_[number];
@@ -260,7 +273,7 @@ void WordExtractor::TokenizePreparedLine(std::string_view text, const WordSink& 
   std::size_t pos = 0;  // 0-based
   while (pos + 1 < text.size()) {
     ++steps;
-    if (!SkipMarkup(text, pos)) break;
+    if ((blnInMarkup_ || text[pos] == markupFirst_) && !SkipMarkup(text, pos)) break;
     if (isWordChar_[static_cast<unsigned char>(text[pos])]) {
       const std::size_t limit = std::min(text.size(), pos + kMaxRun);
       std::size_t end = pos + 1;
@@ -269,7 +282,7 @@ void WordExtractor::TokenizePreparedLine(std::string_view text, const WordSink& 
       pos = end;
       if (word.size() > intMaxWordLength) continue;
       const WordKey key(word);
-      if (!IsCommonWordRepeat(key) && !HasRunOf(word, 4)) {
+      if (!(MayBeCommonWord(key) && IsCommonWordRepeat(key)) && !HasRunOfFour(key)) {
         letEventsThrough();
         if (!sink(key)) return;
       }

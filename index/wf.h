@@ -44,12 +44,19 @@ class WordExtractor {
   // outside markup the scan passes each of them in one step that does nothing else.
   static std::array<bool, 256> PlainCharTable(std::string_view markupStart);
   static std::size_t CommonFilterBit(const WordKey& word);
-  // True when word is a common word already accepted in this file; marks it otherwise.
+  // False for most words that are not common words, without a look into the list.
+  bool MayBeCommonWord(const WordKey& word) const {
+    return word.text.size() <= longestCommonWord_ && commonFilter_.test(CommonFilterBit(word));
+  }
+  // True when word is a common word already accepted in this file; marks it otherwise. Asked
+  // only when MayBeCommonWord.
   bool IsCommonWordRepeat(const WordKey& word);
   // Skips markup from pos; returns false when the line is finished.
   bool SkipMarkup(std::string_view line, std::size_t& pos);
 
   std::string_view strMarkupStart_ = "<";
+  static constexpr int kNoMarkup = 256;  // no character is this
+  int markupFirst_ = '<';                // the first character of strMarkupStart_
   std::string_view strMarkupEnd_ = ">";
   bool blnInMarkup_ = false;
   WordTable strCommonWords_;

@@ -92,6 +92,27 @@ TEST(WordExtractor, CommonWordsCountOncePerFile) {
   EXPECT_EQ(Words(extractor, line), once);  // marks are cleared for the next file
 }
 
+TEST(WordExtractor, DropsEveryWordWithFourEqualCharactersInARow) {
+  // Words of two letters and lengths up to 12, so that runs of every length stand everywhere.
+  ScriptedHost host;
+  WordExtractor extractor;
+  std::mt19937 random(5);
+  std::string line = " ";
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::string word;
+    for (int n = 1 + static_cast<int>(random() % 12); n > 0; --n) word += random() % 3 == 0 ? 'b' : 'a';
+    line += word + " ";
+    if (!HasRunOf(word, 4)) expected.push_back(word);
+  }
+  std::vector<std::string> words;
+  extractor.TokenizePreparedLine(line, [&](const WordKey& word) {
+    words.emplace_back(word.text);
+    return true;
+  });
+  EXPECT_EQ(words, expected);
+}
+
 TEST(WordExtractor, StopsTheLineWhenTheSinkSaysSo) {
   ScriptedHost host;
   WordExtractor extractor;
