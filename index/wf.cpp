@@ -228,7 +228,9 @@ std::array<bool, 256> WordExtractor::PlainCharTable(std::string_view markupStart
 }
 
 std::size_t WordExtractor::CommonFilterBit(const WordKey& word) {
-  return static_cast<std::size_t>(word.hash >> 40) % kCommonFilterBits;
+  // From the first eight characters and the length alone, one multiplication away.
+  return static_cast<std::size_t>(((word.head ^ word.text.size()) * 0x9e3779b97f4a7c15ull) >> 52) %
+         kCommonFilterBits;
 }
 
 bool WordExtractor::IsCommonWordRepeat(const WordKey& word) {
