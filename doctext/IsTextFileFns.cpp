@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -75,19 +76,27 @@ std::int16_t KindFromControlBytes(std::string_view sample, std::int32_t lngSampl
   bool blnCr = false;
   bool blnLf = false;
   std::int32_t lngCount = 0;
+  // The early test, made after the i-th byte from the first byte past dblEarlyCheckFrom on. It
+  // can only turn true there or where the count has just grown: in between, the share of
+  // control bytes only falls. So it is made at those bytes alone.
+  const auto tooManySoFar = [&](std::size_t i) {
+    return static_cast<double>(i) > dblEarlyCheckFrom &&
+           lngCount * 100.0 / static_cast<double>(i) > dblEarlyLimit;
+  };
+  const std::size_t firstChecked =
+      dblEarlyCheckFrom < 0 ? 1 : static_cast<std::size_t>(std::floor(dblEarlyCheckFrom)) + 1;
   for (std::size_t i = 1; i <= sample.size(); ++i) {
     const auto c = static_cast<unsigned char>(sample[i - 1]);
+    bool grown = false;
     if (c == '\n') {
       blnLf = true;
     } else if (c == '\r') {
       blnCr = true;
     } else if (IsCountedControl(c)) {
       ++lngCount;
+      grown = true;
     }
-    if (static_cast<double>(i) > dblEarlyCheckFrom &&
-        lngCount * 100.0 / static_cast<double>(i) > dblEarlyLimit) {
-      return kTextBinary;
-    }
+    if ((grown || i == firstChecked) && tooManySoFar(i)) return kTextBinary;
   }
   const double dblPercent =
       lngCount == 0 ? 0 : lngCount * 100.0 / static_cast<double>(sample.size());

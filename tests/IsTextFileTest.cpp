@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "tests/TempFolder.h"
@@ -85,6 +86,53 @@ TEST(IsTextFile, KindOfEachFile) {
     const std::string path = folder.Write(c.name, c.bytes);
     EXPECT_EQ(DetectTextEncoding(path), c.encoding) << c.name;
     EXPECT_EQ(IsTextFile(path, 8192, 0.1), c.kind) << c.name;
+  }
+}
+
+// The control-byte rule as it reads, with the early test after every byte.
+int PlainKindFromControlBytes(const std::string& bytes, int sampleSize, double maxPercent) {
+  const std::string sample = bytes.substr(0, static_cast<std::size_t>(sampleSize));
+  bool cr = false, lf = false;
+  int count = 0;
+  for (std::size_t i = 1; i <= sample.size(); ++i) {
+    const auto c = static_cast<unsigned char>(sample[i - 1]);
+    if (c == '\n') {
+      lf = true;
+    } else if (c == '\r') {
+      cr = true;
+    } else if (c < 0x20 && c != 0x08 && c != 0x09 && c != 0x0C) {
+      ++count;
+    }
+    if (static_cast<double>(i) > sampleSize / 5.0 && count * 100.0 / static_cast<double>(i) > maxPercent * 10) {
+      return 0;
+    }
+  }
+  if ((count == 0 ? 0 : count * 100.0 / static_cast<double>(sample.size())) > maxPercent) return 0;
+  if (lf && !cr) return 2;
+  if (cr && !lf) return 3;
+  return 1;
+}
+
+TEST(IsTextFile, EarlyControlByteTestAgreesWithTheRuleByteByByte) {
+  // Control bytes in clusters and alone, early and late, against many samples and limits.
+  TempFolder folder;
+  std::mt19937 random(8);
+  for (int f = 0; f < 12; ++f) {
+    std::string bytes = Sample(1000 + 1500 * static_cast<std::size_t>(f % 6), {});
+    const int controls = static_cast<int>(random() % 40);
+    const std::size_t cluster = random() % bytes.size();
+    for (int k = 0; k < controls; ++k) {
+      const std::size_t at = k % 2 == 0 ? random() % bytes.size() : (cluster + k) % bytes.size();
+      bytes[at] = k % 3 == 0 ? '\r' : static_cast<char>(random() % 8);
+    }
+    bytes[0] = 'x';  // no byte-order mark
+    const std::string path = folder.Write("sample" + std::to_string(f) + ".dat", bytes);
+    for (const int sampleSize : {10, 100, 1000, 1639, 8192, 20000}) {
+      for (const double percent : {0.0, 0.05, 0.1, 0.3, 1.0, 5.0}) {
+        EXPECT_EQ(IsTextFile(path, sampleSize, percent), PlainKindFromControlBytes(bytes, sampleSize, percent))
+            << f << " " << sampleSize << " " << percent;
+      }
+    }
   }
 }
 
