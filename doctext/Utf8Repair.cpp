@@ -7,12 +7,6 @@
 namespace tovl {
 namespace {
 
-bool IsAscii(const std::string& text) {
-  unsigned char any = 0;
-  for (const char c : text) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
 // Every occurrence of find, from left to right and without overlaps, becomes replacement; what
 // a replacement puts in is not searched again.
 void ReplaceEvery(std::string& text, std::string_view find, std::string_view replacement) {
@@ -144,8 +138,14 @@ std::size_t FindPunctuationLead(const std::string& text, std::size_t from) {
 
 }  // namespace
 
+bool MayNeedUtf8Repair(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any >= 0x80;
+}
+
 void RepairUtf8Latin(std::string& text) {
-  if (IsAscii(text)) return;
+  if (!MayNeedUtf8Repair(text)) return;
   RunLeadPass(text, kLeadC2);
   RunLeadPass(text, kLeadC3);
   if (text.find('\xC4') != std::string::npos) ReplaceEvery(text, "\xC4\x8D", "c");

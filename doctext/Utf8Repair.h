@@ -3,8 +3,12 @@
 // into single Windows-1252 characters. Both work in place; a line without the bytes they look
 // for (0xC2, 0xC3, 0xC4 and 0xE2 respectively) is left alone after one scan.
 #include <string>
+#include <string_view>
 
 namespace tovl {
+
+// False for a text that both repairs leave as it is: one without a byte above 127.
+bool MayNeedUtf8Repair(std::string_view text);
 
 // Three passes. Lead byte 0xC2: each pair (0xC2, x) with x in 0x80-0x9F is removed, with x in
 // 0xA0-0xBF becomes x. Lead byte 0xC3: each pair (0xC3, x) with x in 0x80-0xBF becomes x + 0x40.

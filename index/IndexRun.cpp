@@ -80,12 +80,6 @@ bool AnnouncesAttachments(std::string_view line) {
   return matched == kAnnouncement.size();
 }
 
-bool IsAscii(std::string_view text) {
-  unsigned char any = 0;
-  for (const char c : text) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;
 }
@@ -491,7 +485,7 @@ bool IndexRun::ProcessLine(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
   line.remove_prefix(first == std::string_view::npos ? line.size() : first);
   line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
-  if (!IsAscii(line)) {  // an ASCII line has nothing to repair
+  if (MayNeedUtf8Repair(line)) {
     repaired_.assign(line);
     RepairUtf8Latin(repaired_);
     RepairUtf8Punctuation(repaired_);

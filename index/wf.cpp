@@ -242,7 +242,7 @@ bool WordExtractor::IsCommonWordRepeat(const WordKey& word) {
 }
 
 bool WordExtractor::SkipMarkup(std::string_view line, std::size_t& pos) {
-  if (strMarkupStart_.empty() || (!blnInMarkup_ && line[pos] != strMarkupStart_[0])) return true;
+  if (strMarkupStart_.empty()) return true;
   if (!blnInMarkup_ && StartsWithAt(line, pos, strMarkupStart_)) blnInMarkup_ = true;
   while (blnInMarkup_) {
     const std::size_t end = FindMarker(line, strMarkupEnd_, pos);
