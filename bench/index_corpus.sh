@@ -2,6 +2,8 @@
 # Times a full index run of a real documentation corpus against the peers' index builds, side
 # by side in one run on this machine.
 #   bench/index_corpus.sh [CORPUS_NAME ...]      (default: pydoc; kdoc is the large one)
+#   RUNS=5 ...            runs per timing, the median is shown (default 3; omindex runs once)
+#   WITH_OMINDEX=0 ...    leaves out the slow omindex build
 # Installs the corpora's Debian packages and the peers when missing, builds the corpora under
 # /tmp/corpus with the shared corpus script, and prints wall time, peak memory and the ratios.
 set -euo pipefail
@@ -11,7 +13,7 @@ corpora=("${@:-pydoc}")
 scratch=/tmp/tovl-bench
 runs=${RUNS:-3}
 
-need=(python3.11-doc linux-doc-6.1 sqlite3 xapian-omega xapian-tools ripgrep hyperfine time)
+need=(python3.11-doc linux-doc-6.1 sqlite3 xapian-omega time)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
@@ -30,7 +32,10 @@ tovl="$root/build/tovl"
 measure() {
   local out=$scratch/time.txt walls=() peaks=()
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %M' -o "$out" "$@" > /dev/null 2>&1
+    if ! /usr/bin/time -f '%e %M' -o "$out" "$@" > /dev/null 2>&1; then
+      echo "index_corpus.sh: failed: $*" >&2
+      return 1
+    fi
     read -r wall peak < "$out"
     walls+=("$wall"); peaks+=("$peak")
   done
@@ -45,13 +50,17 @@ for name in "${corpora[@]}"; do
   mb=$(du -sm --apparent-size "$corpus" | cut -f1)
   include=()   # every subfolder, with all of theirs
   for d in "$corpus"/*/; do include+=(--include "$(basename "$d")"); done
-  read -r tovl_s tovl_kib < <(measure "$tovl" index --project bench --title "$name" \
+  tovl_result=$(measure "$tovl" index --project bench --title "$name" \
       --top "$corpus" --out "$scratch/$name/out" --include-subfolders "${include[@]}" \
       --min-size 0 --max-size-kb 0 --yes)
-  read -r fts5_s _ < <(measure "$shared/peers.sh" index fts5 "$corpus" "$scratch/$name")
+  read -r tovl_s tovl_kib <<< "$tovl_result"
+  fts5_result=$(measure "$shared/peers.sh" index fts5 "$corpus" "$scratch/$name")
+  read -r fts5_s _ <<< "$fts5_result"
   omindex_s=-
-  [ "${WITH_OMINDEX:-1}" = 1 ] &&
-    read -r omindex_s _ < <(runs=1 measure "$shared/peers.sh" index omindex "$corpus" "$scratch/$name")
+  if [ "${WITH_OMINDEX:-1}" = 1 ]; then
+    omindex_result=$(runs=1 measure "$shared/peers.sh" index omindex "$corpus" "$scratch/$name")
+    read -r omindex_s _ <<< "$omindex_result"
+  fi
   awk -v n="$name" -v mb="$mb" -v t="$tovl_s" -v k="$tovl_kib" -v f="$fts5_s" -v o="$omindex_s" \
     'BEGIN { printf "%s\t%s\t%s\t%d\t%s\t%s\t%.2f\t%.1f\n", n, mb, t, k / 1024, f, o, t / f, mb / t }' 
 done

@@ -44,13 +44,14 @@ std::string WriteDataFile(const std::string& path, const OccurrenceStore& store,
   if (!file) return SystemError();
   const std::size_t rowSize = static_cast<std::size_t>(store.intNumFilesInRun());
   const std::size_t rowsPerWrite = std::max<std::size_t>(1, kWriteSize / std::max<std::size_t>(rowSize, 1));
-  std::vector<std::uint8_t> buffer(rowsPerWrite * rowSize);
-  for (std::int32_t k = 1; k <= lngNumWords;) {
-    std::size_t filled = 0;
-    for (; filled < rowsPerWrite && k <= lngNumWords; ++filled, ++k) {
-      store.FillRow(k, std::span(buffer).subspan(filled * rowSize, rowSize));
-    }
-    if (std::fwrite(buffer.data(), rowSize, filled, file.get()) != filled) return SystemError();
+  std::vector<std::uint8_t> buffer(rowsPerWrite * rowSize, 0);
+  const auto rowAt = [&](std::size_t i) { return std::span(buffer).subspan(i * rowSize, rowSize); };
+  for (std::int32_t first = 1; first <= lngNumWords;) {
+    const auto rows = static_cast<std::size_t>(std::min<std::int64_t>(rowsPerWrite, lngNumWords - first + 1));
+    for (std::size_t i = 0; i < rows; ++i) store.PutRow(first + static_cast<std::int32_t>(i), rowAt(i));
+    if (std::fwrite(buffer.data(), rowSize, rows, file.get()) != rows) return SystemError();
+    for (std::size_t i = 0; i < rows; ++i) store.ClearRow(first + static_cast<std::int32_t>(i), rowAt(i));
+    first += static_cast<std::int32_t>(rows);
   }
   return CloseChecked(std::move(file));
 }

@@ -70,7 +70,8 @@ void OccurrenceStore::RecordFileCounts(const Lexicon& lexicon, std::int16_t intF
 void OccurrenceStore::Finish(std::int32_t lngNumWords) {
   // A counting sort by word keeps the files of each word in the order they were recorded,
   // which is ascending.
-  rowStart_.assign(static_cast<std::size_t>(lngNumWords) + 1, 0);
+  // A data file has at least one row, so there is a row 1 even without a word.
+  rowStart_.assign(static_cast<std::size_t>(std::max(lngNumWords, 1)) + 1, 0);
   for (const std::vector<Occurrence>& block : recorded_) {
     for (const Occurrence& o : block) ++rowStart_[o.word];
   }
@@ -86,7 +87,15 @@ void OccurrenceStore::Finish(std::int32_t lngNumWords) {
 
 void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const {
   std::fill(row.begin(), row.end(), 0);
-  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) row[byWord_[i].file - 1] = byWord_[i].value;
+  PutRow(k, row);
+}
+
+void OccurrenceStore::PutRow(std::int32_t k, std::span<std::uint8_t> zeros) const {
+  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) zeros[byWord_[i].file - 1] = byWord_[i].value;
+}
+
+void OccurrenceStore::ClearRow(std::int32_t k, std::span<std::uint8_t> row) const {
+  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) row[byWord_[i].file - 1] = 0;
 }
 
 void OccurrenceStore::AppendRowText(std::int32_t k, std::string& out) const {

@@ -23,6 +23,10 @@ class OccurrenceStore {
   void Finish(std::int32_t lngNumWords);
   // Row k: one byte per file 1 .. N.
   void FillRow(std::int32_t k, std::span<std::uint8_t> row) const;
+  // Row k into a row of zeros: only its bytes above zero are written. ClearRow puts the zeros
+  // back, so that one buffer serves every row.
+  void PutRow(std::int32_t k, std::span<std::uint8_t> zeros) const;
+  void ClearRow(std::int32_t k, std::span<std::uint8_t> row) const;
   // Row k as the index file writes it: the bytes separated by commas, runs of two or more zeros
   // written as "-" and their length ("-3,255,0,17,-4").
   void AppendRowText(std::int32_t k, std::string& out) const;

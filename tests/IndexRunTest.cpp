@@ -99,6 +99,21 @@ TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
+TEST_F(IndexRunTest, FilesWithoutAWordGiveOneBlankRow) {
+  Write("a.txt", "<b></b> ,,, !!!\r\n");
+  Write("b.txt", "-- x\r\n");  // a one-letter line end is no word
+
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+
+  const std::string index = Expanded(indexFile, folder.Path());
+  EXPECT_NE(index.find("\"End of file list\"\r\n0,\"My, title\"\r\n106,\"End of lexicon\"\r\n"),
+            std::string::npos);
+  std::string expectedData(2, '\0');
+  const auto size = static_cast<std::uint32_t>(index.size());
+  for (int shift = 0; shift < 32; shift += 8) expectedData += static_cast<char>(size >> shift);
+  EXPECT_EQ(ReadBytes(dataFile), expectedData);
+}
+
 TEST_F(IndexRunTest, ChecksTheProjectBeforeTouchingAnything) {
   Write("a.txt", "some words here\r\n");
   struct Case {
