@@ -43,6 +43,10 @@ class Host {
   // The large display window's text.
   virtual LargeDisplay& Display() = 0;
 
+  // Opens a file with the program the system associates with it (a finished report); a host
+  // that can tells the person when this fails.
+  virtual void OpenFileWithProgram(const std::string& path) = 0;
+
  protected:
   virtual void ProcessEvents() = 0;
   std::chrono::milliseconds eventInterval_{40};
