@@ -68,7 +68,9 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
   return kCompressorOk;
 }
 
-std::int32_t Expand(InputFile& input, StagedFile& output) {
+// Writes the expanded bytes to `output`, a staged file or a text in memory.
+template <typename Output>
+std::int32_t Expand(InputFile& input, Output& output) {
   ZSTD_DCtx* context = buffers->expansion.get();
   ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
   bool atStart = true;
@@ -136,7 +138,29 @@ std::int32_t CompressFile(const std::string& sourcePath, const std::string& work
 
 std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                         bool replace) {
-  return Transform(compressedPath, destinationPath, replace, Expand);
+  return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
+}
+
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
+  text.clear();
+  if (!buffers) return kCompressorNotStarted;
+  InputFile input;
+  int error = 0;
+  if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  struct TextOutput {
+    std::string& text;
+    bool Write(const char* data, std::size_t size) {
+      text.append(data, size);
+      return true;
+    }
+  } output{text};
+  std::int32_t result = kCompressorOutOfMemory;
+  try {
+    result = Expand(input, output);
+  } catch (const std::bad_alloc&) {
+  }
+  if (result != kCompressorOk) text.clear();
+  return result;
 }
 
 }  // namespace tovl

@@ -33,5 +33,7 @@ std::int32_t CompressFile(const std::string& sourcePath, const std::string& work
                           bool replace);
 std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                         bool replace);
+// Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure.
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text);
 
 }  // namespace tovl
