@@ -4,7 +4,9 @@
 #include <zstd_errors.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <memory>
 #include <new>
 
@@ -14,6 +16,7 @@ namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kHeadPieceSize = std::size_t{64} << 10;
 constexpr int kCompressionLevel = ZSTD_CLEVEL_DEFAULT;
 
 struct CCtxFree {
@@ -141,24 +144,73 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
   return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
 }
 
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
-  text.clear();
+std::int32_t ExpandFileTo(const std::string& compressedPath, const ExpandedBytesSink& sink) {
   if (!buffers) return kCompressorNotStarted;
   InputFile input;
   int error = 0;
   if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
-  struct TextOutput {
-    std::string& text;
-    bool Write(const char* data, std::size_t size) {
-      text.append(data, size);
-      return true;
-    }
-  } output{text};
-  std::int32_t result = kCompressorOutOfMemory;
+  struct SinkOutput {
+    const ExpandedBytesSink& sink;
+    bool Write(const char* data, std::size_t size) { return sink(data, size); }
+  } output{sink};
   try {
-    result = Expand(input, output);
+    return Expand(input, output);
   } catch (const std::bad_alloc&) {
+    return kCompressorOutOfMemory;
   }
+}
+
+std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedBytesSink& sink,
+                            std::int64_t& expandedLength) {
+  expandedLength = 0;
+  if (!buffers) return kCompressorNotStarted;
+  InputFile input;
+  int error = 0;
+  if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  const auto size = static_cast<std::size_t>(input.Status().st_size);
+  std::unique_ptr<char[]> data(new (std::nothrow) char[std::max<std::size_t>(size, 1)]);
+  if (!data) return kCompressorOutOfMemory;
+  if (input.Read(data.get(), size) != std::ptrdiff_t(size)) return kInputUnreadable;
+  const std::string_view compressed(data.get(), size);
+  if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size()))) return kNotCompressedFile;
+  // The block headers tell a cut or lengthened file without expanding anything.
+  const std::size_t frameSize = ZSTD_findFrameCompressedSize(compressed.data(), compressed.size());
+  if (ZSTD_isError(frameSize)) {
+    return ZSTD_getErrorCode(frameSize) == ZSTD_error_srcSize_wrong ? kTruncatedFile : kCorruptedFile;
+  }
+  if (frameSize != compressed.size()) return kCorruptedFile;
+  const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
+  ZSTD_DCtx* context = buffers->expansion.get();
+  ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+  ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+  std::size_t frameLeft = 1;
+  std::int64_t produced = 0;
+  while (frameLeft != 0) {
+    // Small pieces, so that expanding stops soon after the sink has what it wants.
+    ZSTD_outBuffer out{buffers->out.get(), kHeadPieceSize, 0};
+    frameLeft = ZSTD_decompressStream(context, &out, &in);
+    if (ZSTD_isError(frameLeft)) {
+      return ZSTD_getErrorCode(frameLeft) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
+                                                                          : kCorruptedFile;
+    }
+    produced += static_cast<std::int64_t>(out.pos);
+    if (!sink(buffers->out.get(), out.pos) && recorded != ZSTD_CONTENTSIZE_UNKNOWN &&
+        recorded != ZSTD_CONTENTSIZE_ERROR) {
+      expandedLength = static_cast<std::int64_t>(recorded);
+      return kCompressorOk;
+    }
+    if (frameLeft != 0 && in.pos == in.size && out.pos < out.size) return kTruncatedFile;
+  }
+  expandedLength = produced;
+  return kCompressorOk;
+}
+
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
+  text.clear();
+  const std::int32_t result = ExpandFileTo(compressedPath, [&text](const char* data, std::size_t size) {
+    text.append(data, size);
+    return true;
+  });
   if (result != kCompressorOk) text.clear();
   return result;
 }

@@ -27,6 +27,27 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+// Whether `text` holds `lowerNeedle` (ASCII, lower case) at `at`, in any letter case.
+bool MatchesNoCaseAt(std::string_view text, std::size_t at, std::string_view lowerNeedle) {
+  if (at > text.size() || text.size() - at < lowerNeedle.size()) return false;
+  for (std::size_t i = 0; i < lowerNeedle.size(); ++i) {
+    const char c = text[at + i];
+    if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != lowerNeedle[i]) return false;
+  }
+  return true;
+}
+
+// The first place at or after `from` where `text` holds `lowerNeedle` (ASCII, lower case, not
+// beginning with a letter) in any letter case; npos when none. Markup names are ASCII, so no
+// lowered copy of a line is needed.
+std::size_t FindNoCase(std::string_view text, std::string_view lowerNeedle, std::size_t from = 0) {
+  for (std::size_t at = text.find(lowerNeedle[0], from); at != std::string_view::npos;
+       at = text.find(lowerNeedle[0], at + 1)) {
+    if (MatchesNoCaseAt(text, at, lowerNeedle)) return at;
+  }
+  return std::string_view::npos;
+}
+
 struct TitleSearch {
   std::string title;
   std::string error;  // set when the file ended inside the title element
@@ -40,21 +61,19 @@ TitleSearch FindTitle(const NextLine& nextLine) {
     charsRead += line.size();
     line = Trim(line);
     if (line.empty()) continue;
-    std::string lower = LowerCase(line);
-    const std::size_t open = lower.find("<title>");
+    const std::size_t open = FindNoCase(line, "<title>");
     if (open == std::string::npos) {
-      if (lower.find("</head>") != std::string::npos) return {"Untitled", {}};
+      if (FindNoCase(line, "</head>") != std::string::npos) return {"Untitled", {}};
       continue;
     }
     const std::size_t start = open + 7;
-    std::size_t close = lower.find("</title>", start);
+    std::size_t close = FindNoCase(line, "</title>", start);
     if (close == std::string::npos) {
       std::string more;
       if (!nextLine(more)) return {{}, std::string(kPastEnd)};
       line += ' ';
       line += more;
-      lower = LowerCase(line);
-      close = lower.find("</title>", start);
+      close = FindNoCase(line, "</title>", start);
     }
     return {Trim(std::string_view(line).substr(
                 start, close == std::string::npos ? std::string_view::npos : close - start)),
@@ -102,20 +121,19 @@ std::string FindFirstLine(const NextLine& nextLine, std::int16_t limit) {
 }
 
 // The trimmed content of <meta name="`name`" content="...">, when the line holds that element.
-std::optional<std::string> MetaContent(const std::string& line, const std::string& lower,
-                                       std::string_view name) {
-  const std::size_t meta = lower.find("<meta ");
+std::optional<std::string> MetaContent(const std::string& line, std::string_view name) {
+  const std::size_t meta = FindNoCase(line, "<meta ");
   if (meta == std::string::npos) return std::nullopt;
-  const std::size_t nameAttribute = lower.find(" name=\"", meta + 5);
+  const std::size_t nameAttribute = FindNoCase(line, " name=\"", meta + 5);
   if (nameAttribute == std::string::npos) return std::nullopt;
   const std::size_t nameStart = nameAttribute + 7;
-  const std::size_t nameEnd = lower.find('"', nameStart);
+  const std::size_t nameEnd = line.find('"', nameStart);
   if (nameEnd == std::string::npos) return std::nullopt;
-  if (Trim(std::string_view(lower).substr(nameStart, nameEnd - nameStart)) != name) {
+  if (Trim(LowerCase(std::string_view(line).substr(nameStart, nameEnd - nameStart))) != name) {
     return std::nullopt;
   }
   constexpr std::string_view kContent = " content=\"";
-  if (lower.compare(nameEnd + 1, kContent.size(), kContent) != 0) return std::nullopt;
+  if (!MatchesNoCaseAt(line, nameEnd + 1, kContent)) return std::nullopt;
   const std::size_t contentStart = nameEnd + 1 + kContent.size();
   const std::size_t contentEnd = line.find('"', contentStart);
   if (contentEnd == std::string::npos) return std::nullopt;
@@ -157,9 +175,8 @@ std::string GetMetaDescription(const std::string& path, std::string_view name, s
     charsRead += line.size();
     line = Trim(std::string_view(line).substr(0, maxChars));
     if (line.empty()) continue;
-    const std::string lower = LowerCase(line);
-    if (std::optional<std::string> content = MetaContent(line, lower, wanted)) return *content;
-    if (lower.find("</head>") != std::string::npos) return {};
+    if (std::optional<std::string> content = MetaContent(line, wanted)) return *content;
+    if (FindNoCase(line, "</head>") != std::string::npos) return {};
   }
   return {};
 }

@@ -22,9 +22,11 @@ inline constexpr const char* kInputPastEnd = "Input past end of file";
 
 class IndexFields {
  public:
-  explicit IndexFields(std::string_view text) : text_(text) {}
+  explicit IndexFields(std::string_view text, std::size_t position = 0)
+      : text_(text), pos_(position) {}
 
   bool AtEnd() const { return pos_ >= text_.size(); }
+  std::size_t Position() const { return pos_; }
   // The next field as text; valid until the text goes away.
   std::string_view ReadText();
   // The next field as a 32-bit number.

@@ -147,8 +147,8 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            "Error");
     return false;
   }
-  std::string copy;
-  const std::int32_t expanded = ExpandFileToText(indexFile, copy);
+  ExpandedIndex copy;
+  const std::int32_t expanded = ExpandIndexFile(indexFile, false, copy);
   EndCompressor();
   if (expanded < 0) {
     MsgBox("Error when reading the index file:" + std::to_string(expanded) + kCrLf +
@@ -158,7 +158,7 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
     return false;
   }
   index.strDataFile = DataFilePath(indexFile);
-  const std::string error = ReadIndexFile(copy, index);
+  const std::string error = ReadIndexFile(indexFile, copy, index);
   Host& host = CurrentHost();
   if (error.empty()) {
     host.SetText("lblSearchableWords", SearchableWordsText(index));
@@ -169,20 +169,54 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   return false;
 }
 
-std::string ReadIndexFile(std::string_view copy, LoadedIndex& index) {
-  IndexFields fields(copy);
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy) {
+  static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
+  copy = ExpandedIndex{};
+  if (whole) {
+    const std::int32_t result = ExpandFileToText(indexFile, copy.text);
+    copy.length = static_cast<std::int64_t>(copy.text.size());
+    copy.complete = true;
+    return result;
+  }
+  // Room for the head of a large index, so that it is never moved while it grows; pages not
+  // written are never touched.
+  copy.text.reserve(std::size_t{8} << 20);
+  bool headComplete = false;
+  const std::int32_t result = ExpandFileHead(
+      indexFile,
+      [&](const char* data, std::size_t size) {
+        const std::size_t from = copy.text.size() - std::min(copy.text.size(), kEndOfLexicon.size());
+        copy.text.append(data, size);
+        headComplete = copy.text.find(kEndOfLexicon, from) != std::string::npos;
+        return !headComplete;
+      },
+      copy.length);
+  copy.complete = copy.length == static_cast<std::int64_t>(copy.text.size());
+  return result;
+}
+
+std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index) {
+  IndexFields fields(copy.text);
   if (std::string error = ReadFileList(fields, index); !error.empty()) {
     return "Error when reading file list: " + error;
   }
   if (std::string error = ReadLexicon(fields, index); !error.empty()) {
     return "Error when reading lexicon: " + error;
   }
-  const auto copyLength = static_cast<std::int64_t>(copy.size());
+  const std::int64_t copyLength = copy.length;
   if (DataFileIsCurrent(index, copyLength)) return "";
   const std::int64_t needed = std::int64_t(index.intNumFilesInIndex) * index.lngNumWords + 4;
   if (needed > kMaxDataFileSize) return kOverflow;
   if (!HasRoomForDataFile(index.strDataFile, needed)) {
     return "Not enough disk space to create the data file.";
+  }
+  if (!copy.complete) {
+    const std::size_t rowsStart = fields.Position();
+    const bool started = StartCompressor();
+    const std::int32_t expanded = started ? ExpandIndexFile(indexFile, true, copy) : kCompressorOutOfMemory;
+    EndCompressor();
+    if (expanded < 0) return "Error when reading the index file: " + std::to_string(expanded);
+    fields = IndexFields(copy.text, rowsStart);
   }
   if (std::string error = CreateDataFile(fields, index, copyLength); !error.empty()) {
     return "Error when creating data file: " + error;

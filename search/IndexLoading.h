@@ -16,8 +16,20 @@ namespace tovl {
 // the error in "lblSearchableWords" and the title in "lblTitle(1)".
 bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index);
 
-// Reads the expanded index text and makes the data file current; "" or the error text.
-std::string ReadIndexFile(std::string_view copy, LoadedIndex& index);
+// The expanded text of an index file: its length, and its text at least up to the end of the
+// lexicon, which is all a load needs when the data file is current.
+struct ExpandedIndex {
+  std::string text;
+  std::int64_t length = 0;
+  bool complete = false;  // the text holds the occurrence rows too
+};
+
+// Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy);
+
+// Reads the expanded index and makes the data file current, expanding the index file again
+// when the rows are needed and were not kept; "" or the error text.
+std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index);
 
 // The readers and the builder of ReadIndexFile, each continuing where the last one stopped.
 std::string ReadFileList(IndexFields& fields, LoadedIndex& index);
