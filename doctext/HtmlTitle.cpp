@@ -82,6 +82,28 @@ TitleSearch FindTitle(const NextLine& nextLine) {
   return {};
 }
 
+// How much of a file the head shortcuts look at.
+constexpr std::size_t kHeadSize = 64 * 1024;
+
+// The head of a file whose first line runs past it, or nullopt.
+std::optional<std::string> LongFirstLineHead(const std::string& path, const FileTextAccess& access) {
+  if (!access.readHead) return std::nullopt;
+  std::optional<std::string> head = access.readHead(path, kHeadSize + 1);
+  if (!head || head->size() <= kHeadSize || head->find('\r') != std::string::npos) return std::nullopt;
+  head->resize(kHeadSize);
+  return head;
+}
+
+// The title when the head of a long first line holds the whole title element; the first line is
+// searched first and alone, so the rest of the file cannot change the answer.
+std::optional<std::string> TitleFromHead(std::string_view head) {
+  const std::size_t open = FindNoCase(head, "<title>");
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::size_t close = FindNoCase(head, "</title>", open + 7);
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(head.substr(open + 7, close - open - 7));
+}
+
 // One line as a first-line text: control characters dropped, runs of blanks and control
 // characters after a blank made one blank, line feeds shown as " / ".
 std::string FirstLineOf(std::string_view line, std::size_t maxChars) {
@@ -153,6 +175,11 @@ std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::i
     firstLine = FindFirstLine(*nextLine, limit);
     return "Not HTML or DOCX file";
   }
+  if (const std::optional<std::string> head = LongFirstLineHead(path, access)) {
+    if (std::optional<std::string> title = TitleFromHead(*head); title && !title->empty()) {
+      return ReplaceAll(*title, "&#151;", "&#8212;");
+    }
+  }
   const TitleSearch found = FindTitle(*nextLine);
   if (!found.error.empty()) return "Error: " + found.error;
   if (found.title.empty()) return "No title";
@@ -168,6 +195,14 @@ std::string GetMetaDescription(const std::string& path, std::string_view name, s
   if (!nextLine) return "Error: " + error;
   const std::string wanted = Trim(LowerCase(name));
   const std::size_t maxChars = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  // A first line longer than the limit is the only line looked at, and only its beginning.
+  if (maxChars < kHeadSize) {
+    if (const std::optional<std::string> head = LongFirstLineHead(path, access)) {
+      const std::string line = Trim(std::string_view(*head).substr(0, maxChars));
+      if (line.empty()) return {};
+      return MetaContent(line, wanted).value_or(std::string());
+    }
+  }
   std::size_t charsRead = 0;
   std::string line;
   while ((*nextLine)(line)) {
