@@ -1,5 +1,7 @@
 #include "windows/QtHost.h"
 
+#include "windows/Shell.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QVariant>
@@ -98,6 +100,10 @@ std::string QtHost::Text(std::string_view control) const {
 }
 
 LargeDisplay& QtHost::Display() { return LargeDisplayWindow().Display(); }
+
+void QtHost::OpenFileWithProgram(const std::string& path) {
+  tovl::OpenFileWithProgram(path, true, false);
+}
 
 frmLargeDisplay& QtHost::LargeDisplayWindow() {
   if (!largeDisplay_) largeDisplay_ = std::make_unique<frmLargeDisplay>();

@@ -32,6 +32,7 @@ class QtHost : public BasicHost {
   std::string Text(std::string_view control) const override;
 
   LargeDisplay& Display() override;
+  void OpenFileWithProgram(const std::string& path) override;
 
   frmLargeDisplay& LargeDisplayWindow();
   frmPopUp& PopUpWindow();
