@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "common/MappedFile.h"
 #include "common/StagedFile.h"
 
 namespace tovl {
@@ -164,14 +165,11 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedByt
                             std::int64_t& expandedLength) {
   expandedLength = 0;
   if (!buffers) return kCompressorNotStarted;
-  InputFile input;
-  int error = 0;
-  if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
-  const auto size = static_cast<std::size_t>(input.Status().st_size);
-  std::unique_ptr<char[]> data(new (std::nothrow) char[std::max<std::size_t>(size, 1)]);
-  if (!data) return kCompressorOutOfMemory;
-  if (input.Read(data.get(), size) != std::ptrdiff_t(size)) return kInputUnreadable;
-  const std::string_view compressed(data.get(), size);
+  MappedFile mapped;
+  if (const int error = mapped.Map(compressedPath); error != 0) {
+    return error == ENOENT ? kInputMissing : kInputUnreadable;
+  }
+  const std::string_view compressed = mapped.Bytes();
   if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size()))) return kNotCompressedFile;
   // The block headers tell a cut or lengthened file without expanding anything.
   const std::size_t frameSize = ZSTD_findFrameCompressedSize(compressed.data(), compressed.size());

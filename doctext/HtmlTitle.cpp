@@ -83,7 +83,7 @@ TitleSearch FindTitle(const NextLine& nextLine) {
 }
 
 // How much of a file the head shortcuts look at.
-constexpr std::size_t kHeadSize = 64 * 1024;
+constexpr std::size_t kHeadSize = 8 * 1024;
 
 // The head of a file whose first line runs past it, or nullopt.
 std::optional<std::string> LongFirstLineHead(const std::string& path, const FileTextAccess& access) {

@@ -19,29 +19,32 @@ constexpr std::size_t kBlockSize = 16 * 1024;
 // The bytes of the file read last, read block by block as far as lines are asked for. The title
 // and the description of a file are looked for one after the other, so the second look reads
 // what the first already has; a file changed in between (another size or time) is read afresh.
+// The file stays open until another one is read.
 class FileHead {
  public:
   // Starts reading `path` again from its first line; false with the system's description.
   bool Open(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
-    if (fd < 0 || ::fstat(fd, &status) != 0) {
+    if (::stat(path.c_str(), &status) != 0) {
       error = std::strerror(errno);
-      if (fd >= 0) ::close(fd);
       return false;
     }
-    const bool same = path == path_ && status.st_dev == status_.st_dev &&
+    const bool same = fd_ >= 0 && path == path_ && status.st_dev == status_.st_dev &&
                       status.st_ino == status_.st_ino && status.st_size == status_.st_size &&
                       status.st_mtim.tv_sec == status_.st_mtim.tv_sec &&
                       status.st_mtim.tv_nsec == status_.st_mtim.tv_nsec;
+    if (same) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
-    if (!same) {
-      path_ = path;
-      status_ = status;
-      bytes_.clear();
-      atEnd_ = false;
-    }
+    path_ = path;
+    status_ = status;
+    bytes_.clear();
+    atEnd_ = false;
     return true;
   }
 

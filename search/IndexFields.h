@@ -3,6 +3,7 @@
 // end; a quoted field is one field whatever it holds, without its quotes; blanks around an
 // unquoted field are dropped. A read that cannot be done throws IndexReadError with the
 // description the load reports.
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@ class IndexFields {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
   std::size_t Position() const { return pos_; }
+  std::size_t Remaining() const { return text_.size() - std::min(pos_, text_.size()); }
   // The next field as text; valid until the text goes away.
   std::string_view ReadText();
   // The next field as a 32-bit number.

@@ -251,6 +251,9 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
     const std::string_view title = fields.ReadText();
     CurrentHost().SetText("lblTitle(1)", title);
     if (index.lngNumWords < 0) throw IndexReadError(kSubscriptOutOfRange);
+    // Each record takes at least six characters; a damaged count must not reserve more.
+    index.LoadedLexicon.reserve(
+        std::min<std::size_t>(std::size_t(index.lngNumWords), fields.Remaining() / 6) + 1);
     for (std::int64_t i = 1; i <= std::int64_t(index.lngNumWords) + 1; ++i) {
       const std::int32_t row = fields.ReadLong();
       const std::string_view word = fields.ReadText();

@@ -198,8 +198,7 @@ std::string SearchModule::FullPathOf(std::int16_t k) const {
 }
 
 void SearchModule::AppendToResults(std::string_view text) {
-  Host& host = CurrentHost();
-  host.SetText("txbFiles", host.Text("txbFiles") + std::string(text));
+  CurrentHost().AppendText("txbFiles", text);
 }
 
 bool SearchModule::ListFileFound(std::int16_t k) {
