@@ -1,6 +1,7 @@
 // The search on an index already loaded (the window's case: the index stays in memory between
 // searches), loading the index, and the scoring of rows alone. The index is the one named by
-// TOVL_BENCH_INDEX (made by bench/search_corpus.sh), searched under TOVL_BENCH_TOP.
+// TOVL_BENCH_INDEX (made by bench/search_corpus.sh), searched under TOVL_BENCH_TOP for the words
+// of TOVL_BENCH_ANY, TOVL_BENCH_ALL and TOVL_BENCH_PHRASE.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,9 +22,9 @@ struct QuietHost : BasicHost {
   }
 };
 
-const char* Setting(const char* name) {
+const char* Setting(const char* name, const char* otherwise = "") {
   const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
+  return value != nullptr ? value : otherwise;
 }
 
 bool Prepare(benchmark::State& state, QuietHost& host) {
@@ -47,7 +48,9 @@ void BM_LoadIndex(benchmark::State& state) {
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 
 // One search of the loaded index with the files found listed with their titles.
-void BM_SearchLoaded(benchmark::State& state, std::int16_t type, const char* words) {
+void BM_SearchLoaded(benchmark::State& state, std::int16_t type, const char* wordsSetting,
+                     const char* defaultWords) {
+  const char* words = Setting(wordsSetting, defaultWords);
   QuietHost host;
   if (!Prepare(state, host)) return;
   SearchModule module;
@@ -60,9 +63,12 @@ void BM_SearchLoaded(benchmark::State& state, std::int16_t type, const char* wor
   for (auto _ : state) benchmark::DoNotOptimize(module.cmdSearch_Click());
   state.counters["files"] = module.result().intNumFilesFound;
 }
-BENCHMARK_CAPTURE(BM_SearchLoaded, any, kAnyWord, "module")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchLoaded, all, kAllWords, "socket thread")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchLoaded, phrase, kExactPhrase, "context manager")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchLoaded, any, kAnyWord, "TOVL_BENCH_ANY", "module")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchLoaded, all, kAllWords, "TOVL_BENCH_ALL", "socket thread")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchLoaded, phrase, kExactPhrase, "TOVL_BENCH_PHRASE", "context manager")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovl
