@@ -14,6 +14,9 @@ class BasicHost : public Host {
   void SetText(std::string_view control, std::string_view text) override {
     texts_[std::string(control)] = text;
   }
+  void AppendText(std::string_view control, std::string_view text) override {
+    texts_[std::string(control)] += text;
+  }
   std::string Text(std::string_view control) const override {
     const auto it = texts_.find(control);
     return it == texts_.end() ? std::string() : it->second;

@@ -35,6 +35,10 @@ class Host {
   // (a caption that reads "Stop"), named after their control ("lblNowProcessingFile").
   virtual void SetText(std::string_view control, std::string_view text) = 0;
   virtual std::string Text(std::string_view control) const = 0;
+  // Adds text at the end of a control's text (a results box that grows line by line).
+  virtual void AppendText(std::string_view control, std::string_view text) {
+    SetText(control, Text(control) + std::string(text));
+  }
 
   // Window state a running operation polls: stop, quit and pause requests ("blnStopRun").
   virtual bool Flag(std::string_view name) const = 0;

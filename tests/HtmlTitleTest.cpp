@@ -1,4 +1,5 @@
 #include "doctext/HtmlTitle.h"
+#include "doctext/StandardFileTextAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ const FileTextAccess kAccess{[](const std::string& path) {
                                return path.ends_with(".docx") &&
                                       ReadAll(path).starts_with("PK\x03\x04");
                              },
-                             OpenLines};
+                             OpenLines, {}};
 
 // n lines of `length` characters each.
 std::string Lines(int n, std::size_t length) {
@@ -175,6 +176,50 @@ TEST_F(HtmlTitle, MetaDescriptionsStopAtTheLimit) {
   // A line is cut to the limit before it is searched.
   const std::string cut = Write("cut.htm", meta);
   EXPECT_EQ(GetMetaDescription(cut, "description", 30, kAccess), "");
+}
+
+}  // namespace
+}  // namespace tovl
+
+namespace tovl {
+namespace {
+
+// The program's own reader takes shortcuts on long first lines and keeps the last file's bytes;
+// it must give exactly what reading line by line gives.
+TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
+  const std::string lf = "\n";
+  const std::string body(70000, 'y');
+  const std::string cases[] = {
+      "<html><head><title> Short </title></head><body>x</body></html>\r\n",
+      "<html>" + lf + "<head><title>Long &#151; LF</title>" + lf +
+          "<meta name=\"description\" content=\"About it\">" + lf + "</head>" + body + lf,
+      "<html>" + lf + "<head>" + lf + "</head>" + body + "<title>Deep title</title>" + lf,
+      "<html>" + lf + "<head><title>Open" + body + "</title></head>" + lf,
+      "<html><head>" + body + lf + "</head>" + lf,
+      "<html><head><title></title>" + body + lf,
+      std::string(7000, ' ') + "<meta name=\"description\" content=\"late\">" + body + lf,
+      "<meta name=\"Description\" content=\" early \">" + body + lf + "\r\n<title>T</title>",
+      "<html>\r\n<head>\r\n<title>Two\r\nlines</title>\r\n</head>" + body,
+  };
+  int n = 0;
+  for (const std::string& content : cases) {
+    SCOPED_TRACE(n);
+    const std::string path = Write("case" + std::to_string(n++) + ".html", content);
+    std::string firstLine;
+    std::string standardFirstLine;
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(GetHtmlTitle(path, standardFirstLine, 80, StandardFileTextAccess()),
+                GetHtmlTitle(path, firstLine, 80, kAccess));
+      EXPECT_EQ(GetMetaDescription(path, "description", 6144, StandardFileTextAccess()),
+                GetMetaDescription(path, "description", 6144, kAccess));
+    }
+  }
+  // A file changed since it was last read is read afresh.
+  const std::string path = Write("changed.html", "<title>Before</title>\r\n");
+  std::string firstLine;
+  EXPECT_EQ(GetHtmlTitle(path, firstLine, 80, StandardFileTextAccess()), "Before");
+  Write("changed.html", "<title>After, longer</title>\r\n");
+  EXPECT_EQ(GetHtmlTitle(path, firstLine, 80, StandardFileTextAccess()), "After, longer");
 }
 
 }  // namespace
