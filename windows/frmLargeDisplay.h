@@ -53,6 +53,15 @@ class frmLargeDisplay : public QWidget {
    public:
     explicit WindowText(frmLargeDisplay& window) : window_(window) {}
     bool IsVisible() const override { return window_.isVisible(); }
+    void Show() override {
+      window_.show();
+      window_.raise();
+    }
+    void ShowEnd() override { window_.ShowEnd(); }
+    void WidenDisplayIfNeeded(std::string_view strTemp, std::int16_t intX,
+                              double dblMaxScreenWidth) override {
+      window_.WidenDisplayIfNeeded(strTemp, intX, dblMaxScreenWidth);
+    }
 
    protected:
     void TextChanged(bool toEnd) override { window_.ShowText(toEnd); }
