@@ -258,10 +258,6 @@ void SearchModule::DisplayNoFilesFound() {
 }
 
 void SearchModule::Report() {
-  finder_.strSearchWords = strSearchWords_;
-  finder_.intSearchType = form.cboSearchType;
-  finder_.intSizeOfExtract = form.cboSizeOfExtract;
-  finder_.intMaxNumExtracts = intMaxNumExtracts_;
   const ReportInput input{form, strSearchWords_, index_.intNumFilesInIndex, result_,
                           intMaxNumExtracts_, finder_};
   if (form.optHTMLReport) {

@@ -56,6 +56,40 @@ TEST_F(SearchRun, FindsTheFilesHoldingTheWordsUnderEachType) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
+TEST_F(SearchRun, AnExactPhraseIsConfirmedInTheFile) {
+  Write("phrase.txt", "The old  garden wall.\r\n");
+  Write("apart.txt", "An old and green garden.\r\n");
+  Write("repeat.txt", "A rose is a rose.\r\n");
+  Index();
+  struct Case {
+    const char* words;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"old garden", "phrase.txt"},
+      {"garden old", ""},
+      {"rose is a rose", "repeat.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    EXPECT_EQ(Search(c.words, kExactPhrase), SearchOutcome::Ran);
+    EXPECT_EQ(module.result().intNumFilesFound, c.found.empty() ? 0 : 1);
+    EXPECT_EQ(c.found.empty() ? Results() : module.result().strFilesFound[0],
+              c.found.empty() ? "No file contains that phrase.\r\n" : c.found);
+  }
+}
+
+TEST_F(SearchRun, TheReportFollowsTheSearchWhenAskedFor) {
+  Write("a.txt", "The old garden wall.\r\n");
+  Index();
+  module.form.chkGenerateHTML = true;
+  module.form.optHTMLReport = false;
+  EXPECT_EQ(Search("garden", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(host.Display().Text(),
+            "Search word: garden\r\n\r\nNot HTML or DOCX file\r\n" + top +
+                "a.txt\r\n5} ... old garden wall./ ...\r\n\r\nAll occurrences are displayed.\r\n");
+}
+
 TEST_F(SearchRun, SortingPutsTheHighestTotalFirstAndEqualTotalsByDescendingPath) {
   Write("a.txt", "apple\r\n");
   Write("b.txt", "pear pear pear pear apple\r\n");
