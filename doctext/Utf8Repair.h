@@ -3,6 +3,7 @@
 // into single Windows-1252 characters. Both work in place; a line without the bytes they look
 // for (0xC2, 0xC3, 0xC4 and 0xE2 respectively) is left alone after one scan.
 #include <string>
+#include <string_view>
 
 namespace tovl {
 
@@ -18,5 +19,10 @@ void RepairUtf8Latin(std::string& text);
 // triple 0xE2 0x80 0x97 becomes the byte 0x89); otherwise only that one triple is removed.
 // A text ending in that first pair is left as it is.
 void RepairUtf8Punctuation(std::string& text);
+
+// True when neither repair can drop a character of `text` or make an ASCII letter in it: no
+// C3 or C4 byte (Latin letters, which may make a C4 8D pair, "c"), and every E2 begins a listed
+// punctuation mark. Then the ASCII letters of the repaired text stand as they stood.
+bool RepairsMakeNoAsciiLetters(std::string_view text);
 
 }  // namespace tovl

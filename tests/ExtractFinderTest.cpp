@@ -136,6 +136,14 @@ TEST_F(ExtractFinderTest, ExactPhrases) {
       {"rose rose", {"rose", "rose"}, true},
       {"one rose", {"rose", "rose"}, false},
       {"a single word", {"single"}, true},
+      {"the OLD Garden wall", {"old", "garden"}, true},
+      {"the &eacute;t&eacute; garden", {"\xE9t\xE9", "garden"}, true},
+      {"the \xC3\xA9t\xC3\xA9 garden", {"\xE9t\xE9", "garden"}, true},
+      {"the <b>ol</b>d garden wall", {"old", "garden"}, false},
+      {"the \xC2\xB6 old garden", {"old", "garden"}, true},
+      {"the gar\xE2\x80\x8F" "den old garden", {"garden", "old"}, true},
+      {"the \xC4\x8D" "old garden", {"cold", "garden"}, true},
+      {"the \xC3\x84\xC2\x8D" "old garden", {"cold", "garden"}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << c.text;
@@ -150,6 +158,8 @@ TEST_F(ExtractFinderTest, BlocksOfTheFile) {
     file.replace(offset, text.size(), text);
     return file;
   };
+  // Blocks without the first word are passed over; the phrase is found in a later one.
+  EXPECT_TRUE(PhraseFound(at(6000, " old garden "), {"old", "garden"}));
   // The phrase ends one block and begins the next: the blocks are searched apart.
   EXPECT_FALSE(PhraseFound(at(4096 - 4, " old garden "), {"old", "garden"}));
   EXPECT_TRUE(PhraseFound(at(4096 - 12, " old garden "), {"old", "garden"}));
