@@ -10,6 +10,7 @@
 #include "common/Host.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
+#include "doctext/TitleText.h"
 #include "doctext/Utf8Repair.h"
 #include "report/HtmlText.h"
 #include "report/ReportParts.h"
@@ -23,10 +24,7 @@ constexpr std::int32_t kDataFolderText = 310;
 constexpr std::string_view kFontFaces = "Trebuchet MS,Arial,Tahoma,Verdana,Sans-serif,Helvetica";
 
 std::string CleanTitle(std::string title) {
-  RepairUtf8Latin(title);
-  RepairUtf8Punctuation(title);
-  DecodeHtmlEntities(title);
-  return ReplaceAll(title, "&#151;", "&#8212;");
+  return ReplaceAll(RepairedTitle(std::move(title)), "&#151;", "&#8212;");
 }
 
 // An extract for the page: its bold marks kept, every other "<" and ">" escaped.

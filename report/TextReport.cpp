@@ -6,6 +6,7 @@
 #include "common/Host.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
+#include "doctext/TitleText.h"
 #include "doctext/Utf8Repair.h"
 #include "report/ReportParts.h"
 
@@ -15,15 +16,6 @@ namespace {
 // A file larger than this shows a note while it is scanned.
 constexpr std::uintmax_t kSearchingNoteSize = 10240;
 constexpr std::string_view kSearchingNote = "Searching file ...";
-
-std::string CleanTitle(std::string title) {
-  RepairUtf8Latin(title);
-  RepairUtf8Punctuation(title);
-  DecodeHtmlEntities(title);
-  title = ReplaceAll(title, "&quot;", "\"");
-  title = ReplaceAll(title, "&#8217;", "'");
-  return ReplaceAll(title, "&#151;", "--");
-}
 
 // An extract as plain text: the bold marks dropped, the common entities written out.
 std::string CleanExtract(std::string extract) {
@@ -103,7 +95,7 @@ class TextReport {
     ExtractFinder& finder = input_.finder;
     const std::string path = FoundFilePath(input_, i);
     const bool blnBigFile = FileSize(path) > kSearchingNoteSize;
-    Write(CleanTitle(result.strFileTitles[i]), 1);
+    Write(TitleForText(result.strFileTitles[i]), 1);
     const std::string& description = result.strFileDescriptions[i];
     if (form.chkDisplayDescriptions && description.size() > 3 && description != "Not HTML file") {
       Write("Description: " + description, 1);
