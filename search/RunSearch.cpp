@@ -9,7 +9,7 @@
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
-#include "doctext/StandardFileTextAccess.h"
+#include "doctext/FileHead.h"
 #include "doctext/Utf8Repair.h"
 #include "report/HtmlReport.h"
 #include "report/TextReport.h"
@@ -205,14 +205,18 @@ bool SearchModule::ListFileFound(std::int16_t k) {
   const std::string fullPath = form.txbTopFolder + result_.strFilesFound[std::size_t(k)];
   try {
     std::string firstLine;
-    const std::string title = GetHtmlTitle(fullPath, firstLine, 80, StandardFileTextAccess());
+    // The title and the description come from one reading of the file.
+    fileHead_.Forget();
+    const FileTextAccess access = fileHead_.Access();
+    const std::string title = GetHtmlTitle(fullPath, firstLine, 80, access);
     result_.strFileTitles[std::size_t(k)] = title;
     if (k == 0) CurrentHost().SetText("txbFiles", "");
     AppendToResults(FoundFileText(fullPath, title, firstLine));
     if (form.chkDisplayDescriptions) {
       result_.strFileDescriptions[std::size_t(k)] =
-          GetMetaDescription(fullPath, "description", 6144, StandardFileTextAccess());
+          GetMetaDescription(fullPath, "description", 6144, access);
     }
+    fileHead_.Forget();
     return true;
   } catch (const std::bad_alloc&) {
     MsgBox("Error 7: Out of memory", MsgButtons::OK, MsgIcon::Exclamation, "Error");

@@ -1,5 +1,5 @@
 #include "doctext/HtmlTitle.h"
-#include "doctext/StandardFileTextAccess.h"
+#include "doctext/FileHead.h"
 
 #include <gtest/gtest.h>
 
@@ -184,8 +184,8 @@ TEST_F(HtmlTitle, MetaDescriptionsStopAtTheLimit) {
 namespace tovl {
 namespace {
 
-// The program's own reader takes shortcuts on long first lines and keeps the last file's bytes;
-// it must give exactly what reading line by line gives.
+// The program's own reader takes shortcuts on long first lines and reads a file once for both
+// finders; it must give exactly what reading line by line gives.
 TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
   const std::string lf = "\n";
   const std::string body(70000, 'y');
@@ -201,25 +201,22 @@ TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
       "<meta name=\"Description\" content=\" early \">" + body + lf + "\r\n<title>T</title>",
       "<html>\r\n<head>\r\n<title>Two\r\nlines</title>\r\n</head>" + body,
   };
+  FileHead head;
   int n = 0;
   for (const std::string& content : cases) {
     SCOPED_TRACE(n);
     const std::string path = Write("case" + std::to_string(n++) + ".html", content);
     std::string firstLine;
-    std::string standardFirstLine;
+    std::string headFirstLine;
+    head.Forget();
+    const FileTextAccess access = head.Access();
     for (int again = 0; again < 2; ++again) {
-      EXPECT_EQ(GetHtmlTitle(path, standardFirstLine, 80, StandardFileTextAccess()),
+      EXPECT_EQ(GetHtmlTitle(path, headFirstLine, 80, access),
                 GetHtmlTitle(path, firstLine, 80, kAccess));
-      EXPECT_EQ(GetMetaDescription(path, "description", 6144, StandardFileTextAccess()),
+      EXPECT_EQ(GetMetaDescription(path, "description", 6144, access),
                 GetMetaDescription(path, "description", 6144, kAccess));
     }
   }
-  // A file changed since it was last read is read afresh.
-  const std::string path = Write("changed.html", "<title>Before</title>\r\n");
-  std::string firstLine;
-  EXPECT_EQ(GetHtmlTitle(path, firstLine, 80, StandardFileTextAccess()), "Before");
-  Write("changed.html", "<title>After, longer</title>\r\n");
-  EXPECT_EQ(GetHtmlTitle(path, firstLine, 80, StandardFileTextAccess()), "After, longer");
 }
 
 }  // namespace
