@@ -17,6 +17,7 @@
 #include "common/Host.h"
 #include "common/NumberFormat.h"
 #include "common/Ordinal.h"
+#include "common/Prefault.h"
 #include "common/StrProc.h"
 
 namespace tovl {
@@ -178,14 +179,21 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
     copy.complete = true;
     return result;
   }
-  // Room for the head of a large index, so that it is never moved while it grows; pages not
-  // written are never touched.
-  copy.text.reserve(std::size_t{8} << 20);
+  // Room for the head of a large index, so that it is never moved while it grows; its pages are
+  // taken a stretch ahead of the text, the rest never.
+  static constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
+  copy.text.reserve(std::size_t{16} << 20);
+  std::size_t prefaulted = 0;
   bool headComplete = false;
   const std::int32_t result = ExpandFileHead(
       indexFile,
       [&](const char* data, std::size_t size) {
         const std::size_t from = copy.text.size() - std::min(copy.text.size(), kEndOfLexicon.size());
+        if (copy.text.size() + size > prefaulted && prefaulted < copy.text.capacity()) {
+          const std::size_t stretch = std::min(kPrefaultStretch, copy.text.capacity() - prefaulted);
+          Prefault(copy.text.data() + prefaulted, stretch);
+          prefaulted += stretch;
+        }
         copy.text.append(data, size);
         headComplete = copy.text.find(kEndOfLexicon, from) != std::string::npos;
         return !headComplete;
@@ -254,6 +262,7 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.LoadedLexicon.reserve(
         std::min<std::size_t>(std::size_t(index.lngNumWords), fields.Remaining() / 6) + 1);
+    Prefault(index.LoadedLexicon.data(), index.LoadedLexicon.capacity() * sizeof(LoadedLexiconEntry));
     for (std::int64_t i = 1; i <= std::int64_t(index.lngNumWords) + 1; ++i) {
       const std::int32_t row = fields.ReadLong();
       const std::string_view word = fields.ReadText();
