@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "app/Language.h"
 #include "common/BasicHost.h"
 #include "common/ProgramFolder.h"
 #include "search/IndexLoading.h"
+#include "search/Scoring.h"
 #include "search/SearchModule.h"
 
 namespace tovl {
@@ -69,6 +72,34 @@ BENCHMARK_CAPTURE(BM_SearchLoaded, all, kAllWords, "TOVL_BENCH_ALL", "socket thr
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchLoaded, phrase, kExactPhrase, "TOVL_BENCH_PHRASE", "context manager")
     ->Unit(benchmark::kMillisecond);
+
+// The scoring of the rows alone, for an index of many files: two words, each in a third of the
+// files.
+std::vector<SearchWordData> Rows(std::size_t files) {
+  std::mt19937 random(5);
+  std::vector<SearchWordData> words(2);
+  for (SearchWordData& word : words) {
+    word.lngRow = 1;
+    for (std::size_t k = 0; k < files; ++k) {
+      word.bytCounts.push_back(random() % 3 == 0 ? std::uint8_t(1 + random() % 255) : 0);
+    }
+  }
+  return words;
+}
+
+void BM_ScoreRows(benchmark::State& state, bool allWords) {
+  const auto files = static_cast<std::size_t>(state.range(0));
+  const std::vector<SearchWordData> words = Rows(files);
+  std::vector<std::int16_t> scores(files + 1);
+  for (auto _ : state) {
+    for (std::size_t k = 1; k <= files; ++k) {
+      scores[k] = allWords ? AllWordsScore(words, k) : AnyWordScore(words, k, false);
+    }
+    benchmark::DoNotOptimize(scores.data());
+  }
+}
+BENCHMARK_CAPTURE(BM_ScoreRows, all, true)->Arg(32766)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScoreRows, any, false)->Arg(32766)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tovl

@@ -14,6 +14,7 @@
 #include "report/HtmlReport.h"
 #include "report/TextReport.h"
 #include "search/FoundFileText.h"
+#include "search/Scoring.h"
 #include "search/SearchModule.h"
 
 namespace tovl {
@@ -21,11 +22,6 @@ namespace tovl {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr std::int16_t kMaxScore = 32767;
-
-void AddToScore(std::int16_t& score, std::uint8_t value) {
-  score = static_cast<std::int16_t>(std::min<int>(kMaxScore, score + value));
-}
 
 }  // namespace
 
@@ -101,14 +97,7 @@ void SearchModule::ScoreAllOrPhrase(std::int16_t type, std::int32_t single) {
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
     if (single == 0 || k == single) {
       std::int16_t& score = index_.intFileScores[std::size_t(k)];
-      for (const SearchWordData& word : searchWordData_) {
-        const std::uint8_t value = word.bytCounts[std::size_t(k) - 1];
-        if (value == 0) {
-          score = 0;
-          break;
-        }
-        AddToScore(score, value);
-      }
+      score = AllWordsScore(searchWordData_, std::size_t(k));
       if (score > 0 && type == kExactPhrase) {
         const std::string path = form.txbTopFolder + index_.strFileList[std::size_t(k)];
         if (FileExists(path)) {
@@ -134,19 +123,14 @@ void SearchModule::ScoreAnyWord(std::int32_t single) {
   Host& host = CurrentHost();
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
     if (single == 0 || k == single) {
-      std::int16_t& score = index_.intFileScores[std::size_t(k)];
-      for (const SearchWordData& word : searchWordData_) {
-        if (word.lngRow <= 0) continue;
-        const std::uint8_t value = word.bytCounts[std::size_t(k) - 1];
-        if (value != 0) {
-          AddToScore(score, value);
-          if (!form.chkSortMatches) break;
-        }
-        host.DoEvents();
-        if (host.Flag("blnQuit")) {
-          quit_ = true;
-          return;
-        }
+      index_.intFileScores[std::size_t(k)] =
+          AnyWordScore(searchWordData_, std::size_t(k), form.chkSortMatches);
+      // Quitting is looked at only when events were let through.
+      const std::uint64_t events = host.EventCount();
+      host.DoEvents();
+      if (host.EventCount() != events && host.Flag("blnQuit")) {
+        quit_ = true;
+        return;
       }
     }
     if (single != 0 && k == single) break;

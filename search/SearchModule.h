@@ -13,6 +13,7 @@
 #include "search/LoadedIndex.h"
 #include "search/QueryParsing.h"
 #include "search/SearchForm.h"
+#include "search/Scoring.h"
 #include "search/SearchResult.h"
 
 namespace tovl {
@@ -76,11 +77,6 @@ class SearchModule {
   bool blnIndexLoaded_ = false;
   bool blnTopFolderChecked_ = false;
   std::vector<std::string> strSearchWords_;
-  struct SearchWordData {
-    std::string strWord;
-    std::int32_t lngRow = -1;
-    std::vector<std::uint8_t> bytCounts;
-  };
   std::vector<SearchWordData> searchWordData_;
   SearchResult result_;
   ExtractFinder finder_;
