@@ -31,7 +31,9 @@ TEST(Scoring, TotalsOfAFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<SearchWordData> words = Words(c.rows);
-    if (c.all >= 0) EXPECT_EQ(AllWordsScore(words, 1), c.all);
+    if (c.all >= 0) {
+      EXPECT_EQ(AllWordsScore(words, 1), c.all);
+    }
     EXPECT_EQ(AnyWordScore(words, 1, false), c.anyUnsorted);
     EXPECT_EQ(AnyWordScore(words, 1, true), c.anySorted);
   }
