@@ -58,8 +58,8 @@ void BM_TokenizeLine(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& text : lines) {
       std::string line = text;
-      extractor.TokenizeLine(line, [](std::string_view word) {
-        benchmark::DoNotOptimize(word.data());
+      extractor.TokenizeLine(line, [](const WordKey& word) {
+        benchmark::DoNotOptimize(word.text.data());
         return true;
       });
       bytes += text.size();
@@ -70,24 +70,28 @@ void BM_TokenizeLine(benchmark::State& state) {
 BENCHMARK(BM_TokenizeLine);
 
 void BM_AddWordToLexicon(benchmark::State& state) {
+  // The words one after another in one text, as they come out of the lines of a file.
   const std::vector<std::string> vocabulary = Vocabulary(100000);
   std::mt19937 random(3);
-  std::vector<const std::string*> stream;
+  std::string text;
+  std::vector<std::pair<std::size_t, std::size_t>> words;
   for (int i = 0; i < 1000000; ++i) {
     const auto r = static_cast<double>(random()) / random.max();
-    stream.push_back(&vocabulary[static_cast<std::size_t>(r * r * vocabulary.size())]);
+    const std::string& word = vocabulary[static_cast<std::size_t>(r * r * vocabulary.size())];
+    words.emplace_back(text.size(), word.size());
+    text += word + ' ';
   }
   for (auto _ : state) {
     Lexicon lexicon;
     lexicon.InitLexicon();
     bool isNew = false;
-    for (std::size_t i = 0; i < stream.size(); ++i) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
       if (i % 2000 == 0) lexicon.StartFile();
-      lexicon.AddWordToLexicon(*stream[i], isNew);
+      lexicon.AddWordToLexicon(std::string_view(text).substr(words[i].first, words[i].second), isNew);
     }
     benchmark::DoNotOptimize(lexicon.lngNumWords());
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
 }
 BENCHMARK(BM_AddWordToLexicon)->Unit(benchmark::kMillisecond);
 

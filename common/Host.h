@@ -26,7 +26,16 @@ class Host {
   // Lets the interface process pending events. Cheap enough to call once per word: the host
   // looks at the clock only every few hundred calls and processes events at most once per
   // interval.
-  void DoEvents();
+  void DoEvents() { DoEvents(1); }
+  // Does what that many calls of DoEvents one after another do, for a loop that counts its
+  // steps and lets them through at once.
+  void DoEvents(std::uint64_t calls) {
+    if (callsSinceClock_ + calls < callsPerClockLook_) {
+      callsSinceClock_ += static_cast<std::uint32_t>(calls);
+      return;
+    }
+    LookAtTheClock(calls);
+  }
   // How many times events were processed: flags read from the host can only have changed when
   // this has grown, so a loop may keep its own copies until then.
   std::uint64_t EventCount() const { return eventCount_; }
@@ -53,6 +62,8 @@ class Host {
 
  protected:
   virtual void ProcessEvents() = 0;
+  // DoEvents(calls) once the calls reach the next look at the clock.
+  void LookAtTheClock(std::uint64_t calls);
   std::chrono::milliseconds eventInterval_{40};
   std::uint32_t callsPerClockLook_ = 256;
 
@@ -62,12 +73,20 @@ class Host {
   std::chrono::steady_clock::time_point lastEvents_{};
 };
 
+namespace host_detail {
+extern Host* currentHost;
+[[noreturn]] void NoHost();
+}  // namespace host_detail
+
 // The host of this process. Set once by the front end (or a test) before any core call.
-Host& CurrentHost();
+inline Host& CurrentHost() {
+  if (host_detail::currentHost == nullptr) host_detail::NoHost();
+  return *host_detail::currentHost;
+}
 void SetCurrentHost(Host* host);
 
 // Shorthand for the common case of a box.
 MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title);
-void DoEvents();
+inline void DoEvents() { CurrentHost().DoEvents(); }
 
 }  // namespace tovl

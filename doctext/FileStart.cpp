@@ -1,41 +1,35 @@
 #include "doctext/FileStart.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 
 namespace tovl {
 
 FileStart ReadFileStart(const std::string& path, std::size_t count) {
-  namespace fs = std::filesystem;
   FileStart start;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status) || fs::is_directory(status)) return start;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return start;
   start.exists = true;
-  if (!fs::is_regular_file(status)) {
+  if (!S_ISREG(status.st_mode)) {
     // A pipe, socket or device: opening one could wait forever for a writer.
     start.errorNumber = ENODEV;
     return start;
   }
   errno = 0;
-  const auto close = [](std::FILE* f) { std::fclose(f); };
-  const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"), close);
-  if (!file) {
+  start.rest.reset(std::fopen(path.c_str(), "rb"));
+  if (!start.rest) {
     start.errorNumber = errno != 0 ? errno : EIO;
     return start;
   }
-  start.length = fs::file_size(path, ec);
-  if (ec) {
-    start.errorNumber = ec.value();
-    return start;
-  }
+  std::setvbuf(start.rest.get(), nullptr, _IONBF, 0);
+  start.length = static_cast<std::uintmax_t>(status.st_size);
   start.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, start.length)));
-  const std::size_t got = std::fread(start.bytes.data(), 1, start.bytes.size(), file.get());
-  if (got < start.bytes.size() && std::ferror(file.get())) {
+  const std::size_t got = std::fread(start.bytes.data(), 1, start.bytes.size(), start.rest.get());
+  if (got < start.bytes.size() && std::ferror(start.rest.get())) {
     start.errorNumber = errno != 0 ? errno : EIO;
+    start.rest.reset();
   }
   start.bytes.resize(got);
   return start;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "doctext/FileExtension.h"
 #include "doctext/FileStart.h"
 #include "doctext/LineReader.h"
+#include "doctext/Utf8HeadScan.h"
 
 namespace tovl {
 namespace {
@@ -20,14 +23,23 @@ std::int16_t ErrorCode(int errorNumber) {
   return errorNumber == EACCES || errorNumber == EPERM ? kTextAccessDenied : kTextOtherError;
 }
 
-bool HeadDeclaresUtf8(std::string_view head) {
-  return head.find("charset=UTF-8") != std::string_view::npos ||
-         head.find("charset=\"UTF-8\"") != std::string_view::npos ||
-         head.find("\xE2\x80") != std::string_view::npos;
+// Whether the file's head declares UTF-8, its first bytes already read; the rest of the file is
+// read on only as far as the answer needs. A failed read means no.
+bool HeadDeclaresUtf8(FileStart& start) {
+  Utf8HeadScan scan(kHeadLines);
+  if (!scan.Take(start.bytes) || start.bytes.size() >= start.length || !start.rest) {
+    return scan.Declared();
+  }
+  const auto block = std::make_unique_for_overwrite<char[]>(kHeadBlockSize);
+  for (;;) {
+    const std::size_t got = std::fread(block.get(), 1, kHeadBlockSize, start.rest.get());
+    if (got == 0) return false;  // the end of the file, or a failed read
+    if (!scan.Take(std::string_view(block.get(), got))) return scan.Declared();
+  }
 }
 
 // DetectTextEncoding on the first bytes of the file, already read.
-std::int16_t DetectFromStart(const std::string& path, const FileStart& start) {
+std::int16_t DetectFromStart(const std::string& path, FileStart& start) {
   if (path.empty()) return kTextEmptyPath;
   if (!start.exists) return kTextMissing;
   if (start.errorNumber != 0) return ErrorCode(start.errorNumber);
@@ -47,10 +59,7 @@ std::int16_t DetectFromStart(const std::string& path, const FileStart& start) {
     if (at(0) == '<' && at(1) == 0) return 1;
     if (at(0) == 0 && at(1) == '<') return 2;
   }
-  if (IsTextExtension(path)) {
-    const FileHead head = ReadFileHead(path, kHeadLines);
-    if (head.intErrorNumber == 0 && HeadDeclaresUtf8(head.strHead)) return 3;
-  }
+  if (IsTextExtension(path) && HeadDeclaresUtf8(start)) return 3;
   return 0;
 }
 
@@ -91,13 +100,21 @@ std::int16_t KindFromControlBytes(std::string_view sample, std::int32_t lngSampl
 }  // namespace
 
 std::int16_t DetectTextEncoding(const std::string& path) {
-  return DetectFromStart(path, ReadFileStart(path, kMarkLength));
+  FileStart start = ReadFileStart(path, kMarkLength);
+  return DetectFromStart(path, start);
 }
 
 std::int16_t IsTextFile(const std::string& path, std::int32_t lngSampleSize,
                         double dblMaxControlPercent) {
+  std::uintmax_t length = 0;
+  return IsTextFile(path, lngSampleSize, dblMaxControlPercent, length);
+}
+
+std::int16_t IsTextFile(const std::string& path, std::int32_t lngSampleSize,
+                        double dblMaxControlPercent, std::uintmax_t& length) {
   const std::size_t sampleSize = static_cast<std::size_t>(std::max<std::int32_t>(lngSampleSize, 0));
-  const FileStart start = ReadFileStart(path, std::max(sampleSize, kMarkLength));
+  FileStart start = ReadFileStart(path, std::max(sampleSize, kMarkLength));
+  length = start.length;
   switch (const std::int16_t encoding = DetectFromStart(path, start)) {
     case 0:
       return KindFromControlBytes(std::string_view(start.bytes).substr(0, sampleSize),

@@ -25,6 +25,9 @@ inline constexpr std::int16_t kTextUnicode = 7;  // UTF-16 either way round, UTF
 // first fifth ends the scan early). The index run asks with 8192 and 0.1.
 std::int16_t IsTextFile(const std::string& path, std::int32_t lngSampleSize,
                         double dblMaxControlPercent);
+// The same, also telling the file's length as the test found it (0 when it could not be had).
+std::int16_t IsTextFile(const std::string& path, std::int32_t lngSampleSize,
+                        double dblMaxControlPercent, std::uintmax_t& length);
 
 // The first step of IsTextFile: a negative code as above, or 6 for "{\rtf"; 1, 2, 3 and 5 for the
 // byte-order marks of UTF-16 little-endian, UTF-16 big-endian, UTF-8 and UTF-32 big-endian (an

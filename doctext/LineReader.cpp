@@ -36,14 +36,15 @@ void LineReader::Fail(int errorNumber) {
   error_ = std::generic_category().message(errorNumber);
 }
 
-bool LineReader::Succeeded(std::string& line) {
+bool LineReader::Succeeded(std::string_view& line) {
   if (error_.empty()) return true;
-  line.clear();
+  line = {};
   return false;
 }
 
 bool LineReader::Refill() {
-  if (!file_ || !error_.empty()) return false;
+  // Once a read has met the end of the file, the file is not asked again.
+  if (!file_ || !error_.empty() || std::feof(file_.get())) return false;
   errno = 0;
   end_ = std::fread(block_.get(), 1, blockSize_, file_.get());
   pos_ = 0;
@@ -54,7 +55,11 @@ bool LineReader::Refill() {
 
 bool LineReader::AtEnd() { return pos_ == end_ && !Refill(); }
 
-bool LineReader::Skip(char c) {
+bool LineReader::Skip(char c, std::string_view& line) {
+  if (pos_ == end_ && line.data() != carry_.data()) {
+    carry_.assign(line);
+    line = carry_;
+  }
   if (AtEnd() || block_[pos_] != c) return false;
   ++pos_;
   return true;
@@ -72,32 +77,57 @@ std::size_t LineReader::NextLineEnd(bool lfEndsLine) {
   return lfEndsLine ? std::min(cr, find(nextLf_, '\n')) : cr;
 }
 
-char LineReader::TakeUpToLineEnd(std::string& line, bool lfEndsLine) {
+char LineReader::TakeUpToLineEnd(std::string_view& line, bool lfEndsLine) {
+  std::size_t stop = NextLineEnd(lfEndsLine);
+  if (stop < end_) {  // the whole line lies in the block
+    line = std::string_view(block_.get() + pos_, stop - pos_);
+    pos_ = stop + 1;
+    return block_[stop];
+  }
+  carry_.assign(block_.get() + pos_, end_ - pos_);
   for (;;) {
-    const std::size_t stop = NextLineEnd(lfEndsLine);
-    line.append(block_.get() + pos_, stop - pos_);
+    pos_ = end_;
+    if (!Refill()) {
+      line = carry_;
+      return '\0';
+    }
+    stop = NextLineEnd(lfEndsLine);
+    carry_.append(block_.get() + pos_, stop - pos_);
     if (stop < end_) {
       pos_ = stop + 1;
+      line = carry_;
       return block_[stop];
     }
-    pos_ = end_;
-    if (!Refill()) return '\0';
   }
 }
 
-bool LineReader::ReadLine(std::string& line) {
-  line.clear();
+bool LineReader::ReadLine(std::string_view& line) {
+  line = {};
   if (AtEnd()) return false;
-  if (TakeUpToLineEnd(line, false) == '\r') Skip('\n');
+  if (TakeUpToLineEnd(line, false) == '\r') Skip('\n', line);
   return Succeeded(line);
 }
 
-bool LineReader::ReadLfLine(std::string& line) {
-  line.clear();
+bool LineReader::ReadLfLine(std::string_view& line) {
+  line = {};
   if (AtEnd()) return false;
   const char lineEnd = TakeUpToLineEnd(line, true);
-  if (lineEnd == '\r' || (lineEnd == '\n' && Skip('\r'))) Skip('\n');
+  if (lineEnd == '\r' || (lineEnd == '\n' && Skip('\r', line))) Skip('\n', line);
   return Succeeded(line);
+}
+
+bool LineReader::ReadLine(std::string& line) {
+  std::string_view view;
+  const bool more = ReadLine(view);
+  line.assign(view);
+  return more;
+}
+
+bool LineReader::ReadLfLine(std::string& line) {
+  std::string_view view;
+  const bool more = ReadLfLine(view);
+  line.assign(view);
+  return more;
 }
 
 }  // namespace tovl

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tovl {
 
@@ -34,6 +35,9 @@ class LineReader {
   // The next line, or false (and an empty line) once the file is used up or a read failed.
   // Use its answer, not AtEnd, to stop: the last line may already have been read to the end.
   bool ReadLfLine(std::string& line);
+  // The same without a copy: the line stays valid until the next read or Open.
+  bool ReadLine(std::string_view& line);
+  bool ReadLfLine(std::string_view& line);
 
   // "" while every open and read succeeded; else the system's description of the failure.
   const std::string& Error() const { return error_; }
@@ -44,16 +48,17 @@ class LineReader {
   bool Refill();
   void Fail(int errorNumber);
   // False, and line emptied, when a read failed while the line was taken.
-  bool Succeeded(std::string& line);
-  // Appends the text up to the next line end to line and consumes that end's first byte;
-  // returns that byte, or '\0' at the end of the file.
-  char TakeUpToLineEnd(std::string& line, bool lfEndsLine);
+  bool Succeeded(std::string_view& line);
+  // Takes the text up to the next line end (into carry_ when it goes on in the next block) and
+  // consumes that end's first byte; returns that byte, or '\0' at the end of the file.
+  char TakeUpToLineEnd(std::string_view& line, bool lfEndsLine);
   std::size_t NextLineEnd(bool lfEndsLine);
-  // Consumes the next byte when it is c.
-  bool Skip(char c);
-
+  // Consumes the next byte when it is c. The line taken before moves to carry_ when the
+  // block it lies in must be refilled for the look.
+  bool Skip(char c, std::string_view& line);
   std::size_t blockSize_;
   std::unique_ptr<char[]> block_;
+  std::string carry_;  // a line that spans blocks
   struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace tovl {
 namespace {
@@ -171,24 +172,48 @@ void RepairUtf8Punctuation(std::string& text) {
     return;
   }
   // Listed triples never overlap, and no spelling makes a new one, so replacing them all in one
-  // sweep gives what replacing them mark by mark gives.
-  std::string out;
-  out.reserve(text.size() + 16);
-  std::size_t in = 0;
-  for (; p != std::string::npos; p = FindPunctuationLead(text, in)) {
-    out.append(text, in, p - in);
-    const std::string_view spelling =
-        p + 2 < text.size() ? PunctuationSpelling(ByteAt(text, p + 2)) : std::string_view();
+  // sweep gives what replacing them mark by mark gives. The sweep works in place: from the left
+  // for the spellings no longer than their triples, the longer ones kept for a second sweep from
+  // the right, into the room made for them at the end.
+  std::vector<std::size_t> longer;  // the triples of longer spellings, where the first sweep left them
+  std::size_t growth = 0;
+  std::size_t out = p, in = p;
+  for (; p != std::string::npos && p + 2 < text.size(); p = FindPunctuationLead(text, in)) {
+    std::memmove(&text[out], &text[in], p - in);
+    out += p - in;
+    in = p;
+    const std::string_view spelling = PunctuationSpelling(ByteAt(text, p + 2));
     if (spelling.empty()) {
-      out += text[p];
-      in = p + 1;
-    } else {
-      out += spelling;
-      in = p + 3;
+      text[out++] = text[in++];
+      continue;
     }
+    if (spelling.size() > 3) {
+      longer.push_back(out);
+      growth += spelling.size() - 3;
+      std::memmove(&text[out], &text[in], 3);
+      out += 3;
+    } else {
+      std::memcpy(&text[out], spelling.data(), spelling.size());
+      out += spelling.size();
+    }
+    in = p + 3;
   }
-  out.append(text, in);
-  text = std::move(out);
+  std::memmove(&text[out], &text[in], text.size() - in);
+  text.resize(out + text.size() - in);
+  if (longer.empty()) return;
+
+  in = text.size();
+  text.resize(text.size() + growth);
+  out = text.size();
+  for (auto triple = longer.rbegin(); triple != longer.rend(); ++triple) {
+    const std::size_t after = *triple + 3;
+    out -= in - after;
+    std::memmove(&text[out], &text[after], in - after);
+    const std::string_view spelling = PunctuationSpelling(ByteAt(text, *triple + 2));
+    out -= spelling.size();
+    std::memcpy(&text[out], spelling.data(), spelling.size());
+    in = *triple;
+  }
 }
 
 }  // namespace tovl

@@ -60,12 +60,11 @@ void IndexFileWriter::WriteLexicon(const Lexicon& lexicon, std::string_view titl
 }
 
 void IndexFileWriter::AppendOccurrenceRows(const OccurrenceStore& store, std::int32_t lngNumWords) {
-  std::string line;
   for (std::int32_t k = 1; k <= lngNumWords; ++k) {
-    line.assign(1, '"');
-    store.AppendRowText(k, line);
-    line += '"';
-    WriteLine(line);
+    buffer_ += '"';
+    store.AppendRowText(k, buffer_);
+    buffer_ += "\"\r\n";
+    if (buffer_.size() >= kFlushSize) Flush();
   }
 }
 

@@ -115,6 +115,8 @@ bool IsWordChar(char ch, bool blnDigits, std::string_view strExtra) {
 
 std::string LowerCase(std::string_view s) { return MapBytes(s, kLower); }
 
+char LowerCaseChar(char c) { return static_cast<char>(kLower[Byte(c)]); }
+
 void LowerCaseInPlace(std::string& s) { MapBytesInPlace(s, kLower); }
 
 std::string UpperCase(std::string_view s) { return MapBytes(s, kUpper); }

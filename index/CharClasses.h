@@ -23,6 +23,7 @@ extern const std::string_view strLigatureSpellings;
 bool IsWordChar(char ch, bool blnDigits, std::string_view strExtra = {});
 
 std::string LowerCase(std::string_view s);
+char LowerCaseChar(char c);
 void LowerCaseInPlace(std::string& s);
 std::string UpperCase(std::string_view s);
 // Ligatures spelled out first (Œ -> Oe, ß -> ss), then accents removed (é -> e).

@@ -66,6 +66,26 @@ void SetLabel(std::string_view control, std::string_view text) {
 
 std::string Grouped(std::int64_t n) { return FormatNumber(static_cast<double>(n), 0, true); }
 
+// Whether the line starts with its "c", and lower-cased and without its blanks reads
+// "content-transfer-encoding:base64": a mail's attachments follow it.
+bool AnnouncesAttachments(std::string_view line) {
+  constexpr std::string_view kAnnouncement = "content-transfer-encoding:base64";
+  if (line.empty() || LowerCaseChar(line[0]) != 'c') return false;
+  std::size_t matched = 0;
+  for (const char c : line) {
+    if (c == ' ') continue;
+    if (matched == kAnnouncement.size() || LowerCaseChar(c) != kAnnouncement[matched]) return false;
+    ++matched;
+  }
+  return matched == kAnnouncement.size();
+}
+
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;
 }
@@ -252,10 +272,12 @@ void IndexRun::WalkFolder(const FileSelection& selection, const std::string& fol
         strLongestPath_ = path;
       }
       if (selection.IsExcludedFile(path) || selection.IsExcludedPath(path)) continue;
-      const int kind = IsDocxFile(path) ? kDocxTextKind : IsTextFile(path, 8192, 0.1);
+      const bool docx = IsDocxFile(path);
+      std::uintmax_t size = 0;
+      const int kind = docx ? kDocxTextKind : IsTextFile(path, 8192, 0.1, size);
       if (kind <= 0) continue;
       std::error_code sizeError;
-      const std::uintmax_t size = fs::file_size(path, sizeError);
+      if (docx) size = fs::file_size(path, sizeError);
       if (sizeError || !selection.IsSizeAdmitted(size)) continue;
       CountFile(selection, path, size, kind);
       if (Quit()) return;
@@ -423,7 +445,8 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
 
 void IndexRun::ProcessFile(const std::string& path, int textKind) {
   std::error_code sizeError;
-  const std::uintmax_t size = fs::file_size(path, sizeError);
+  std::uintmax_t size = fs::file_size(path, sizeError);
+  if (sizeError) size = 0;
   bool shortened = false;
   SetLabel("lblCurrentFile", ShortenPath(Utf8ToCp1252(path), kMaxCurrentFileLength, shortened) + " (" +
                                  FormatSize(static_cast<double>(size), 0) + ")");
@@ -450,39 +473,40 @@ void IndexRun::ProcessFile(const std::string& path, int textKind) {
 }
 
 void IndexRun::ReadTextSource(const std::string& path, int textKind) {
-  LineReader reader;
-  std::string error = reader.Open(path);
-  std::string line;
-  while (error.empty()) {
-    const bool more = textKind == 2 ? reader.ReadLfLine(line) : reader.ReadLine(line);
-    if (!more || !ProcessLine(line) || StopOrQuit()) break;
-    error = reader.Error();
+  // A read that fails ends the lines as the end of the file does; the reader keeps its error.
+  reader_.Open(path);
+  std::string_view line;
+  while (textKind == 2 ? reader_.ReadLfLine(line) : reader_.ReadLine(line)) {
+    if (!ProcessLine(line) || StopOrQuit()) break;
   }
+  const std::string error = reader_.Error();
+  reader_.Close();
   if (!error.empty()) {
     Warn(Utf8ToCp1252(error), "Error");
     SetStop();
   }
 }
 
-bool IndexRun::ProcessLine(std::string& line) {
+bool IndexRun::ProcessLine(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
-  line.erase(0, first == std::string::npos ? line.size() : first);
-  line.erase(line.find_last_not_of(' ') + 1);
-  RepairUtf8Latin(line);
-  RepairUtf8Punctuation(line);
+  line.remove_prefix(first == std::string_view::npos ? line.size() : first);
+  line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
+  if (!IsAscii(line)) {  // an ASCII line has nothing to repair
+    repaired_.assign(line);
+    RepairUtf8Latin(repaired_);
+    RepairUtf8Punctuation(repaired_);
+    line = repaired_;
+  }
   DoEvents();
   if (line.empty()) return true;
-  prepared_.assign(1, ' ');
-  prepared_ += line;
-  LowerCaseInPlace(prepared_);
-  // A mail's attachments follow this line.
-  if (prepared_[1] == 'c' && RemoveBlanks(prepared_) == "content-transfer-encoding:base64") return false;
-  extractor_.TokenizeLine(prepared_, [this](std::string_view word) { return AddWord(word); });
+  if (AnnouncesAttachments(line)) return false;
+  LowerCaseAndPrepare(line, prepared_);
+  extractor_.TokenizePreparedLine(prepared_, [this](const WordKey& word) { return AddWord(word); });
   if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
   return true;
 }
 
-bool IndexRun::AddWord(std::string_view word) {
+bool IndexRun::AddWord(const WordKey& word) {
   bool isNew = false;
   const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
   if (isNew && !BlankRowFits(number, store_.intNumFilesInRun())) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "doctext/LineReader.h"
 #include "index/FileSelection.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
@@ -64,8 +65,8 @@ class IndexRun {
   void ReadTextSource(const std::string& path, int textKind);
   // Trims, repairs and lower-cases one line and cuts it into words; false when the rest of the
   // file is not to be read.
-  bool ProcessLine(std::string& line);
-  bool AddWord(std::string_view word);
+  bool ProcessLine(std::string_view line);
+  bool AddWord(const WordKey& word);
   void ShowWordsFoundSoFar();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
   void ShowListing(std::int32_t count, const std::string& closingLine);
@@ -92,6 +93,8 @@ class IndexRun {
   Lexicon lexicon_;
   OccurrenceStore store_;
   WordExtractor extractor_;
+  LineReader reader_;     // one for every file, so that its block is taken once
+  std::string repaired_;  // a line whose UTF-8 is repaired
   std::string prepared_;  // the line being cut into words
 };
 

@@ -16,18 +16,32 @@ namespace tovl {
 
 class Lexicon {
  public:
+  // A count stops here; a file's most frequent word is scaled to it.
+  static constexpr std::uint8_t kMaxCount = 255;
+
   // Empty lexicon: no words, room for 1000.
   void InitLexicon();
   // Clears the counts of the current file.
   void StartFile();
   // Counts one occurrence of word in the current file (at most 255), adding the word when new.
   // Returns the word's number; blnNew tells whether the word was added.
-  std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew);
+  std::int32_t AddWordToLexicon(const WordKey& word, bool& blnNew) {
+    const std::int32_t number = words_.Add(word, blnNew);
+    if (blnNew) counts_.push_back(0);
+    std::uint8_t& count = counts_[number - 1];
+    if (count == 0) counted_.push_back(number);
+    if (count < kMaxCount) ++count;
+    if (count > bytMaxCount_) bytMaxCount_ = count;
+    return number;
+  }
+  std::int32_t AddWordToLexicon(std::string_view word, bool& blnNew) {
+    return AddWordToLexicon(WordKey(word), blnNew);
+  }
 
   std::int32_t lngNumWords() const { return words_.size(); }
   // The largest count of the current file; 0 when no word was counted in it.
   std::uint8_t bytMaxCount() const { return bytMaxCount_; }
-  const std::string& Word(std::int32_t lngWordNumber) const { return words_.Word(lngWordNumber); }
+  std::string_view Word(std::int32_t lngWordNumber) const { return words_.Word(lngWordNumber); }
   std::uint8_t Count(std::int32_t lngWordNumber) const { return counts_[lngWordNumber - 1]; }
   // Numbers of the words counted in the current file, in the order first met.
   std::span<const std::int32_t> CountedWords() const { return counted_; }

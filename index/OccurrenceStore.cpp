@@ -1,25 +1,48 @@
 #include "index/OccurrenceStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace tovl {
 namespace {
 
-void AppendNumber(std::string& out, long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;  // occurrences
+
+// The longest a row's text grows per occurrence: a zero run and a byte, "-32767,255,".
+constexpr std::size_t kMaxTextPerOccurrence = 11;
+
+// A byte's text with its comma, "0," to "255,", put as four characters of which the first
+// length count.
+struct ByteText {
+  char chars[4];
+  unsigned char length;
+};
+
+const std::array<ByteText, 256>& ByteTexts() {
+  static const std::array<ByteText, 256> texts = [] {
+    std::array<ByteText, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      char* end = std::to_chars(t[b].chars, t[b].chars + 3, b).ptr;
+      *end++ = ',';
+      t[b].length = static_cast<unsigned char>(end - t[b].chars);
+    }
+    return t;
+  }();
+  return texts;
 }
 
-void AppendZeroRun(std::string& out, long zeros) {
+char* PutZeroRun(char* out, long zeros) {
   if (zeros == 1) {
-    out += "0,";
+    *out++ = '0';
+    *out++ = ',';
   } else if (zeros >= 2) {
-    out += '-';
-    AppendNumber(out, zeros);
-    out += ',';
+    *out++ = '-';
+    out = std::to_chars(out, out + 20, zeros).ptr;
+    *out++ = ',';
   }
+  return out;
 }
 
 }  // namespace
@@ -33,8 +56,14 @@ void OccurrenceStore::Reset(std::int16_t intNumFilesInRun) {
 
 void OccurrenceStore::RecordFileCounts(const Lexicon& lexicon, std::int16_t intFileNumber) {
   const std::uint8_t bytMaxCount = lexicon.bytMaxCount();
+  std::array<std::uint8_t, 256> scaled{};  // by count, once worked out (a scaled count is never 0)
   for (const std::int32_t word : lexicon.CountedWords()) {
-    recorded_.push_back({word, intFileNumber, ScaledCount(lexicon.Count(word), bytMaxCount)});
+    if (recorded_.empty() || recorded_.back().size() == kBlockSize) {
+      recorded_.emplace_back().reserve(kBlockSize);
+    }
+    const std::uint8_t count = lexicon.Count(word);
+    if (scaled[count] == 0) scaled[count] = ScaledCount(count, bytMaxCount);
+    recorded_.back().push_back({word, intFileNumber, scaled[count]});
   }
 }
 
@@ -42,13 +71,17 @@ void OccurrenceStore::Finish(std::int32_t lngNumWords) {
   // A counting sort by word keeps the files of each word in the order they were recorded,
   // which is ascending.
   rowStart_.assign(static_cast<std::size_t>(lngNumWords) + 1, 0);
-  for (const Occurrence& o : recorded_) ++rowStart_[o.word];
+  for (const std::vector<Occurrence>& block : recorded_) {
+    for (const Occurrence& o : block) ++rowStart_[o.word];
+  }
   for (std::size_t k = 1; k < rowStart_.size(); ++k) rowStart_[k] += rowStart_[k - 1];
   std::vector<std::int64_t> next(rowStart_.begin(), rowStart_.end() - 1);
-  byWord_.resize(recorded_.size());
-  for (const Occurrence& o : recorded_) byWord_[next[o.word - 1]++] = {o.file, o.value};
+  byWord_.resize(static_cast<std::size_t>(rowStart_.back()));
+  for (std::vector<Occurrence>& block : recorded_) {
+    for (const Occurrence& o : block) byWord_[next[o.word - 1]++] = {o.file, o.value};
+    std::vector<Occurrence>().swap(block);
+  }
   recorded_.clear();
-  recorded_.shrink_to_fit();
 }
 
 void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const {
@@ -57,16 +90,22 @@ void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const
 }
 
 void OccurrenceStore::AppendRowText(std::int32_t k, std::string& out) const {
+  const std::array<ByteText, 256>& byteTexts = ByteTexts();
   const std::size_t start = out.size();
+  const auto occurrences = static_cast<std::size_t>(rowStart_[k] - rowStart_[k - 1]);
+  out.resize(start + (occurrences + 1) * kMaxTextPerOccurrence);
+  char* p = out.data() + start;
   long previousFile = 0;
   for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) {
-    AppendZeroRun(out, byWord_[i].file - previousFile - 1);
-    AppendNumber(out, byWord_[i].value);
-    out += ',';
+    p = PutZeroRun(p, byWord_[i].file - previousFile - 1);
+    const ByteText& text = byteTexts[byWord_[i].value];
+    std::memcpy(p, text.chars, sizeof text.chars);
+    p += text.length;
     previousFile = byWord_[i].file;
   }
-  AppendZeroRun(out, numFiles_ - previousFile);
-  if (out.size() > start) out.pop_back();
+  p = PutZeroRun(p, numFiles_ - previousFile);
+  if (p > out.data() + start) --p;  // the last comma
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace tovl

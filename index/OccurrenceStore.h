@@ -39,7 +39,8 @@ class OccurrenceStore {
   };
 
   std::int16_t numFiles_ = 0;
-  std::vector<Occurrence> recorded_;
+  // In blocks of a fixed size, so that recording never copies what it recorded before.
+  std::vector<std::vector<Occurrence>> recorded_;
   std::vector<std::int64_t> rowStart_;  // rowStart_[k - 1] .. rowStart_[k] index byWord_
   std::vector<FileValue> byWord_;       // occurrences by word, files ascending within a word
 };

@@ -3,6 +3,7 @@
 // and digits of at most 60 characters without four equal characters in a row; text between
 // the markup markers is skipped; a common word counts only once per file.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,8 +18,9 @@ class WordExtractor {
  public:
   static constexpr int intMaxWordLength = 60;
 
-  // Takes a word; returns false to finish the line at once (the run was stopped).
-  using WordSink = std::function<bool(std::string_view word)>;
+  // Takes a word (word.text, with what a word table looks it up by); returns false to finish
+  // the line at once (the run was stopped).
+  using WordSink = std::function<bool(const WordKey& word)>;
 
   // "HTML" skips from "<" to ">", "C" from "/*" to "*/", anything else skips nothing.
   void SetTagMarkers(std::string_view type);
@@ -31,13 +33,19 @@ class WordExtractor {
   // Cuts line (lower-cased, with one blank in front) into words and hands each accepted word
   // to sink. The line is prepared in place.
   void TokenizeLine(std::string& line, const WordSink& sink);
+  // The same for a line already prepared (PrepareLine, LowerCaseAndPrepare).
+  void TokenizePreparedLine(std::string_view line, const WordSink& sink);
 
   bool blnInMarkup() const { return blnInMarkup_; }
 
  private:
   static std::array<bool, 256> WordCharTable();
+  // Characters that are neither word characters nor the first of the markup start marker:
+  // outside markup the scan passes each of them in one step that does nothing else.
+  static std::array<bool, 256> PlainCharTable(std::string_view markupStart);
+  static std::size_t CommonFilterBit(const WordKey& word);
   // True when word is a common word already accepted in this file; marks it otherwise.
-  bool IsCommonWordRepeat(std::string_view word);
+  bool IsCommonWordRepeat(const WordKey& word);
   // Skips markup from pos; returns false when the line is finished.
   bool SkipMarkup(std::string_view line, std::size_t& pos);
 
@@ -45,13 +53,23 @@ class WordExtractor {
   std::string_view strMarkupEnd_ = ">";
   bool blnInMarkup_ = false;
   WordTable strCommonWords_;
+  std::size_t longestCommonWord_ = 0;
+  // One bit per value of a part of the hash, set for the common words' values: a word whose bit
+  // is clear is no common word, without a look into the table.
+  static constexpr unsigned kCommonFilterBits = 4096;
+  std::bitset<kCommonFilterBits> commonFilter_;
   std::vector<bool> blnCommonWordSeen_;  // by the word's number: accepted in the current file
   std::array<bool, 256> isWordChar_ = WordCharTable();
+  std::array<bool, 256> isPlainChar_ = PlainCharTable(strMarkupStart_);
 };
 
 // Prepares a line for the word scan: backspaces removed, CR LF made CR, tabs, line ends, form
 // feeds and no-break spaces made blanks, character references decoded, and every reference
 // left over blanked out.
 void PrepareLine(std::string& line);
+
+// What the run hands the tokenizer, prepared: one blank, then text lower-cased, then
+// PrepareLine; in one pass over the text unless it holds a backspace or a carriage return.
+void LowerCaseAndPrepare(std::string_view text, std::string& prepared);
 
 }  // namespace tovl

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ScriptedHost.h"
@@ -165,6 +166,25 @@ TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
   }
 }
 
+TEST_F(IndexRunTest, AFileThatCannotBeReadStopsTheRun) {
+  Write("a.txt", "alpha beta\r\n");
+  Write("b.txt", "gamma delta\r\n");
+  // Once counted, b.txt turns into a folder: it opens, but reading it fails.
+  host.onEvents = [&] {
+    if (!host.Text("lblTotalNumFiles").empty() && fs::is_regular_file(top + "b.txt")) {
+      fs::remove(top + "b.txt");
+      fs::create_directory(top + "b.txt");
+    }
+  };
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Error");
+  EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR));
+  EXPECT_FALSE(fs::exists(indexFile));
+  EXPECT_FALSE(fs::exists(dataFile));
+}
+
 TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
   for (int i = 0; i < 3; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
   run.lngMaxNumFiles = 2;
@@ -185,11 +205,26 @@ TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
 }
 
 TEST_F(IndexRunTest, ReadsMailOnlyUpToItsBase64Part) {
-  Write("mail.txt", "Subject: visible words\r\nContent-Transfer-Encoding: Base64\r\nhidden\r\n");
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
-  const std::string text = Expanded(indexFile, folder.Path());
-  EXPECT_NE(text.find("\"visible\""), std::string::npos);
-  EXPECT_EQ(text.find("\"hidden\""), std::string::npos);
+  struct Case {
+    std::string line;
+    bool endsReading;
+  };
+  const Case cases[] = {
+      {"Content-Transfer-Encoding: Base64", true},
+      {"CONTENT-TRANSFER-ENCODING:BASE64", true},
+      {"  C ontent - Transfer-Encoding:   base64  ", true},  // blanks anywhere
+      {"\xC2\x85 Content-Transfer-Encoding: Base64", false},  // a blank in front once repaired
+      {"Content-Transfer-Encoding:\tBase64", false},         // a tab is not a blank here
+      {"Content-Transfer-Encoding: Base64x", false},
+  };
+  for (const Case& c : cases) {
+    Write("mail.txt", "Subject: visible words\r\n" + c.line + "\r\nhidden\r\n");
+    fs::remove(indexFile);
+    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed) << c.line;
+    const std::string text = Expanded(indexFile, folder.Path());
+    EXPECT_NE(text.find("\"visible\""), std::string::npos) << c.line;
+    EXPECT_EQ(text.find("\"hidden\"") == std::string::npos, c.endsReading) << c.line;
+  }
 }
 
 TEST_F(IndexRunTest, ListsTheFilesARunWouldTake) {

@@ -62,6 +62,8 @@ TEST(IsTextFile, KindOfEachFile) {
       {"quote.dat", "it\xE2\x80\x99s\n", 0, 2},  // no head test without a text extension
       {"tenth.txt", HeadWithMarkOnLine(10), 3, 1},  // empty lines are not counted
       {"eleventh.txt", HeadWithMarkOnLine(11), 0, 1},
+      {"late.htm", Repeat("text\n", 4000) + "\xE2\x80\x99", 3, 1},  // after the sample, one line
+      {"late-lf.htm", Repeat("text\n", 4000), 0, 2},
       {"crlf.dat", "a\r\nb\r\n", 0, 1},
       {"lf.dat", "ab\ncd\n", 0, 2},
       {"cr.dat", "ab\rcd\r", 0, 3},

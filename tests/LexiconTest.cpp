@@ -76,6 +76,54 @@ TEST(Lexicon, ScaledCountGivesTheMostFrequentWord255) {
   }
 }
 
+TEST(OccurrenceStore, ScalesEachFilesCountsAgainstItsOwnLargest) {
+  OccurrenceStore store;
+  store.Reset(2);
+  Lexicon lexicon;
+  lexicon.InitLexicon();
+  const std::vector<std::pair<std::string, int>> files[] = {
+      {{"three", 3}, {"one", 1}, {"also3", 3}, {"two", 2}, {"again1", 1}},
+      {{"one", 6}, {"two", 1}},
+  };
+  for (std::int16_t file = 1; file <= 2; ++file) {
+    lexicon.StartFile();
+    for (const auto& [word, times] : files[file - 1]) AddTimes(lexicon, word, times);
+    store.RecordFileCounts(lexicon, file);
+  }
+  store.Finish(lexicon.lngNumWords());
+  const std::vector<std::vector<std::uint8_t>> expected = {{255, 0}, {85, 255}, {255, 0}, {170, 42}, {85, 0}};
+  for (std::int32_t k = 1; k <= lexicon.lngNumWords(); ++k) {
+    std::vector<std::uint8_t> row(2);
+    store.FillRow(k, row);
+    EXPECT_EQ(row, expected[k - 1]) << lexicon.Word(k);
+  }
+}
+
+TEST(OccurrenceStore, KeepsEveryOccurrenceOfALongRun) {
+  // More occurrences than one block of the store holds; word w is in the files w divides.
+  constexpr int kWords = 30000;
+  constexpr std::int16_t kFiles = 4;
+  OccurrenceStore store;
+  store.Reset(kFiles);
+  Lexicon lexicon;
+  lexicon.InitLexicon();
+  for (std::int16_t file = 1; file <= kFiles; ++file) {
+    lexicon.StartFile();
+    for (int w = 1; w <= kWords; ++w) {
+      if (file == 1 || w % file == 0) AddTimes(lexicon, std::string(1, 'w').append(std::to_string(w)), 1);
+    }
+    store.RecordFileCounts(lexicon, file);
+  }
+  store.Finish(lexicon.lngNumWords());
+  std::vector<std::uint8_t> row(kFiles);
+  for (const int w : {1, 2, 3, 4, 12, 29999, 30000}) {
+    store.FillRow(w, row);
+    for (std::int16_t file = 1; file <= kFiles; ++file) {
+      EXPECT_EQ(row[file - 1], file == 1 || w % file == 0 ? 255 : 0) << w << " " << file;
+    }
+  }
+}
+
 // The rows written straight from the recorded counts must read exactly as the plain algorithm
 // reads them off a full row of bytes.
 std::string PlainRowText(const std::vector<std::uint8_t>& row) {

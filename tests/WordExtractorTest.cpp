@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ScriptedHost.h"
+#include "doctext/Entities.h"
 #include "index/CharClasses.h"
 
 namespace tovl {
@@ -19,8 +21,8 @@ std::vector<std::string> Words(WordExtractor& extractor, const std::vector<std::
   for (const std::string& text : lines) {
     std::string line(1, ' ');
     line += LowerCase(text);
-    extractor.TokenizeLine(line, [&](std::string_view word) {
-      words.emplace_back(word);
+    extractor.TokenizeLine(line, [&](const WordKey& word) {
+      words.emplace_back(word.text);
       return true;
     });
   }
@@ -95,11 +97,94 @@ TEST(WordExtractor, StopsTheLineWhenTheSinkSaysSo) {
   WordExtractor extractor;
   std::vector<std::string> words;
   std::string line = " one two three";
-  extractor.TokenizeLine(line, [&](std::string_view word) {
-    words.emplace_back(word);
+  extractor.TokenizeLine(line, [&](const WordKey& word) {
+    words.emplace_back(word.text);
     return words.size() < 2;
   });
   EXPECT_EQ(words, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(WordExtractor, LetsEventsThroughOncePerScanningStep) {
+  // Steps: one per word, one per character passed outside markup, one per markup skip; the
+  // line's last character is never a step of its own.
+  struct Case {
+    std::string line;
+    std::uint64_t steps;
+  };
+  const Case cases[] = {
+      {" ab, cd", 5},        // " ", "ab", ",", " ", "cd"
+      {" ab, cd ", 5},       // the rest being one blank ends the line
+      {" a;;;;b", 6},        // ";" four times, then "b" as the last character is no step
+      {" <b>x</b> yz", 4},   // " ", "<b>" with "x", "</b>" with " ", "yz"
+      {" x <unclosed", 4},   // " ", "x", " ", the tag to the end
+      {" ", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    ScriptedHost host;
+    WordExtractor extractor;
+    extractor.SetTagMarkers("HTML");
+    const std::uint64_t before = host.EventCount();
+    extractor.TokenizePreparedLine(c.line, [](const WordKey&) { return true; });
+    EXPECT_EQ(host.EventCount() - before, c.steps) << c.line;
+  }
+}
+
+// The preparation of a line as its steps read, one character at a time.
+std::string PlainPrepared(const std::string& text) {
+  std::string line = std::string(1, ' ').append(LowerCase(text));
+  std::erase(line, '\b');
+  std::string crs;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    crs += line[i];
+    if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+  }
+  for (char& c : crs) {
+    if (c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '\xA0') c = ' ';
+  }
+  DecodeHtmlEntities(crs);
+  std::string prepared;
+  for (std::size_t i = 0; i < crs.size();) {
+    const std::size_t semicolon = crs.find(';', i), blank = crs.find(' ', i);
+    if (crs[i] == '&' && semicolon != std::string::npos && semicolon < blank) {
+      prepared += ' ';
+      i = semicolon + 1;
+    } else {
+      prepared += crs[i++];
+    }
+  }
+  return prepared;
+}
+
+TEST(WordExtractor, PreparedLinesAreWhatThePlainStepsGive) {
+  std::vector<std::string> texts = {
+      "", "Plain Words", "Tab\there\fFORM\xA0nbsp\nlf", "CR\rLF\r\nboth", "back\b\bspace\r\b\nx",
+      "CAF&EACUTE; &Amp; &zzz; & ; &amp", "\xC9T\xC9 \xC0 \x8A\x8C\x9F", "\r", "&", "&a&b; &&; &x ;",
+  };
+  // Short texts of mostly special characters, and long ones where they are rare among plain
+  // ASCII (which is prepared sixteen characters at a time).
+  const std::string pieces[] = {"A", "z", " ", "\t", "\r", "\n", "\r\n", "\b", "\f", "\xA0", "&", ";",
+                                "&amp;", "&QUOT;", "&eacute;", "&zz;", "\xC9", "\xDE", "\x8C", "<", ">",
+                                "@", "[", "`", "{", "\x7F", "\x01"};
+  const std::string plain[] = {"Plain ", "TEXT", " of ", "ASCII,", "\twith", "Z@[`{", "\nlines.\f"};
+  std::mt19937 random(1);
+  for (int i = 0; i < 600; ++i) {
+    const bool rare = i % 2 == 1;
+    std::string text;
+    for (int n = static_cast<int>(random() % (rare ? 40 : 16)); n > 0; --n) {
+      text += rare && random() % 8 != 0 ? plain[random() % std::size(plain)] : pieces[random() % std::size(pieces)];
+    }
+    texts.push_back(text);
+  }
+  std::string prepared;
+  for (const std::string& text : texts) {
+    const std::string plain = PlainPrepared(text);
+    std::string line = std::string(1, ' ').append(LowerCase(text));
+    PrepareLine(line);
+    EXPECT_EQ(line, plain) << text;
+    LowerCaseAndPrepare(text, prepared);
+    EXPECT_EQ(prepared, plain) << text;
+  }
 }
 
 }  // namespace
