@@ -17,6 +17,7 @@ fi
 [ -d /tmp/corpus/pydoc ] && [ -d /tmp/corpus/kdoc ] || "$shared/make-corpus.sh" /tmp/corpus
 
 "$root/tovl" help > /dev/null   # set up and build
+cmake --build "$root/build" > /dev/null
 tovl="$root/build/tovl"
 
 # tovl index options taking every subfolder of a corpus, with all of theirs.

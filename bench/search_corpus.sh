@@ -9,7 +9,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/corpus_setup.sh"
 corpora=("${@:-pydoc}")
 runs=${RUNS:-20}
-cmake --build "$root/build" --target tovl_bench > /dev/null
 
 # mean wall milliseconds of a command, from hyperfine
 mean_ms() {
