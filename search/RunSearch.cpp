@@ -31,6 +31,7 @@ void SearchModule::RunSearch() {
   host.SetText("txbFiles", std::string("Now searching ...") + kCrLf);
   finder_.Clear();
   result_.intNumFilesFound = 0;
+  quit_ = false;
 
   std::int32_t single = 0;
   if (form.optSearchSingleFile) {

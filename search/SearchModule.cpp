@@ -85,7 +85,7 @@ void SearchModule::cmdGenerateHTML_Click() {
     ShowNotSpecified("Top folder");
     return;
   }
-  const std::string title = "Report";
+  const char* title = kReportCaption;
   if (result_.intNumFilesFound == 0) {
     MsgBox(std::string("Nothing to report.  Either there are no matches") + kCrLf +
                "or a search has not yet been performed.",
