@@ -59,6 +59,24 @@ std::int32_t IndexFields::ReadLong() {
   return static_cast<std::int32_t>(number.value);
 }
 
+bool IndexFields::ReadNumberAndQuoted(std::int32_t& number, std::string_view& text) {
+  std::size_t p = pos_;
+  std::int32_t value = 0;
+  const std::size_t digitsStart = p;
+  // Nine digits at most, so that the value cannot overflow.
+  while (p < text_.size() && p - digitsStart < 9 && text_[p] >= '0' && text_[p] <= '9') {
+    value = value * 10 + (text_[p++] - '0');
+  }
+  if (p == digitsStart || text_.compare(p, 2, ",\"") != 0) return false;
+  const std::size_t start = p + 2;
+  const std::size_t close = text_.find('"', start);
+  if (close == std::string_view::npos || text_.compare(close + 1, 2, "\r\n") != 0) return false;
+  number = value;
+  text = text_.substr(start, close - start);
+  pos_ = close + 3;
+  return true;
+}
+
 LeadingNumber ReadLeadingNumber(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;

@@ -33,6 +33,9 @@ class IndexFields {
   std::string_view ReadText();
   // The next field as a 32-bit number.
   std::int32_t ReadLong();
+  // A whole record in the form the index run writes, a number and a quoted text (`17,"abbey"`)
+  // and its line end, in one go; false, with nothing taken, where the text has another form.
+  bool ReadNumberAndQuoted(std::int32_t& number, std::string_view& text);
 
  private:
   void SkipBlanks();

@@ -264,8 +264,12 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
         std::min<std::size_t>(std::size_t(index.lngNumWords), fields.Remaining() / 6) + 1);
     Prefault(index.LoadedLexicon.data(), index.LoadedLexicon.capacity() * sizeof(LoadedLexiconEntry));
     for (std::int64_t i = 1; i <= std::int64_t(index.lngNumWords) + 1; ++i) {
-      const std::int32_t row = fields.ReadLong();
-      const std::string_view word = fields.ReadText();
+      std::int32_t row = 0;
+      std::string_view word;
+      if (!fields.ReadNumberAndQuoted(row, word)) {
+        row = fields.ReadLong();
+        word = fields.ReadText();
+      }
       if (word == "End of lexicon") break;
       if (i > index.lngNumWords) throw IndexReadError(kSubscriptOutOfRange);
       index.LoadedLexicon.push_back({std::string(word), row});

@@ -119,6 +119,9 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
        "Error when reading lexicon: The lexicon holds 1 words instead of 3."},
       {"a row outside the data file", files + "1,\"T\"\r\n7,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
        "Error when reading lexicon: The word \"apple\" has no row in the data file."},
+      {"records written otherwise are read all the same",
+       files + " 2 , \"T\"\r\n\r\n 1 ,\"apple\" \r\n2,pear\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"-2\"\r\n",
+       ""},
       {"words out of order",
        files + "2,\"T\"\r\n1,\"pear\"\r\n2,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"1,2\"\r\n",
        "Error when reading lexicon: The lexicon is not in alphabetical order."},
@@ -126,6 +129,12 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteIndexFile(indexFile, c.text);
+    if (c.message.empty()) {
+      EXPECT_TRUE(Load());
+      EXPECT_EQ(index.FindWordRow("pear"), 2);
+      fs::remove(dataFile);
+      continue;
+    }
     host.Answer(MsgAnswer::OK);
     EXPECT_FALSE(Load());
     ASSERT_EQ(host.boxes.size(), 1u);
