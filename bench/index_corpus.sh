@@ -7,26 +7,10 @@
 # Installs the corpora's Debian packages and the peers when missing, builds the corpora under
 # /tmp/corpus with the shared corpus script, and prints wall time, peak memory and the ratios.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-shared="$root/../shared/bench"
+source "$(dirname "${BASH_SOURCE[0]}")/corpus_setup.sh"
 corpora=("${@:-pydoc}")
 scratch=/tmp/tovl-bench
 runs=${RUNS:-3}
-
-need=(python3.11-doc linux-doc-6.1 sqlite3 xapian-omega time)
-missing=()
-for p in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-[ -d /tmp/corpus/pydoc ] && [ -d /tmp/corpus/kdoc ] || "$shared/make-corpus.sh" /tmp/corpus
-
-"$root/tovl" help > /dev/null   # set up and build
-tovl="$root/build/tovl"
 
 # median wall seconds and peak KiB of RUNS runs of a command
 measure() {
@@ -48,8 +32,7 @@ for name in "${corpora[@]}"; do
   corpus=/tmp/corpus/$name
   mkdir -p "$scratch/$name/out"
   mb=$(du -sm --apparent-size "$corpus" | cut -f1)
-  include=()   # every subfolder, with all of theirs
-  for d in "$corpus"/*/; do include+=(--include "$(basename "$d")"); done
+  mapfile -t include < <(corpus_includes "$corpus")
   tovl_result=$(measure "$tovl" index --project bench --title "$name" \
       --top "$corpus" --out "$scratch/$name/out" --include-subfolders "${include[@]}" \
       --min-size 0 --max-size-kb 0 --yes)

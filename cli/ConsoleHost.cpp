@@ -1,5 +1,7 @@
 #include "cli/ConsoleHost.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +39,22 @@ void ConsoleHost::ProcessEvents() {
   std::fprintf(stderr, "\r\x1b[K%s", Cp1252ToUtf8(line).c_str());
   std::fflush(stderr);
   lineShown_ = true;
+}
+
+void ConsoleHost::OpenFileWithProgram(const std::string& path) {
+  BasicHost::OpenFileWithProgram(path);
+  if (!openFiles_) return;
+  std::string program = "xdg-open";
+  char* const argv[] = {program.data(), const_cast<char*>(path.c_str()), nullptr};
+  pid_t child = 0;
+  int status = 0;
+  const bool opened = posix_spawnp(&child, argv[0], nullptr, nullptr, argv, environ) == 0 &&
+                      waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                      WEXITSTATUS(status) == 0;
+  if (!opened) {
+    MsgBox("Error when opening file " + Utf8ToCp1252(path) + ".", MsgButtons::OK,
+           MsgIcon::Exclamation, "Error");
+  }
 }
 
 MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon,

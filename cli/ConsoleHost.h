@@ -14,6 +14,10 @@ class ConsoleHost : public BasicHost {
   // Starts or ends the progress line (only when stderr is a terminal).
   void ShowProgress(bool show);
 
+  // Whether a finished report is opened in the desktop's program for it (xdg-open).
+  void OpenFiles(bool open) { openFiles_ = open; }
+  void OpenFileWithProgram(const std::string& path) override;
+
   MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                    std::string_view title) override;
 
@@ -24,6 +28,7 @@ class ConsoleHost : public BasicHost {
   void ClearProgressLine();
 
   bool answerYes_ = false;
+  bool openFiles_ = false;
   bool showProgress_ = false;
   bool lineShown_ = false;
   std::chrono::steady_clock::time_point started_;

@@ -16,6 +16,13 @@ inline constexpr const char* kUsage =
     "      List the files an index run would read.\n"
     "  tovl expand INDEX_FILE OUT_FILE\n"
     "      Write the uncompressed text of an index file.\n"
+    "  tovl search --index FILE --top DIR [--type any|all|phrase] [--single FILE] [--sort]\n"
+    "              [--report none|text|html] [--max-extracts N] [--extract-size 1..9]\n"
+    "              [--no-descriptions] [--paths] [--open] WORDS...\n"
+    "      Search an index: the files found, then the report when asked for. A word ending\n"
+    "      in * stands for every indexed word that begins with it (with --type any).\n"
+    "  tovl list --index FILE [--by-folder]\n"
+    "      List the files an index holds, alphabetically or in the order they were indexed.\n"
     "  tovl help\n"
     "      Show this text.\n";
 

@@ -3,6 +3,7 @@
 
 #include "cli/ConsoleHost.h"
 #include "cli/IndexCommands.h"
+#include "cli/SearchCommands.h"
 #include "cli/Usage.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   const std::string_view command = argc < 2 ? "help" : argv[1];
   if (command == "index") return tovl::IndexCommand(host, argc, argv);
   if (command == "list-files") return tovl::ListFilesCommand(host, argc, argv);
+  if (command == "search") return tovl::SearchCommand(host, argc, argv);
+  if (command == "list") return tovl::ListCommand(host, argc, argv);
   if (command == "expand") return tovl::ExpandCommand(argc, argv);
   if (command == "help" || command == "--help" || command == "-h") {
     std::fputs(tovl::kUsage, stdout);

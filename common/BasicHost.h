@@ -3,6 +3,7 @@
 // The console host and the tests' scripted host build on it.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/Host.h"
 
@@ -12,6 +13,9 @@ class BasicHost : public Host {
  public:
   void SetText(std::string_view control, std::string_view text) override {
     texts_[std::string(control)] = text;
+  }
+  void AppendText(std::string_view control, std::string_view text) override {
+    texts_[std::string(control)] += text;
   }
   std::string Text(std::string_view control) const override {
     const auto it = texts_.find(control);
@@ -23,6 +27,9 @@ class BasicHost : public Host {
   }
   void SetFlag(std::string_view name, bool value) override { flags_[std::string(name)] = value; }
   LargeDisplay& Display() override { return display_; }
+  // Remembers what it was asked to open; opening is the business of hosts with a desktop.
+  void OpenFileWithProgram(const std::string& path) override { openedFiles_.push_back(path); }
+  const std::vector<std::string>& OpenedFiles() const { return openedFiles_; }
 
  protected:
   void ProcessEvents() override {}
@@ -31,6 +38,7 @@ class BasicHost : public Host {
   std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, bool, std::less<>> flags_;
   LargeDisplay display_;
+  std::vector<std::string> openedFiles_;
 };
 
 }  // namespace tovl

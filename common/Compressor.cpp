@@ -4,16 +4,20 @@
 #include <zstd_errors.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <memory>
 #include <new>
 
+#include "common/MappedFile.h"
 #include "common/StagedFile.h"
 
 namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kHeadPieceSize = std::size_t{64} << 10;
 constexpr int kCompressionLevel = ZSTD_CLEVEL_DEFAULT;
 
 struct CCtxFree {
@@ -68,7 +72,9 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
   return kCompressorOk;
 }
 
-std::int32_t Expand(InputFile& input, StagedFile& output) {
+// Writes the expanded bytes to `output`, a staged file or a text in memory.
+template <typename Output>
+std::int32_t Expand(InputFile& input, Output& output) {
   ZSTD_DCtx* context = buffers->expansion.get();
   ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
   bool atStart = true;
@@ -136,7 +142,75 @@ std::int32_t CompressFile(const std::string& sourcePath, const std::string& work
 
 std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                         bool replace) {
-  return Transform(compressedPath, destinationPath, replace, Expand);
+  return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
+}
+
+std::int32_t ExpandFileTo(const std::string& compressedPath, const ExpandedBytesSink& sink) {
+  if (!buffers) return kCompressorNotStarted;
+  InputFile input;
+  int error = 0;
+  if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  struct SinkOutput {
+    const ExpandedBytesSink& sink;
+    bool Write(const char* data, std::size_t size) { return sink(data, size); }
+  } output{sink};
+  try {
+    return Expand(input, output);
+  } catch (const std::bad_alloc&) {
+    return kCompressorOutOfMemory;
+  }
+}
+
+std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedBytesSink& sink,
+                            std::int64_t& expandedLength) {
+  expandedLength = 0;
+  if (!buffers) return kCompressorNotStarted;
+  MappedFile mapped;
+  if (const int error = mapped.Map(compressedPath); error != 0) {
+    return error == ENOENT ? kInputMissing : kInputUnreadable;
+  }
+  const std::string_view compressed = mapped.Bytes();
+  if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size()))) return kNotCompressedFile;
+  // The block headers tell a cut or lengthened file without expanding anything.
+  const std::size_t frameSize = ZSTD_findFrameCompressedSize(compressed.data(), compressed.size());
+  if (ZSTD_isError(frameSize)) {
+    return ZSTD_getErrorCode(frameSize) == ZSTD_error_srcSize_wrong ? kTruncatedFile : kCorruptedFile;
+  }
+  if (frameSize != compressed.size()) return kCorruptedFile;
+  const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
+  ZSTD_DCtx* context = buffers->expansion.get();
+  ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+  ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+  std::size_t frameLeft = 1;
+  std::int64_t produced = 0;
+  while (frameLeft != 0) {
+    // Small pieces, so that expanding stops soon after the sink has what it wants.
+    ZSTD_outBuffer out{buffers->out.get(), kHeadPieceSize, 0};
+    frameLeft = ZSTD_decompressStream(context, &out, &in);
+    if (ZSTD_isError(frameLeft)) {
+      return ZSTD_getErrorCode(frameLeft) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
+                                                                          : kCorruptedFile;
+    }
+    produced += static_cast<std::int64_t>(out.pos);
+    if (!sink(buffers->out.get(), out.pos) && recorded != ZSTD_CONTENTSIZE_UNKNOWN &&
+        recorded != ZSTD_CONTENTSIZE_ERROR) {
+      expandedLength = static_cast<std::int64_t>(recorded);
+      return kCompressorOk;
+    }
+    if (frameLeft != 0 && in.pos == in.size && out.pos < out.size) return kTruncatedFile;
+  }
+  expandedLength = produced;
+  return kCompressorOk;
+}
+
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
+  text.clear();
+  const std::int32_t result = ExpandFileTo(compressedPath, [&text](const char* data, std::size_t size) {
+    text.append(data, size);
+    return true;
+  });
+  if (result != kCompressorOk) text.clear();
+  return result;
 }
 
 }  // namespace tovl

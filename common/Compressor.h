@@ -8,7 +8,9 @@
 // folder, gone afterwards. Without it the input stays as it was and the result is written under
 // a temporary name beside the second path, then renamed to it. On any failure the input stays
 // as it was and nothing new is left behind.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tovl {
@@ -33,5 +35,17 @@ std::int32_t CompressFile(const std::string& sourcePath, const std::string& work
                           bool replace);
 std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                         bool replace);
+// Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure.
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text);
+// Expands a file block by block into `sink`, with the results of ExpandFile; a sink answering
+// false fails the expansion with kOutputUnwritable.
+using ExpandedBytesSink = std::function<bool(const char* data, std::size_t size)>;
+std::int32_t ExpandFileTo(const std::string& compressedPath, const ExpandedBytesSink& sink);
+// Expands the beginning of a file into `sink` until it answers false, and gives the expanded
+// length the frame records. A cut or lengthened file is refused before anything is expanded;
+// damage inside the part not expanded goes unseen. Without a recorded length, the whole file is
+// expanded (and checked) to measure it.
+std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedBytesSink& sink,
+                            std::int64_t& expandedLength);
 
 }  // namespace tovl

@@ -1,6 +1,8 @@
 #include "common/Cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 namespace tovl {
 namespace {
@@ -29,6 +31,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Decodes one UTF-8 sequence at text[pos]; advances pos. A malformed sequence gives
 // U+FFFD and consumes one byte.
@@ -97,6 +101,21 @@ std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) out += UnicodeToCp1252(DecodeUtf8(text, pos));
+  return out;
+}
+
+std::string Utf8ToCp1252Html(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t cp = DecodeUtf8(text, pos);
+    const char c = UnicodeToCp1252(cp);
+    if (c == '?' && cp != U'?' && cp != kReplacementCharacter) {
+      out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ';';
+    } else {
+      out += c;
+    }
+  }
   return out;
 }
 

@@ -19,4 +19,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 // UTF-8 to Windows-1252: a character the code page lacks, and every malformed byte, becomes '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// The same for the text of an HTML page: a character the code page lacks becomes a numeric
+// character reference ("&#1046;"); a malformed byte still becomes '?'.
+std::string Utf8ToCp1252Html(std::string_view text);
+
 }  // namespace tovl

@@ -44,6 +44,10 @@ class Host {
   // (a caption that reads "Stop"), named after their control ("lblNowProcessingFile").
   virtual void SetText(std::string_view control, std::string_view text) = 0;
   virtual std::string Text(std::string_view control) const = 0;
+  // Adds text at the end of a control's text (a results box that grows line by line).
+  virtual void AppendText(std::string_view control, std::string_view text) {
+    SetText(control, Text(control) + std::string(text));
+  }
 
   // Window state a running operation polls: stop, quit and pause requests ("blnStopRun").
   virtual bool Flag(std::string_view name) const = 0;
@@ -51,6 +55,10 @@ class Host {
 
   // The large display window's text.
   virtual LargeDisplay& Display() = 0;
+
+  // Opens a file with the program the system associates with it (a finished report); a host
+  // that can tells the person when this fails.
+  virtual void OpenFileWithProgram(const std::string& path) = 0;
 
  protected:
   virtual void ProcessEvents() = 0;

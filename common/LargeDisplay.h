@@ -41,6 +41,16 @@ class LargeDisplay {
   // Whether the person still has the window open; a caller's long listing stops when not.
   virtual bool IsVisible() const { return true; }
 
+  // What only a window does; nothing without one.
+  // Shows the window (not modal).
+  virtual void Show() {}
+  // Puts the caret at the end of the text, which scrolls there.
+  virtual void ShowEnd() {}
+  // Widens the window, up to dblMaxScreenWidth of the screen, so that a line as long as strTemp
+  // fits at intX twips a character.
+  virtual void WidenDisplayIfNeeded(std::string_view /*strTemp*/, std::int16_t /*intX*/,
+                                    double /*dblMaxScreenWidth*/) {}
+
  protected:
   // The window redraws (and scrolls to the end when asked).
   virtual void TextChanged(bool /*toEnd*/) {}

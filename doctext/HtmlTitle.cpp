@@ -27,6 +27,27 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+// Whether `text` holds `lowerNeedle` (ASCII, lower case) at `at`, in any letter case.
+bool MatchesNoCaseAt(std::string_view text, std::size_t at, std::string_view lowerNeedle) {
+  if (at > text.size() || text.size() - at < lowerNeedle.size()) return false;
+  for (std::size_t i = 0; i < lowerNeedle.size(); ++i) {
+    const char c = text[at + i];
+    if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != lowerNeedle[i]) return false;
+  }
+  return true;
+}
+
+// The first place at or after `from` where `text` holds `lowerNeedle` (ASCII, lower case, not
+// beginning with a letter) in any letter case; npos when none. Markup names are ASCII, so no
+// lowered copy of a line is needed.
+std::size_t FindNoCase(std::string_view text, std::string_view lowerNeedle, std::size_t from = 0) {
+  for (std::size_t at = text.find(lowerNeedle[0], from); at != std::string_view::npos;
+       at = text.find(lowerNeedle[0], at + 1)) {
+    if (MatchesNoCaseAt(text, at, lowerNeedle)) return at;
+  }
+  return std::string_view::npos;
+}
+
 struct TitleSearch {
   std::string title;
   std::string error;  // set when the file ended inside the title element
@@ -40,27 +61,47 @@ TitleSearch FindTitle(const NextLine& nextLine) {
     charsRead += line.size();
     line = Trim(line);
     if (line.empty()) continue;
-    std::string lower = LowerCase(line);
-    const std::size_t open = lower.find("<title>");
+    const std::size_t open = FindNoCase(line, "<title>");
     if (open == std::string::npos) {
-      if (lower.find("</head>") != std::string::npos) return {"Untitled", {}};
+      if (FindNoCase(line, "</head>") != std::string::npos) return {"Untitled", {}};
       continue;
     }
     const std::size_t start = open + 7;
-    std::size_t close = lower.find("</title>", start);
+    std::size_t close = FindNoCase(line, "</title>", start);
     if (close == std::string::npos) {
       std::string more;
       if (!nextLine(more)) return {{}, std::string(kPastEnd)};
       line += ' ';
       line += more;
-      lower = LowerCase(line);
-      close = lower.find("</title>", start);
+      close = FindNoCase(line, "</title>", start);
     }
     return {Trim(std::string_view(line).substr(
                 start, close == std::string::npos ? std::string_view::npos : close - start)),
             {}};
   }
   return {};
+}
+
+// How much of a file the head shortcuts look at.
+constexpr std::size_t kHeadSize = 8 * 1024;
+
+// The head of a file whose first line runs past it, or nullopt.
+std::optional<std::string> LongFirstLineHead(const std::string& path, const FileTextAccess& access) {
+  if (!access.readHead) return std::nullopt;
+  std::optional<std::string> head = access.readHead(path, kHeadSize + 1);
+  if (!head || head->size() <= kHeadSize || head->find('\r') != std::string::npos) return std::nullopt;
+  head->resize(kHeadSize);
+  return head;
+}
+
+// The title when the head of a long first line holds the whole title element; the first line is
+// searched first and alone, so the rest of the file cannot change the answer.
+std::optional<std::string> TitleFromHead(std::string_view head) {
+  const std::size_t open = FindNoCase(head, "<title>");
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::size_t close = FindNoCase(head, "</title>", open + 7);
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(head.substr(open + 7, close - open - 7));
 }
 
 // One line as a first-line text: control characters dropped, runs of blanks and control
@@ -102,20 +143,19 @@ std::string FindFirstLine(const NextLine& nextLine, std::int16_t limit) {
 }
 
 // The trimmed content of <meta name="`name`" content="...">, when the line holds that element.
-std::optional<std::string> MetaContent(const std::string& line, const std::string& lower,
-                                       std::string_view name) {
-  const std::size_t meta = lower.find("<meta ");
+std::optional<std::string> MetaContent(const std::string& line, std::string_view name) {
+  const std::size_t meta = FindNoCase(line, "<meta ");
   if (meta == std::string::npos) return std::nullopt;
-  const std::size_t nameAttribute = lower.find(" name=\"", meta + 5);
+  const std::size_t nameAttribute = FindNoCase(line, " name=\"", meta + 5);
   if (nameAttribute == std::string::npos) return std::nullopt;
   const std::size_t nameStart = nameAttribute + 7;
-  const std::size_t nameEnd = lower.find('"', nameStart);
+  const std::size_t nameEnd = line.find('"', nameStart);
   if (nameEnd == std::string::npos) return std::nullopt;
-  if (Trim(std::string_view(lower).substr(nameStart, nameEnd - nameStart)) != name) {
+  if (Trim(LowerCase(std::string_view(line).substr(nameStart, nameEnd - nameStart))) != name) {
     return std::nullopt;
   }
   constexpr std::string_view kContent = " content=\"";
-  if (lower.compare(nameEnd + 1, kContent.size(), kContent) != 0) return std::nullopt;
+  if (!MatchesNoCaseAt(line, nameEnd + 1, kContent)) return std::nullopt;
   const std::size_t contentStart = nameEnd + 1 + kContent.size();
   const std::size_t contentEnd = line.find('"', contentStart);
   if (contentEnd == std::string::npos) return std::nullopt;
@@ -135,6 +175,11 @@ std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::i
     firstLine = FindFirstLine(*nextLine, limit);
     return "Not HTML or DOCX file";
   }
+  if (const std::optional<std::string> head = LongFirstLineHead(path, access)) {
+    if (std::optional<std::string> title = TitleFromHead(*head); title && !title->empty()) {
+      return ReplaceAll(*title, "&#151;", "&#8212;");
+    }
+  }
   const TitleSearch found = FindTitle(*nextLine);
   if (!found.error.empty()) return "Error: " + found.error;
   if (found.title.empty()) return "No title";
@@ -150,6 +195,14 @@ std::string GetMetaDescription(const std::string& path, std::string_view name, s
   if (!nextLine) return "Error: " + error;
   const std::string wanted = Trim(LowerCase(name));
   const std::size_t maxChars = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  // A first line longer than the limit is the only line looked at, and only its beginning.
+  if (maxChars < kHeadSize) {
+    if (const std::optional<std::string> head = LongFirstLineHead(path, access)) {
+      const std::string line = Trim(std::string_view(*head).substr(0, maxChars));
+      if (line.empty()) return {};
+      return MetaContent(line, wanted).value_or(std::string());
+    }
+  }
   std::size_t charsRead = 0;
   std::string line;
   while ((*nextLine)(line)) {
@@ -157,9 +210,8 @@ std::string GetMetaDescription(const std::string& path, std::string_view name, s
     charsRead += line.size();
     line = Trim(std::string_view(line).substr(0, maxChars));
     if (line.empty()) continue;
-    const std::string lower = LowerCase(line);
-    if (std::optional<std::string> content = MetaContent(line, lower, wanted)) return *content;
-    if (lower.find("</head>") != std::string::npos) return {};
+    if (std::optional<std::string> content = MetaContent(line, wanted)) return *content;
+    if (FindNoCase(line, "</head>") != std::string::npos) return {};
   }
   return {};
 }

@@ -20,6 +20,10 @@ using NextLine = std::function<bool(std::string& line)>;
 struct FileTextAccess {
   std::function<bool(const std::string& path)> isDocxFile;
   std::function<std::optional<NextLine>(const std::string& path, std::string& error)> openLines;
+  // Optional: the first `size` bytes of a file (fewer when it is shorter), nullopt when it cannot
+  // be read. With it, a first line longer than the head (a file whose lines end in LF alone) is
+  // not read to its end when the head already decides the answer.
+  std::function<std::optional<std::string>(const std::string& path, std::size_t size)> readHead;
 };
 
 // "File not found", "DOCX file", the text of the <title> element of an HTML file (extension

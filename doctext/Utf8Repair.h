@@ -23,4 +23,9 @@ void RepairUtf8Latin(std::string& text);
 // A text ending in that first pair is left as it is.
 void RepairUtf8Punctuation(std::string& text);
 
+// True when neither repair can drop a character of `text` or make an ASCII letter in it: no
+// C3 or C4 byte (Latin letters, which may make a C4 8D pair, "c"), and every E2 begins a listed
+// punctuation mark. Then the ASCII letters of the repaired text stand as they stood.
+bool RepairsMakeNoAsciiLetters(std::string_view text);
+
 }  // namespace tovl

@@ -93,6 +93,9 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
     ASSERT_EQ(ExpandFile(indexFile, copy, false), kCompressorOk);
     EXPECT_TRUE(ReadBytes(copy) == original);
     EXPECT_TRUE(ReadBytes(indexFile) == compressed);
+    std::string text;
+    ASSERT_EQ(ExpandFileToText(indexFile, text), kCompressorOk);
+    EXPECT_TRUE(text == original);
     EXPECT_EQ(Names(), (std::set<std::string>{"proj_index.tovl", "proj_index.tovld"}));
     fs::remove(indexFile);
     fs::remove(copy);
@@ -139,9 +142,14 @@ TEST_F(Compressor, ExpandingABadFileGivesItsOwnCodeAndLeavesTheDestinationAlone)
     EXPECT_EQ(ExpandFile(input, destination, false), c.result);
     EXPECT_EQ(ReadBytes(destination), "earlier copy");
     EXPECT_EQ(ReadBytes(input), c.content);
+    std::string text = "earlier text";
+    EXPECT_EQ(ExpandFileToText(input, text), c.result);
+    EXPECT_EQ(text, "");
     EXPECT_EQ(Names(), (std::set<std::string>{"copy.tovld", "good.tovl", "input.tovl"}));
   }
   EXPECT_EQ(ExpandFile(PathOf("missing.tovl"), PathOf("copy.tovld"), false), kInputMissing);
+  std::string text;
+  EXPECT_EQ(ExpandFileToText(PathOf("missing.tovl"), text), kInputMissing);
 }
 
 TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {

@@ -34,5 +34,10 @@ TEST(Cp1252, ConvertsTheCharactersThatDifferFromLatin1) {
   EXPECT_EQ(Cp1252ToUtf8("\x80 \x8A"), "\u20AC \u0160");
 }
 
+TEST(Cp1252, ForAPageACharacterTheCodePageLacksIsAReference) {
+  EXPECT_EQ(Utf8ToCp1252Html("caf\u00E9 \u20AC \u0416 \U0001F600 ? \xE9"),
+            "caf\xE9 \x80 &#1046; &#128512; ? ?");
+}
+
 }  // namespace
 }  // namespace tovl

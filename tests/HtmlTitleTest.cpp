@@ -1,4 +1,5 @@
 #include "doctext/HtmlTitle.h"
+#include "doctext/FileHead.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ const FileTextAccess kAccess{[](const std::string& path) {
                                return path.ends_with(".docx") &&
                                       ReadAll(path).starts_with("PK\x03\x04");
                              },
-                             OpenLines};
+                             OpenLines, {}};
 
 // n lines of `length` characters each.
 std::string Lines(int n, std::size_t length) {
@@ -175,6 +176,47 @@ TEST_F(HtmlTitle, MetaDescriptionsStopAtTheLimit) {
   // A line is cut to the limit before it is searched.
   const std::string cut = Write("cut.htm", meta);
   EXPECT_EQ(GetMetaDescription(cut, "description", 30, kAccess), "");
+}
+
+}  // namespace
+}  // namespace tovl
+
+namespace tovl {
+namespace {
+
+// The program's own reader takes shortcuts on long first lines and reads a file once for both
+// finders; it must give exactly what reading line by line gives.
+TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
+  const std::string lf = "\n";
+  const std::string body(70000, 'y');
+  const std::string cases[] = {
+      "<html><head><title> Short </title></head><body>x</body></html>\r\n",
+      "<html>" + lf + "<head><title>Long &#151; LF</title>" + lf +
+          "<meta name=\"description\" content=\"About it\">" + lf + "</head>" + body + lf,
+      "<html>" + lf + "<head>" + lf + "</head>" + body + "<title>Deep title</title>" + lf,
+      "<html>" + lf + "<head><title>Open" + body + "</title></head>" + lf,
+      "<html><head>" + body + lf + "</head>" + lf,
+      "<html><head><title></title>" + body + lf,
+      std::string(7000, ' ') + "<meta name=\"description\" content=\"late\">" + body + lf,
+      "<meta name=\"Description\" content=\" early \">" + body + lf + "\r\n<title>T</title>",
+      "<html>\r\n<head>\r\n<title>Two\r\nlines</title>\r\n</head>" + body,
+  };
+  FileHead head;
+  int n = 0;
+  for (const std::string& content : cases) {
+    SCOPED_TRACE(n);
+    const std::string path = Write("case" + std::to_string(n++) + ".html", content);
+    std::string firstLine;
+    std::string headFirstLine;
+    head.Forget();
+    const FileTextAccess access = head.Access();
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(GetHtmlTitle(path, headFirstLine, 80, access),
+                GetHtmlTitle(path, firstLine, 80, kAccess));
+      EXPECT_EQ(GetMetaDescription(path, "description", 6144, access),
+                GetMetaDescription(path, "description", 6144, kAccess));
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The extract finder over a generated HTML page, and the two reports over the first 500 files of
+// a documentation corpus that hold a word, as a search for that word finds them. The corpus is
+// TOVL_CORPUS (default /tmp/corpus/pydoc, made by the shared corpus script), the word TOVL_WORD
+// (default "python"); without the corpus those benchmarks are skipped.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/BasicHost.h"
+#include "report/HtmlReport.h"
+#include "report/TextReport.h"
+#include "search/ExtractFinder.h"
+
+namespace tovl {
+namespace {
+
+struct SilentHost : BasicHost {
+  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
+    return MsgAnswer::OK;
+  }
+};
+
+std::string Env(const char* name, const char* fallback) {
+  const char* value = getenv(name);
+  return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+// A temporary folder for the benchmark's files, removed when the program ends.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tovl-bench-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data()) != nullptr ? pattern + "/" : std::string();
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+Scratch& TheScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+// About 200 KB of an HTML page: paragraphs of words with inline markup, entities and links,
+// the word "garden" about once in 150 words.
+std::string GeneratedPage() {
+  static const char* const words[] = {"the",    "module",  "returns", "a",      "value",
+                                      "of",     "string",  "object",  "and",    "function",
+                                      "called", "with",    "list",    "index",  "search"};
+  std::mt19937 random(5);
+  std::string page = "<html><head><title>Generated page</title></head><body>\n";
+  while (page.size() < 200 * 1024) {
+    page += "<p class=\"body\">";
+    for (int w = 0; w < 60; ++w) {
+      const unsigned r = random() % 1000;
+      if (r < 7) {
+        page += "garden ";
+      } else if (r < 40) {
+        page += "<code class=\"literal\"><span class=\"pre\">item</span></code> ";
+      } else if (r < 50) {
+        page += "&amp; ";
+      } else if (r < 60) {
+        page += "<a href=\"library/garden.html#id\">link</a> ";
+      } else {
+        page += words[r % std::size(words)];
+        page += ' ';
+      }
+    }
+    page += "</p>\n";
+  }
+  return page + "</body></html>\n";
+}
+
+void BM_FindOccurrences(benchmark::State& state) {
+  SilentHost host;
+  SetCurrentHost(&host);
+  const std::string path = TheScratch().Folder() + "page.htm";
+  const std::string page = GeneratedPage();
+  std::ofstream(path, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
+  ExtractFinder finder;
+  finder.strSearchWords = {"garden"};
+  for (auto _ : state) {
+    finder.FindOccurrences(path);
+    benchmark::DoNotOptimize(finder.intNumExtracts);
+  }
+  state.counters["extracts"] = finder.intNumExtracts;
+  state.SetBytesProcessed(static_cast<std::int64_t>(page.size() * state.iterations()));
+  SetCurrentHost(nullptr);
+}
+BENCHMARK(BM_FindOccurrences)->Unit(benchmark::kMicrosecond);
+
+// The corpus search's result: the first 500 files, in the order the walk meets them, that
+// hold the word (as the index finds them).
+struct CorpusSearch {
+  CorpusSearch() {
+    const std::string corpus = Env("TOVL_CORPUS", "/tmp/corpus/pydoc");
+    std::error_code error;
+    if (!std::filesystem::is_directory(corpus, error)) return;
+    form.txbTopFolder = corpus + "/";
+    form.txbSearchWords = Env("TOVL_WORD", "python");
+    form.cboSearchType = kAnyWord;
+    words = {form.txbSearchWords};
+    finder.strSearchWords = words;
+    finder.blnPhraseCheckOnly = true;
+    finder.intSearchType = kExactPhrase;
+    SilentHost host;
+    SetCurrentHost(&host);
+    for (std::filesystem::recursive_directory_iterator it(corpus, error), end;
+         it != end && result.intNumFilesFound < SearchResult::kMaxNumFilesFound; it.increment(error)) {
+      if (!it->is_regular_file(error)) continue;
+      finder.blnPhraseFound = false;
+      finder.FindOccurrences(it->path().string());
+      if (!finder.blnPhraseFound) continue;
+      const std::int16_t k = result.intNumFilesFound++;
+      result.strFilesFound[k] = it->path().string().substr(form.txbTopFolder.size());
+      result.strFileTitles[k] = "Title of " + result.strFilesFound[k];
+    }
+    SetCurrentHost(nullptr);
+  }
+
+  ReportInput Input() { return ReportInput{form, words, 1031, result, -1, finder}; }
+
+  SearchForm form;
+  std::vector<std::string> words;
+  SearchResult result;
+  ExtractFinder finder;
+};
+
+CorpusSearch& TheCorpusSearch() {
+  static CorpusSearch search;
+  return search;
+}
+
+template <void (*Report)(const ReportInput&)>
+void BM_ReportOverCorpus(benchmark::State& state) {
+  CorpusSearch& search = TheCorpusSearch();
+  if (search.result.intNumFilesFound == 0) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
+  SilentHost host;
+  SetCurrentHost(&host);
+  for (auto _ : state) {
+    Report(search.Input());
+    benchmark::DoNotOptimize(host.Display().Text().size());
+  }
+  state.counters["files"] = search.result.intNumFilesFound;
+  SetCurrentHost(nullptr);
+}
+BENCHMARK(BM_ReportOverCorpus<GenerateTextReport>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<GenerateHtmlReport>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tovl

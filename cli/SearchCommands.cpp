@@ -1,0 +1,132 @@
+#include "cli/SearchCommands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Language.h"
+#include "cli/Arguments.h"
+#include "common/Cp1252.h"
+#include "common/Folder.h"
+#include "search/SearchModule.h"
+
+namespace tovl {
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kNotLoaded = 2;
+
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
+void Print(const std::string& cp1252Text) {
+  const std::string text = Cp1252ToUtf8(cp1252Text);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+bool ReadType(const std::string& name, std::int16_t& type) {
+  if (name == "any") type = kAnyWord;
+  else if (name == "all") type = kAllWords;
+  else if (name == "phrase") type = kExactPhrase;
+  else return false;
+  return true;
+}
+
+// The search window's choices from the options given; false with `error` for a bad option.
+bool ReadForm(Arguments& args, SearchForm& form, std::string& error) {
+  form.txbIndexFile = Absolute(args.Value("--index").value_or(""));
+  std::string top = args.Value("--top").value_or("");
+  if (!top.empty()) {
+    top = Absolute(top);
+    AddTrailingBackslash(top);
+  }
+  form.txbTopFolder = top;
+  if (const auto type = args.Value("--type"); type && !ReadType(*type, form.cboSearchType)) {
+    error = "--type takes any, all or phrase";
+    return false;
+  }
+  if (const auto single = args.Value("--single")) {
+    form.optSearchSingleFile = true;
+    form.txbSingleFile = single->starts_with('/') ? *single : top + *single;
+  }
+  form.chkSortMatches = args.Flag("--sort");
+  const std::string report = args.Value("--report").value_or("none");
+  if (report != "none" && report != "text" && report != "html") {
+    error = "--report takes none, text or html";
+    return false;
+  }
+  form.chkGenerateHTML = report != "none";
+  form.optHTMLReport = report == "html";
+  form.txbMaxNumExtracts = args.Value("--max-extracts").value_or("");
+  const std::string size = args.Value("--extract-size").value_or("5");
+  if (size.size() != 1 || size[0] < '1' || size[0] > '9') {
+    error = "--extract-size takes 1 to 9";
+    return false;
+  }
+  form.cboSizeOfExtract = static_cast<std::int16_t>(size[0] - '1');
+  form.chkDisplayDescriptions = !args.Flag("--no-descriptions");
+  form.chkDisplayFilepaths = args.Flag("--paths");
+  std::string words;
+  for (const std::string& word : args.Rest(error)) words += (words.empty() ? "" : " ") + word;
+  form.txbSearchWords = ApplyInputAid(Utf8ToCp1252(words));
+  return error.empty();
+}
+
+}  // namespace
+
+int SearchCommand(ConsoleHost& host, int argc, char** argv) {
+  Arguments args(argc, argv, 2);
+  host.OpenFiles(args.Flag("--open"));
+  SearchModule module;
+  std::string error;
+  if (!ReadForm(args, module.form, error)) {
+    std::fprintf(stderr, "tovl search: %s\n", error.c_str());
+    return kRefused;
+  }
+  if (!LoadProgramText("tovl.dat")) return kRefused;
+  SearchForm& form = module.form;
+  if (form.optSearchSingleFile && !form.txbSingleFile.starts_with(form.txbTopFolder)) {
+    MsgBox(GetProgramText(72), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
+    return kRefused;
+  }
+  if (!form.txbIndexFile.empty() && form.txbIndexFile.find("_index.tovl") == std::string::npos) {
+    module.ChooseIndexFile(form.txbIndexFile);
+    return kRefused;
+  }
+  const SearchOutcome outcome = module.cmdSearch_Click();
+  if (outcome == SearchOutcome::NotLoaded) return kNotLoaded;
+  if (outcome == SearchOutcome::Refused) return kRefused;
+  Print(host.Text("txbFiles"));
+  Print(host.Text("lblNumFilesFound") + "\n");
+  if (form.chkGenerateHTML && module.result().intNumFilesFound > 0) {
+    if (form.optHTMLReport) {
+      Print(GetAppDataFilePath("tovl.htm", GetProgramText(310)) + "\n");
+    } else {
+      Print(host.Display().Text());
+    }
+  }
+  return 0;
+}
+
+int ListCommand(ConsoleHost& host, int argc, char** argv) {
+  Arguments args(argc, argv, 2);
+  SearchModule module;
+  module.form.txbIndexFile = Absolute(args.Value("--index").value_or(""));
+  module.form.optByFolder = args.Flag("--by-folder");
+  std::string error;
+  if (!args.Rest(error).empty() || !error.empty()) {
+    std::fprintf(stderr, "tovl list: %s\n", error.empty() ? "unexpected words" : error.c_str());
+    return kRefused;
+  }
+  if (!LoadProgramText("tovl.dat")) return kRefused;
+  module.cmdListIndexedFiles_Click();
+  if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;
+  Print(host.Display().Text());
+  if (!host.Display().Text().empty()) Print("\n");
+  return 0;
+}
+
+}  // namespace tovl

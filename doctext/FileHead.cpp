@@ -1,0 +1,93 @@
+#include "doctext/FileHead.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "doctext/DocxDetect.h"
+
+namespace tovl {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 16 * 1024;
+
+}  // namespace
+
+FileHead::~FileHead() { Forget(); }
+
+void FileHead::Forget() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+  bytes_.clear();
+  atEnd_ = false;
+}
+
+FileTextAccess FileHead::Access() {
+  return {IsDocxFile,
+          [this](const std::string& path, std::string& error) -> std::optional<NextLine> {
+            if (!Open(path, error)) return std::nullopt;
+            auto pos = std::make_shared<std::size_t>(0);
+            return NextLine([this, pos](std::string& line) { return ReadLine(*pos, line); });
+          },
+          [this](const std::string& path, std::size_t size) -> std::optional<std::string> {
+            std::string error;
+            if (!Open(path, error)) return std::nullopt;
+            return Head(size);
+          }};
+}
+
+// Starts reading `path` again from its first line, keeping what was read of it; false with the
+// system's description.
+bool FileHead::Open(const std::string& path, std::string& error) {
+  if (fd_ >= 0 && path == path_) return true;
+  Forget();
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  path_ = path;
+  return true;
+}
+
+// The first `size` bytes, fewer when the file is shorter.
+std::string FileHead::Head(std::size_t size) {
+  while (bytes_.size() < size && ReadMore()) {
+  }
+  return bytes_.substr(0, size);
+}
+
+// The next standard line from `pos` (cut at CR or CR LF; a lone LF stays in the line), or false
+// once the file is used up or cannot be read.
+bool FileHead::ReadLine(std::size_t& pos, std::string& line) {
+  line.clear();
+  std::size_t end = bytes_.find('\r', pos);
+  while (end == std::string::npos && ReadMore()) end = bytes_.find('\r', pos);
+  if (end == std::string::npos) {
+    if (pos >= bytes_.size()) return false;
+    end = bytes_.size();
+  }
+  line.assign(bytes_, pos, end - pos);
+  pos = end + 1;
+  // A CR LF ends one line; look at the byte after the CR even when it is in the next block.
+  if (pos == bytes_.size()) ReadMore();
+  if (pos < bytes_.size() && bytes_[pos] == '\n') ++pos;
+  return true;
+}
+
+bool FileHead::ReadMore() {
+  if (atEnd_ || fd_ < 0) return false;
+  const std::size_t old = bytes_.size();
+  bytes_.resize(old + kBlockSize);
+  const ssize_t got = ::pread(fd_, bytes_.data() + old, kBlockSize, static_cast<off_t>(old));
+  bytes_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
+  atEnd_ = got <= 0;
+  return got > 0;
+}
+
+}  // namespace tovl

@@ -1,0 +1,38 @@
+#pragma once
+// The title and description finders' way into one file: the DOCX test, and the file's bytes
+// read once, block by block as far as lines are asked for, so that looking for the title and
+// then the description of a file reads it once. Forget() before the next file.
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+
+#include "doctext/HtmlTitle.h"
+
+namespace tovl {
+
+class FileHead {
+ public:
+  FileHead() = default;
+  FileHead(const FileHead&) = delete;
+  FileHead& operator=(const FileHead&) = delete;
+  ~FileHead();
+
+  // What the finders take; it reads through this object, which must outlive its use.
+  FileTextAccess Access();
+  // Closes the file and drops its bytes; the next use reads afresh.
+  void Forget();
+
+ private:
+  bool Open(const std::string& path, std::string& error);
+  std::string Head(std::size_t size);
+  bool ReadLine(std::size_t& pos, std::string& line);
+  bool ReadMore();
+
+  std::string path_;
+  int fd_ = -1;
+  std::string bytes_;
+  bool atEnd_ = false;
+};
+
+}  // namespace tovl

@@ -1,0 +1,218 @@
+#include "report/HtmlReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "app/Language.h"
+#include "common/Cp1252.h"
+#include "common/Folder.h"
+#include "common/Host.h"
+#include "common/StrProc.h"
+#include "doctext/Entities.h"
+#include "doctext/TitleText.h"
+#include "doctext/Utf8Repair.h"
+#include "report/HtmlText.h"
+#include "report/ReportParts.h"
+
+namespace tovl {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kReportFileName = "tovl.htm";
+constexpr std::int32_t kDataFolderText = 310;
+constexpr std::string_view kFontFaces = "Trebuchet MS,Arial,Tahoma,Verdana,Sans-serif,Helvetica";
+
+std::string CleanTitle(std::string title) {
+  return ReplaceAll(RepairedTitle(std::move(title)), "&#151;", "&#8212;");
+}
+
+// An extract for the page: its bold marks kept, every other "<" and ">" escaped.
+std::string CleanExtract(std::string extract) {
+  RepairUtf8Latin(extract);
+  RepairUtf8Punctuation(extract);
+  extract = ReplaceAll(ReplaceAll(extract, "&#151;", "&#8212;"), "&amp;#", "&#");
+  DecodeHtmlEntities(extract);
+  return EscapeAnglesKeepingBold(extract);
+}
+
+// The system's reason for the last failure, on a line of its own; empty when it gave none.
+std::string SystemReason(int errorNumber) {
+  if (errorNumber == 0) return {};
+  return std::string(kCrLf) + std::strerror(errorNumber);
+}
+
+class HtmlReport {
+ public:
+  HtmlReport(const ReportInput& input, Host& host) : input_(input), host_(host) {}
+
+  void Run() {
+    const std::string strSavedFiles = host_.Text("txbFiles");
+    host_.SetText("txbFiles", "Now generating HTML report ..");
+    const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(kDataFolderText));
+    errno = 0;
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    if (!out_.is_open()) return Fail(path, errno, strSavedFiles);
+    WriteTitleBlock();
+    WriteQueryTable();
+    host_.SetText("cmdGenerateHTML", "Stop");
+    host_.SetFlag("blnStopHTMLReport", false);
+    PrepareFinder(input_);
+    for (std::int16_t i = 0; i < input_.result.intNumFilesFound && out_.good(); ++i) {
+      ReportFile(i);
+      host_.DoEvents();
+      if (host_.Flag("blnStopHTMLReport")) break;
+    }
+    host_.SetText("cmdGenerateHTML", "Report ->");
+    const bool blnStopped = host_.Flag("blnStopHTMLReport");
+    WriteClosing(blnStopped);
+    out_.close();
+    if (out_.fail()) return Fail(path, errno, strSavedFiles);
+    host_.SetText("txbFiles", strSavedFiles);
+    if (!blnStopped) host_.OpenFileWithProgram(path);
+    host_.SetFlag("blnStopHTMLReport", false);
+  }
+
+ private:
+  // One line of the page; a text holding line ends of its own gives several.
+  void Line(std::string_view text) { out_ << text << kCrLf; }
+  // Text that the next write continues on the same line.
+  void Part(std::string_view text) { out_ << text; }
+
+  void WriteTitleBlock() {
+    const std::string fonts = "<font face=\"" + std::string(kFontFaces) + "\">";
+    Line("<html><head>");
+    Line("<title>Search results</title>");
+    Line("</head><body bgcolor=\"#F0F8F8\">");
+    Line("<blockquote>" + fonts + std::string(kCrLf));
+    Line("<center><table border=\"6\" cellpadding=\"6\">" + std::string(kCrLf));
+    Line("<tr><td align=\"center\">");
+    Line(fonts + std::string(kCrLf));
+    Line("<font size=\"-1\">");
+    Line(input_.form.caption + "</font><br>");
+    Line("<font size=\"+1\">");
+    Line("<b>Search Results</b></font>");
+    Line("</font></td></tr></table></center><br>" + std::string(kCrLf));
+  }
+
+  void WriteQueryTable() {
+    const SearchForm& form = input_.form;
+    const std::size_t intNumSearchWords = input_.strSearchWords.size();
+    const std::string filesFound = Trim(Str(input_.result.intNumFilesFound));
+    const bool blnShowFilesFound = input_.intNumFilesInIndex > 1 && !form.optSearchSingleFile;
+    Line("<center><table border=\"0\" cellpadding=\"4\" cellspacing=\"0\">");
+    Line(std::string("<tr><td align=\"right\" valign=\"top\" width=\"25%\">Search&nbsp;word") +
+         (intNumSearchWords > 1 ? "s" : "") + ":</td>");
+    Line("<td colspan=\"3\" align=\"left\"><b>" + EscapeAngles(EscapeQuotes(form.txbSearchWords)) +
+         "</b></td></tr>");
+    if (HasStems(input_)) {
+      if (intNumSearchWords <= static_cast<std::size_t>(intMaxNumSearchWordsListed)) {
+        const std::string words = SortedSearchWords(input_);
+        Line("<tr><td align=\"right\" valign=\"top\">Expanded:</td>");
+        Line("<td colspan=\"3\" align=\"left\">" + words + "</td></tr>");
+      } else {
+        Line("<tr><td align=\"right\">There are</td>");
+        Line("<td colspan=\"3\" align=\"left\">");
+        Line("more than" + Str(intMaxNumSearchWordsListed) + " actual search words.");
+        Line("</td></tr>");
+      }
+    }
+    if (intNumSearchWords == 1) {
+      if (blnShowFilesFound) {
+        Line("<tr><td align=\"right\">Files found:</td>");
+        Line("<td colspan=\"2\"><b>" + filesFound + "</b></td></tr>");
+      }
+    } else {
+      Line("<tr><td align=\"right\">Search type:</td>");
+      Line(std::string("<td align=\"left\"><b>") + SearchTypeText(form.cboSearchType) + "</b></td>");
+      Line("<td width=\"16\">&nbsp;</td>");
+      Line(blnShowFilesFound ? "<td align=\"left\">Files found: <b>" + filesFound + "</b></td>"
+                             : "<td>&nbsp;</td>");
+      Line("</tr>");
+    }
+    if (form.optSearchSingleFile) {
+      Part("<tr><td align=\"right\">File:</td>");
+      Part("<td colspan=\"3\" align=\"left\"><b>" + HtmlPath(FoundFilePath(input_, 0)) + "</b></td>");
+    }
+    if (input_.result.intNumFilesFound > 1 && form.chkSortMatches) {
+      Line("<tr><td colspan=\"3\" align=\"center\">Results displayed in order of decreasing "
+           "search&nbsp;word&nbsp;occurrence.</td></tr>");
+    }
+    Line("</table><p></center>" + std::string(kCrLf));
+  }
+
+  void ReportFile(std::int16_t i) {
+    const SearchForm& form = input_.form;
+    const SearchResult& result = input_.result;
+    ExtractFinder& finder = input_.finder;
+    host_.SetText("txbFiles", host_.Text("txbFiles") + ".");
+    const std::string path = FoundFilePath(input_, i);
+    const std::string title = CleanTitle(result.strFileTitles[i]);
+    Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" + EscapeAngles(EscapeQuotes(title)) +
+         "</a><br>");
+    const std::string& description = result.strFileDescriptions[i];
+    if (form.chkDisplayDescriptions && description.size() > 3 && description != "Not HTML file") {
+      Line("<font size=\"-1\"><I>Description:</I> " + EscapeAngles(EscapeQuotes(description)) +
+           "</font><br>");
+    }
+    if (form.chkDisplayFilepaths) Line("<font size=\"-1\">" + HtmlPath(path) + "</font><br>");
+    finder.blnPhraseCheckOnly = false;
+    finder.FindOccurrences(path);
+    if (finder.intNumExtracts == 0) {
+      Line("<br>");
+      return;
+    }
+    Line("<font size=\"-1\">");
+    lngTotalNumExtracts_ += finder.intNumExtracts;
+    for (std::int32_t j = 0; j < finder.intNumExtracts; ++j) {
+      Line(CleanExtract(finder.strExtracts[j]) + "<br>");
+      if (j + 1 == input_.intMaxNumExtracts) break;
+    }
+    if (ExtractsLimited(finder.intNumExtracts, input_.intMaxNumExtracts)) {
+      blnSomeExtractsLimited_ = true;
+    }
+    const std::string countLine = ExtractCountLine(finder.intNumExtracts, input_.intMaxNumExtracts);
+    if (!countLine.empty()) Line(countLine + "<br>");
+    Line("<br></font>");
+  }
+
+  void WriteClosing(bool blnStopped) {
+    const std::int16_t intMaxNumExtracts = input_.intMaxNumExtracts;
+    if (blnStopped) {
+      Line("<P>" + std::string(kCrLf) + "[Generation of report was stopped.]<P>" + std::string(kCrLf));
+    } else if (blnSomeExtractsLimited_) {
+      Line((intMaxNumExtracts == 1
+                ? std::string("At most one extract was requested. Some occurrences are not included above.")
+                : "A maximum of" + Str(intMaxNumExtracts) +
+                      " extracts were requested.  Some occurrences are not included above.") +
+           std::string(kCrLf));
+    } else {
+      Line("All occurrences are displayed." + std::string(kCrLf));
+      if (lngTotalNumExtracts_ > 1) Line("<br>Number of extracts =" + Str(lngTotalNumExtracts_));
+    }
+    Line("</font></blockquote>" + std::string(kCrLf));
+    Line("</BODY></HTML>" + std::string(kCrLf));
+  }
+
+  // The report file could not be made or written: the person is told, and the search window
+  // is left as after a report.
+  void Fail(const std::string& path, int errorNumber, const std::string& strSavedFiles) {
+    MsgBox("Error when writing file " + Utf8ToCp1252(path) + "." + SystemReason(errorNumber),
+           MsgButtons::OK, MsgIcon::Exclamation, "Error");
+    host_.SetText("cmdGenerateHTML", "Report ->");
+    host_.SetText("txbFiles", strSavedFiles);
+    host_.SetFlag("blnStopHTMLReport", false);
+  }
+
+  const ReportInput& input_;
+  Host& host_;
+  std::ofstream out_;
+  std::int32_t lngTotalNumExtracts_ = 0;
+  bool blnSomeExtractsLimited_ = false;
+};
+
+}  // namespace
+
+void GenerateHtmlReport(const ReportInput& input) { HtmlReport(input, CurrentHost()).Run(); }
+
+}  // namespace tovl

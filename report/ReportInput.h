@@ -1,0 +1,25 @@
+#pragma once
+// What the two reports read: the window's choices, the search words, the loaded index's size,
+// the files found, and the extract finder that scans each of them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "search/ExtractFinder.h"
+#include "search/SearchForm.h"
+#include "search/SearchResult.h"
+
+namespace tovl {
+
+struct ReportInput {
+  const SearchForm& form;
+  std::vector<std::string>& strSearchWords;  // the report sorts them when stems were typed
+  std::int16_t intNumFilesInIndex;
+  const SearchResult& result;
+  std::int16_t intMaxNumExtracts;  // -1 = no limit
+  ExtractFinder& finder;
+};
+
+inline constexpr std::int16_t intMaxNumSearchWordsListed = 20;
+
+}  // namespace tovl

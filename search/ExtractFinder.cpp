@@ -1,0 +1,230 @@
+#include "search/ExtractFinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "common/Host.h"
+#include "doctext/Docx.h"
+#include "doctext/DocxDetect.h"
+#include "doctext/Utf8Repair.h"
+#include "search/ExtractText.h"
+#include "search/SearchForm.h"
+
+namespace tovl {
+namespace {
+
+// The extracts of a file are counted in 16 bits: a file that fills the count ends its scan.
+constexpr std::int16_t kMostExtracts = std::numeric_limits<std::int16_t>::max();
+
+constexpr std::size_t kReadAhead = 16 * kBlockSize;
+
+// Whether the match text from `from` up to `to`, every run of blanks taken as one blank, begins
+// with the phrase as whole words: the phrase is all of it or a blank follows it.
+bool PhraseStartsAt(std::string_view match, std::size_t from, std::size_t to,
+                    std::string_view phrase) {
+  std::size_t k = 0;
+  bool blnAfterBlank = false;
+  for (std::size_t i = from; i < to; ++i) {
+    const char c = match[i];
+    if (c == ' ' && blnAfterBlank) continue;
+    blnAfterBlank = c == ' ';
+    if (k == phrase.size()) return blnAfterBlank;
+    if (c != phrase[k]) return false;
+    ++k;
+  }
+  return k == phrase.size();
+}
+
+std::string Phrase(const std::vector<std::string>& words) {
+  std::string phrase;
+  for (const std::string& word : words) {
+    if (!phrase.empty()) phrase += ' ';
+    phrase += word;
+  }
+  return phrase;
+}
+
+// Whether a raw block surely cannot show `word` in its match text, seen without building that
+// text. Blanking markup and control characters, lower-casing and keeping letters turn no
+// character into another letter and drop none, so the letters of a match-text word stand side
+// by side in the block's bytes, in some letter case, as long as nothing else changes them:
+//  - a word with letters above 127 may come from entities and repaired UTF-8, so it is ruled out
+//    only where the block has neither "&" nor bytes above 127;
+//  - an ASCII word is ruled out where the UTF-8 repairs make no ASCII letter and drop nothing;
+//    entities give no ASCII letter and drop nothing.
+bool CannotHoldWord(std::string_view block, std::string_view word) {
+  const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 128;
+  });
+  const bool lettersStay =
+      asciiWord ? RepairsMakeNoAsciiLetters(block)
+                : std::none_of(block.begin(), block.end(), [](char c) {
+                    return c == '&' || static_cast<unsigned char>(c) > 127;
+                  });
+  if (!lettersStay) return false;
+  // ASCII capitals lowered (the word's own letters above 127 are only looked for in blocks
+  // without such bytes).
+  char lowered[kBlockSize];
+  const std::size_t n = std::min(block.size(), kBlockSize);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = block[i];
+    lowered[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
+  }
+  return std::string_view(lowered, n).find(word) == std::string_view::npos;
+}
+
+}  // namespace
+
+void ExtractFinder::Clear() {
+  strExtracts.clear();
+  intNumExtracts = 0;
+}
+
+void ExtractFinder::FindOccurrences(const std::string& path) {
+  Clear();
+  lngTextPosition_ = 1;
+  intPositionClass_ = 0;
+  intHighestClass_ = 0;
+  if (IsDocxFile(path)) {
+    std::string text;
+    std::string error;
+    const std::int32_t code = DocxToText(path, text, error);
+    if (code != kDocxConverted) {
+      if (ReportDocxProblem(code, path, error)) CurrentHost().SetFlag("blnStop", true);
+      return;
+    }
+    std::size_t offset = 0;
+    ScanBlocks(static_cast<std::int64_t>(text.size()), [&](char* buffer) {
+      const std::size_t count = std::min(kBlockSize, text.size() - offset);
+      std::memcpy(buffer, text.data() + offset, count);
+      offset += count;
+      return count;
+    });
+    return;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return;
+  // Blocks are handed out from reads of several blocks at a time.
+  std::setvbuf(file, nullptr, _IOFBF, kReadAhead);
+  std::error_code ignored;
+  const auto size = std::filesystem::file_size(path, ignored);
+  ScanBlocks(ignored ? 0 : static_cast<std::int64_t>(size),
+             [&](char* buffer) { return std::fread(buffer, 1, kBlockSize, file); });
+  std::fclose(file);
+}
+
+void ExtractFinder::ScanBlocks(std::int64_t lngLength,
+                               const std::function<std::size_t(char*)>& readBlock) {
+  lngFileLength_ = lngLength;
+  nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
+  char buffer[kBlockSize];
+  for (std::size_t count; (count = readBlock(buffer)) > 0;) {
+    // A phrase check passes over the blocks that cannot hold the phrase's first word; positions
+    // in the file do not matter to it.
+    if (blnPhraseCheckOnly && CannotHoldWord(std::string_view(buffer, count), strSearchWords.front())) {
+      continue;
+    }
+    BlankMarkup(buffer, count);
+    block_.Prepare(std::string_view(buffer, count));
+    for (NextWholeWord& next : nextOccurrences_) next.Reset();
+    if (!FindBlockOccurrences()) return;
+    if (intMaxNumExtracts != -1 && intNumExtracts > intExtractScanFactor * intMaxNumExtracts) return;
+    lngTextPosition_ += block_.lngLength;
+  }
+}
+
+bool ExtractFinder::FindBlockOccurrences() {
+  if (strSearchWords.empty()) return false;
+  lngSearchStart_ = 1;
+  const std::int32_t h = 10 * (intSizeOfExtract + 1);
+  return intSearchType == kExactPhrase ? FindPhraseOccurrences(h) : FindWordOccurrences(h);
+}
+
+bool ExtractFinder::FindWordOccurrences(std::int32_t h) {
+  const std::string& match = block_.strMatchText;
+  const auto n = static_cast<std::int32_t>(match.size());
+  while (lngSearchStart_ <= n) {
+    std::size_t earliest = std::string::npos;
+    std::size_t word = 0;
+    for (std::size_t i = 0; i < strSearchWords.size(); ++i) {
+      const std::size_t p = nextOccurrences_[i].From(match, strSearchWords[i], lngSearchStart_ - 1);
+      if (p < earliest) {
+        earliest = p;
+        word = i;
+      }
+    }
+    if (earliest == std::string::npos) return true;
+    const auto lngPosition = static_cast<std::int32_t>(earliest) + 1;
+    strExtract_ = MakeExtract(lngPosition, strSearchWords[word], h);
+    SetPositionClass(lngPosition);
+    if (!StoreExtract()) return false;
+  }
+  return true;
+}
+
+bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
+  const std::string& match = block_.strMatchText;
+  const auto n = static_cast<std::int32_t>(match.size());
+  const std::string& first = strSearchWords.front();
+  const std::string& last = strSearchWords.back();
+  const std::string phrase = Phrase(strSearchWords);
+  while (lngSearchStart_ <= n) {
+    const std::size_t p1 = nextOccurrences_.front().From(match, first, lngSearchStart_ - 1);
+    if (p1 == std::string::npos) return true;
+    lngSearchStart_ = static_cast<std::int32_t>(p1) + 1;
+    // The last word comes after the first one, also when both are the same word.
+    const std::size_t lastFrom = strSearchWords.size() > 1 ? p1 + first.size() : p1;
+    const std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
+    if (p2 == std::string::npos) return true;
+    if (!PhraseStartsAt(match, p1, p2 + last.size(), phrase)) {
+      lngSearchStart_ = static_cast<std::int32_t>(p1 + first.size()) + 1;
+      continue;
+    }
+    if (blnPhraseCheckOnly) {
+      blnPhraseFound = true;
+      return false;
+    }
+    const auto lngFirst = static_cast<std::int32_t>(p1) + 1;
+    const auto lngLast = static_cast<std::int32_t>(p2) + 1;
+    const auto lngMiddle = static_cast<std::int32_t>(std::nearbyint((lngFirst + lngLast) / 2.0));
+    strExtract_ = MakeExtract(lngMiddle, strSearchWords[strSearchWords.size() / 2], h);
+    SetPositionClass(lngFirst);
+    if (!StoreExtract()) return false;
+  }
+  return true;
+}
+
+std::string ExtractFinder::MakeExtract(std::int32_t lngPosition, const std::string& strWord,
+                                       std::int32_t h) {
+  std::int32_t lngEnd = 0;
+  std::string extract = CutExtract(block_.strDisplayText, lngPosition, strWord, h, lngEnd);
+  HighlightWords(extract, strSearchWords, intSearchType == kExactPhrase);
+  // The search always moves on, also past a one-letter word on the block's last character.
+  lngSearchStart_ =
+      lngEnd > lngPosition ? lngEnd : lngPosition + static_cast<std::int32_t>(strWord.size());
+  return "... " + extract + " ...";
+}
+
+void ExtractFinder::SetPositionClass(std::int32_t lngPosition) {
+  // The tenth of the file, halves rounded to the even number.
+  const double tenth = std::nearbyint(static_cast<double>(lngTextPosition_ + lngPosition) /
+                                      static_cast<double>(lngFileLength_) * 10);
+  const auto intClass = static_cast<std::int16_t>(std::clamp(tenth, 1.0, 9.0));
+  intPositionClass_ = std::max(intHighestClass_, intClass);
+  intHighestClass_ = intPositionClass_;
+}
+
+bool ExtractFinder::StoreExtract() {
+  std::string entry = std::to_string(intPositionClass_) + "} " + strExtract_;
+  if (intNumExtracts > 0 && entry == strExtracts.back()) return true;
+  strExtracts.push_back(std::move(entry));
+  ++intNumExtracts;
+  if (intNumExtracts == kMostExtracts) return false;
+  return intMaxNumExtracts == -1 || intExtractScanFactor * intMaxNumExtracts >= intNumExtracts;
+}
+
+}  // namespace tovl

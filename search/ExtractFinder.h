@@ -1,0 +1,66 @@
+#pragma once
+// The extract finder: reads one document in blocks, with its markup blanked, and finds the
+// places where the search words occur as whole words. In phrase-check mode it only tells whether
+// the exact phrase occurs; otherwise it collects an extract of the text around each occurrence,
+// the search words in bold.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "search/BlockText.h"
+#include "search/NextWholeWord.h"
+
+namespace tovl {
+
+class ExtractFinder {
+ public:
+  static constexpr std::int16_t intExtractScanFactor = 4;
+
+  // Set by the caller before a scan.
+  std::vector<std::string> strSearchWords;  // lower-case; for a phrase in the order typed
+  std::int16_t intSearchType = 0;           // the combo box's value, kAnyWord .. kExactPhrase
+  std::int16_t intSizeOfExtract = 4;        // cboSizeOfExtract's item index: 10 * (it + 1) characters a side
+  std::int16_t intMaxNumExtracts = -1;      // -1 = no limit
+  bool blnPhraseCheckOnly = false;
+  bool blnPhraseFound = false;  // cleared by the caller before a phrase check
+
+  // Extracts of the file last scanned, each "D} ... text ...", D the tenth of the file.
+  std::vector<std::string> strExtracts;
+  std::int16_t intNumExtracts = 0;
+
+  // Scans the file; a DOCX document is scanned through its text. When the person chooses to
+  // stop after a DOCX problem, the host's flag "blnStop" is set. The last word of a phrase is
+  // looked for after its first word, so a phrase that begins and ends with the same word
+  // ("rose is a rose") is found. A file ends its scan once it has given more than
+  // intExtractScanFactor * intMaxNumExtracts extracts, or 32767.
+  void FindOccurrences(const std::string& path);
+  // Empties the extract list.
+  void Clear();
+
+ private:
+  // Reads the blocks of a text of lngLength bytes; readBlock fills a buffer with the next block
+  // and returns how many bytes it put there (0 at the end or on a read error).
+  void ScanBlocks(std::int64_t lngLength, const std::function<std::size_t(char*)>& readBlock);
+  // Finds the occurrences of the current block; false when the scan of the file must stop.
+  bool FindBlockOccurrences();
+  bool FindWordOccurrences(std::int32_t h);
+  bool FindPhraseOccurrences(std::int32_t h);
+  // Cuts the extract around the word at a (1-based) position of the block, marks the search
+  // words in it and moves the search start past it.
+  std::string MakeExtract(std::int32_t lngPosition, const std::string& strWord, std::int32_t h);
+  void SetPositionClass(std::int32_t lngPosition);
+  // Appends the extract just made; false when the scan of the file must stop.
+  bool StoreExtract();
+
+  BlockText block_;
+  std::vector<NextWholeWord> nextOccurrences_;  // one per search word
+  std::int32_t lngSearchStart_ = 1;             // 1-based, in the block
+  std::int64_t lngTextPosition_ = 1;            // of the block's first character
+  std::int64_t lngFileLength_ = 0;
+  std::int16_t intPositionClass_ = 0;
+  std::int16_t intHighestClass_ = 0;
+  std::string strExtract_;  // the extract just made
+};
+
+}  // namespace tovl

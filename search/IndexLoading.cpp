@@ -1,0 +1,348 @@
+#include "search/IndexLoading.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "common/Compressor.h"
+#include "common/DiskProc.h"
+#include "common/FileProc.h"
+#include "common/Formatting.h"
+#include "common/Host.h"
+#include "common/NumberFormat.h"
+#include "common/Ordinal.h"
+#include "common/Prefault.h"
+#include "common/StrProc.h"
+
+namespace tovl {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr std::int32_t kMaxDataFileSize = 2147483647;
+
+std::string Grouped(std::int64_t value) {
+  return FormatNumber(static_cast<double>(value), 0, true);
+}
+
+std::string SearchableWordsText(const LoadedIndex& index) {
+  return "There are " + Grouped(index.lngNumWords) + " searchable words in " +
+         (index.intNumFilesInIndex == 1 ? std::string("one file.")
+                                        : Grouped(index.intNumFilesInIndex) + " files.");
+}
+
+// The trailer of the data file when the file has exactly the size of the index's matrix, so
+// that only a data file made from this index is reused.
+bool DataFileIsCurrent(const LoadedIndex& index, std::int64_t copyLength) {
+  std::error_code error;
+  const auto length = std::filesystem::file_size(index.strDataFile, error);
+  if (error) return false;
+  if (length == 0) {
+    DeleteFile(index.strDataFile);
+    return false;
+  }
+  const std::uintmax_t expected =
+      std::uintmax_t(index.intNumFilesInIndex) * std::uintmax_t(index.lngNumWords) + 4;
+  if (length != expected) return false;
+  std::ifstream file(index.strDataFile, std::ios::binary);
+  file.seekg(static_cast<std::streamoff>(length - 4));
+  unsigned char trailer[4] = {};
+  if (!file.read(reinterpret_cast<char*>(trailer), 4)) return false;
+  const std::int64_t recorded = std::int32_t(std::uint32_t(trailer[0]) | std::uint32_t(trailer[1]) << 8 |
+                                             std::uint32_t(trailer[2]) << 16 | std::uint32_t(trailer[3]) << 24);
+  return recorded == copyLength;
+}
+
+std::string Folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// Whether the file system has room for `needed` bytes; true when the question cannot be
+// answered, after telling the person when it has not.
+bool HasRoomForDataFile(const std::string& dataFile, std::int64_t needed) {
+  const std::string folder = Folder(dataFile);
+  double freeBytes = 0;
+  double totalBytes = 0;
+  if (GetFreeDiskSpace(folder, freeBytes, totalBytes)) return true;
+  if (freeBytes >= static_cast<double>(needed)) return true;
+  MsgBox("There is not enough space on Drive " + folder + " to create the data file." + kCrLf +
+             kCrLf + "You could try moving the index file to a disk with more space.",
+         MsgButtons::OK, MsgIcon::Critical, "Insufficient disk space");
+  return false;
+}
+
+// Writes the rows of the data file in large blocks.
+class DataFileWriter {
+ public:
+  explicit DataFileWriter(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) Fail();
+    buffer_.reserve(kBlock);
+  }
+  void Append(const char* data, std::size_t size) {
+    buffer_.insert(buffer_.end(), data, data + size);
+    if (buffer_.size() >= kBlock) Flush();
+  }
+  void Close() {
+    Flush();
+    if (std::fclose(file_.release()) != 0) Fail();
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 4 << 20;
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  void Flush() {
+    if (!buffer_.empty() &&
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size()) {
+      Fail();
+    }
+    buffer_.clear();
+  }
+  [[noreturn]] static void Fail() { throw IndexReadError(std::strerror(errno)); }
+
+  std::unique_ptr<std::FILE, CloseFile> file_;
+  std::vector<char> buffer_;
+};
+
+// Fills a row from its occurrence record: values and runs of zeros, "-3,255,0,17".
+void FillRow(std::string_view record, std::vector<char>& row) {
+  std::size_t k = 0;
+  for (;;) {
+    const LeadingNumber number = ReadLeadingNumber(record);
+    if (number.value > 32767 || number.value < -32768) throw IndexReadError(kOverflow);
+    if (number.value < 0) {
+      const auto m = static_cast<std::size_t>(-number.value);
+      if (k + m > row.size()) throw IndexReadError(kSubscriptOutOfRange);
+      std::memset(row.data() + k, 0, m);
+      k += m;
+    } else {
+      if (number.value > 255) throw IndexReadError(kOverflow);
+      if (k >= row.size()) throw IndexReadError(kSubscriptOutOfRange);
+      row[k++] = static_cast<char>(number.value);
+    }
+    const std::size_t comma = record.find(',', number.length);
+    if (comma == std::string_view::npos) return;
+    record.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
+bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index) {
+  if (!FileExists(indexFile)) {
+    MsgBox(std::string("The index file does not exist.") + kCrLf +
+               "Perhaps it has not yet been created by the index module.",
+           MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
+    return false;
+  }
+  if (!StartCompressor()) {
+    MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
+           "Error");
+    return false;
+  }
+  ExpandedIndex copy;
+  const std::int32_t expanded = ExpandIndexFile(indexFile, false, copy);
+  EndCompressor();
+  if (expanded < 0) {
+    MsgBox("Error when reading the index file:" + std::to_string(expanded) + kCrLf +
+               "Probably the index file is incomplete or corrupted." + kCrLf +
+               "Try using the index module to recreate the index file.",
+           MsgButtons::OK, MsgIcon::Critical, "Error");
+    return false;
+  }
+  index.strDataFile = DataFilePath(indexFile);
+  const std::string error = ReadIndexFile(indexFile, copy, index);
+  Host& host = CurrentHost();
+  if (error.empty()) {
+    host.SetText("lblSearchableWords", SearchableWordsText(index));
+    return true;
+  }
+  MsgBox(error, MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  host.SetText("lblSearchableWords", error);
+  return false;
+}
+
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy) {
+  static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
+  copy = ExpandedIndex{};
+  if (whole) {
+    const std::int32_t result = ExpandFileToText(indexFile, copy.text);
+    copy.length = static_cast<std::int64_t>(copy.text.size());
+    copy.complete = true;
+    return result;
+  }
+  // Room for the head of a large index, so that it is never moved while it grows; its pages are
+  // taken a stretch ahead of the text, the rest never.
+  static constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
+  copy.text.reserve(std::size_t{16} << 20);
+  std::size_t prefaulted = 0;
+  bool headComplete = false;
+  const std::int32_t result = ExpandFileHead(
+      indexFile,
+      [&](const char* data, std::size_t size) {
+        const std::size_t from = copy.text.size() - std::min(copy.text.size(), kEndOfLexicon.size());
+        if (copy.text.size() + size > prefaulted && prefaulted < copy.text.capacity()) {
+          const std::size_t stretch = std::min(kPrefaultStretch, copy.text.capacity() - prefaulted);
+          Prefault(copy.text.data() + prefaulted, stretch);
+          prefaulted += stretch;
+        }
+        copy.text.append(data, size);
+        headComplete = copy.text.find(kEndOfLexicon, from) != std::string::npos;
+        return !headComplete;
+      },
+      copy.length);
+  copy.complete = copy.length == static_cast<std::int64_t>(copy.text.size());
+  return result;
+}
+
+std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index) {
+  IndexFields fields(copy.text);
+  if (std::string error = ReadFileList(fields, index); !error.empty()) {
+    return "Error when reading file list: " + error;
+  }
+  if (std::string error = ReadLexicon(fields, index); !error.empty()) {
+    return "Error when reading lexicon: " + error;
+  }
+  const std::int64_t copyLength = copy.length;
+  if (DataFileIsCurrent(index, copyLength)) return "";
+  const std::int64_t needed = std::int64_t(index.intNumFilesInIndex) * index.lngNumWords + 4;
+  if (needed > kMaxDataFileSize) return kOverflow;
+  if (!HasRoomForDataFile(index.strDataFile, needed)) {
+    return "Not enough disk space to create the data file.";
+  }
+  if (!copy.complete) {
+    const std::size_t rowsStart = fields.Position();
+    const bool started = StartCompressor();
+    const std::int32_t expanded = started ? ExpandIndexFile(indexFile, true, copy) : kCompressorOutOfMemory;
+    EndCompressor();
+    if (expanded < 0) return "Error when reading the index file: " + std::to_string(expanded);
+    fields = IndexFields(copy.text, rowsStart);
+  }
+  if (std::string error = CreateDataFile(fields, index, copyLength); !error.empty()) {
+    return "Error when creating data file: " + error;
+  }
+  return "";
+}
+
+std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
+  try {
+    index.strFileList.assign(1, std::string());
+    index.intNumFilesInIndex = 0;
+    while (!fields.AtEnd()) {
+      const std::string_view field = fields.ReadText();
+      if (field == "End of file list") break;
+      if (index.strFileList.size() > std::size_t(LoadedIndex::kMaxNumFiles)) throw IndexReadError(kOverflow);
+      index.strFileList.push_back(Trim(field));
+    }
+    index.intNumFilesInIndex = static_cast<std::int16_t>(index.strFileList.size() - 1);
+    index.intFileScores.assign(index.strFileList.size(), 0);
+    return "";
+  } catch (const IndexReadError& error) {
+    return error.what();
+  } catch (const std::bad_alloc&) {
+    return "Out of memory";
+  }
+}
+
+std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
+  try {
+    index.LoadedLexicon.assign(1, LoadedLexiconEntry());
+    index.lngNumWords = fields.ReadLong();
+    const std::string_view title = fields.ReadText();
+    CurrentHost().SetText("lblTitle(1)", title);
+    if (index.lngNumWords < 0) throw IndexReadError(kSubscriptOutOfRange);
+    // Each record takes at least six characters; a damaged count must not reserve more.
+    index.LoadedLexicon.reserve(
+        std::min<std::size_t>(std::size_t(index.lngNumWords), fields.Remaining() / 6) + 1);
+    Prefault(index.LoadedLexicon.data(), index.LoadedLexicon.capacity() * sizeof(LoadedLexiconEntry));
+    for (std::int64_t i = 1; i <= std::int64_t(index.lngNumWords) + 1; ++i) {
+      std::int32_t row = 0;
+      std::string_view word;
+      if (!fields.ReadNumberAndQuoted(row, word)) {
+        row = fields.ReadLong();
+        word = fields.ReadText();
+      }
+      if (word == "End of lexicon") break;
+      if (i > index.lngNumWords) throw IndexReadError(kSubscriptOutOfRange);
+      index.LoadedLexicon.push_back({std::string(word), row});
+    }
+    // A damaged lexicon must not send the search to rows the data file lacks, nor break the
+    // order its look-up relies on.
+    const auto entries = static_cast<std::int32_t>(index.LoadedLexicon.size() - 1);
+    if (entries != index.lngNumWords) {
+      throw IndexReadError("The lexicon holds " + std::to_string(entries) + " words instead of " +
+                           std::to_string(index.lngNumWords) + ".");
+    }
+    for (std::int32_t i = 1; i <= entries; ++i) {
+      const LoadedLexiconEntry& entry = index.LoadedLexicon[std::size_t(i)];
+      if (entry.lngRow < 1 || entry.lngRow > entries) {
+        throw IndexReadError("The word \"" + entry.strWord + "\" has no row in the data file.");
+      }
+      if (i > 1 && CompareOrdinal(index.LoadedLexicon[std::size_t(i) - 1].strWord, entry.strWord) >= 0) {
+        throw IndexReadError("The lexicon is not in alphabetical order.");
+      }
+    }
+    return "";
+  } catch (const IndexReadError& error) {
+    return error.what();
+  } catch (const std::bad_alloc&) {
+    return "Out of memory";
+  }
+}
+
+std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength) {
+  Host& host = CurrentHost();
+  DeleteFile(index.strDataFile);
+  host.SetText("txbFiles", std::string("Now creating data file ...") + kCrLf);
+  try {
+    std::vector<char> row(std::size_t(index.intNumFilesInIndex));
+    DataFileWriter writer(index.strDataFile);
+    for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {
+      FillRow(fields.ReadText(), row);
+      writer.Append(row.data(), row.size());
+    }
+    const auto trailer = static_cast<std::uint32_t>(copyLength);
+    const char bytes[4] = {char(trailer & 0xFF), char(trailer >> 8 & 0xFF),
+                           char(trailer >> 16 & 0xFF), char(trailer >> 24 & 0xFF)};
+    writer.Append(bytes, 4);
+    writer.Close();
+  } catch (const IndexReadError& error) {
+    host.SetText("txbFiles", error.what());
+    DeleteFile(index.strDataFile);
+    return error.what();
+  } catch (const std::bad_alloc&) {
+    host.SetText("txbFiles", "Out of memory");
+    DeleteFile(index.strDataFile);
+    return "Out of memory";
+  }
+  host.SetText("txbFiles", "");
+  return "";
+}
+
+void OfferDataFileDeletion(const std::string& dataFile) {
+  if (!FileExists(dataFile)) return;
+  std::error_code error;
+  const auto length = std::filesystem::file_size(dataFile, error);
+  if (error) return;
+  if (length == 0) {
+    DeleteFile(dataFile);
+    return;
+  }
+  const auto kb = static_cast<std::int32_t>(std::min<std::uintmax_t>(length, 2147483647));
+  const MsgAnswer answer =
+      MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
+                 "Do you wish to delete it?" + kCrLf +
+                 "(If so, it will be recreated next time you search.)",
+             MsgButtons::YesNo, MsgIcon::Question, "Delete data file?");
+  if (answer == MsgAnswer::Yes) DeleteFile(dataFile);
+}
+
+}  // namespace tovl

@@ -1,0 +1,42 @@
+#pragma once
+// Loading an index file for the search: its file list and lexicon into memory, and its data
+// file made current beside it, reused when its trailer matches the index, built again from the
+// occurrence rows otherwise. Every failure is told in the load's own messages.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "search/IndexFields.h"
+#include "search/LoadedIndex.h"
+
+namespace tovl {
+
+// Loads the index file; true when the file list, the lexicon and a current data file are ready.
+// Boxes about a missing index file are titled `searchCaption`. Shows the size of the index or
+// the error in "lblSearchableWords" and the title in "lblTitle(1)".
+bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index);
+
+// The expanded text of an index file: its length, and its text at least up to the end of the
+// lexicon, which is all a load needs when the data file is current.
+struct ExpandedIndex {
+  std::string text;
+  std::int64_t length = 0;
+  bool complete = false;  // the text holds the occurrence rows too
+};
+
+// Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy);
+
+// Reads the expanded index and makes the data file current, expanding the index file again
+// when the rows are needed and were not kept; "" or the error text.
+std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index);
+
+// The readers and the builder of ReadIndexFile, each continuing where the last one stopped.
+std::string ReadFileList(IndexFields& fields, LoadedIndex& index);
+std::string ReadLexicon(IndexFields& fields, LoadedIndex& index);
+std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength);
+
+// On quit, when the person asked for it: deletes the data file, asking first unless it is empty.
+void OfferDataFileDeletion(const std::string& dataFile);
+
+}  // namespace tovl

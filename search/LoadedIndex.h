@@ -1,0 +1,34 @@
+#pragma once
+// A loaded index: the file list and the lexicon of an index file, held in memory, and the data
+// file beside it whose rows the search reads.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovl {
+
+struct LoadedLexiconEntry {
+  std::string strWord;
+  std::int32_t lngRow = 0;  // the word's row in the data file, 1-based
+};
+
+struct LoadedIndex {
+  // The most files a loaded file list can hold.
+  static constexpr std::int16_t kMaxNumFiles = 32766;
+
+  std::int16_t intNumFilesInIndex = 0;
+  std::vector<std::string> strFileList{std::string()};  // 1-based, relative paths
+  std::int32_t lngNumWords = 0;
+  std::vector<LoadedLexiconEntry> LoadedLexicon{LoadedLexiconEntry()};  // 1-based, word order
+  std::vector<std::int16_t> intFileScores{0};                          // 1-based
+  std::string strDataFile;
+
+  // The row of a word, or -1 when the lexicon lacks it.
+  std::int32_t FindWordRow(std::string_view word) const;
+};
+
+// The data file of an index file: the path up to the first "_index.tovl", then "_data.tovl".
+std::string DataFilePath(const std::string& indexFile);
+
+}  // namespace tovl

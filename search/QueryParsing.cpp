@@ -1,0 +1,131 @@
+#include "search/QueryParsing.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "app/Language.h"
+#include "common/Host.h"
+#include "common/Ordinal.h"
+#include "index/CharClasses.h"
+#include "search/SearchForm.h"
+
+namespace tovl {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool IsLetter(char c) { return IsAllLetters(std::string_view(&c, 1), ""); }
+
+void RemoveDuplicates(std::vector<std::string>& words) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(words, [&](const std::string& word) { return !seen.insert(word).second; });
+}
+
+}  // namespace
+
+std::string ApplyInputAid(std::string text) {
+  static constexpr std::pair<const char*, const char*> kUmlauts[] = {
+      {"a\"", "\xE4"}, {"o\"", "\xF6"}, {"u\"", "\xFC"},
+      {"A\"", "\xC4"}, {"O\"", "\xD6"}, {"U\"", "\xDC"}};
+  for (const auto& [typed, umlaut] : kUmlauts) {
+    for (std::size_t at = text.find(typed); at != std::string::npos; at = text.find(typed, at + 1)) {
+      text.replace(at, 2, umlaut);
+    }
+  }
+  return text;
+}
+
+bool PassesCharacterCheck(std::string_view text, std::string_view searchCaption) {
+  if (IsAllLetters(text, " *")) return true;
+  MsgBox(GetProgramText(100), MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
+  return false;
+}
+
+bool HasMisplacedAsterisk(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '*') continue;
+    if (i == 0) return true;
+    if (i + 1 == text.size()) return false;
+    if (IsLetter(text[i + 1]) || !IsLetter(text[i - 1])) return true;
+  }
+  return false;
+}
+
+void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& index) {
+  const auto first = index.LoadedLexicon.begin() + 1;
+  const auto last = first + index.lngNumWords;
+  const std::size_t typed = strSearchWords.size();
+  for (std::size_t i = 0; i < typed; ++i) {
+    if (!strSearchWords[i].ends_with('*')) continue;
+    const std::string stem = strSearchWords[i].substr(0, strSearchWords[i].size() - 1);
+    strSearchWords[i].clear();
+    // The lexicon is in ordinal order, so the words that begin with the stem follow each other
+    // from the first word not below it.
+    auto match = std::lower_bound(first, last, stem, [](const LoadedLexiconEntry& entry,
+                                                        const std::string& key) {
+      return CompareOrdinal(entry.strWord, key) < 0;
+    });
+    for (bool firstMatch = true; match != last && match->strWord.starts_with(stem); ++match) {
+      if (firstMatch) {
+        strSearchWords[i] = match->strWord;
+        firstMatch = false;
+      } else {
+        strSearchWords.push_back(match->strWord);
+      }
+      if (strSearchWords.size() > kMaxNumSearchWords) return;
+    }
+  }
+}
+
+ParseOutcome ParseSearchWords(std::string_view text, std::int16_t& searchType,
+                              const LoadedIndex& index, std::string_view windowCaption,
+                              std::vector<std::string>& strSearchWords) {
+  strSearchWords.clear();
+  const bool hasStems = text.find('*') != std::string_view::npos;
+  if (hasStems) {
+    if (searchType != kAnyWord) {
+      MsgBox(std::string("Stems in search words are permitted only in 'Any word' searches.") +
+                 kCrLf + "The search type will now be changed to this type.",
+             MsgButtons::OK, MsgIcon::Information, windowCaption);
+      searchType = kAnyWord;
+      return ParseOutcome::Refused;
+    }
+    if (HasMisplacedAsterisk(text)) {
+      MsgBox("An asterisk can occur only at the end of a search word.", MsgButtons::OK,
+             MsgIcon::Information, windowCaption);
+      return ParseOutcome::Refused;
+    }
+  }
+  std::vector<std::string> split;
+  SplitIntoWords(text, split, WordCase::Lower, "*", "", true);
+  strSearchWords.assign(split.begin() + 1, split.end());
+  if (strSearchWords.empty()) {
+    MsgBox("No words given.", MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
+    return ParseOutcome::Refused;
+  }
+  for (const std::string& word : strSearchWords) {
+    if (word.size() == 2 && word.ends_with('*')) {
+      MsgBox("The stem '" + word + "' is too short." + kCrLf +
+                 "A stem must have at least two letters.",
+             MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
+      return ParseOutcome::Refused;
+    }
+  }
+  if (hasStems) {
+    ExpandStems(strSearchWords, index);
+    if (strSearchWords.size() > kMaxNumSearchWords) {
+      strSearchWords.clear();
+      MsgBox(std::string("The stems stand for more than 32,767 words.") + kCrLf +
+                 "Please make them longer.",
+             MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
+      return ParseOutcome::Refused;
+    }
+    std::erase_if(strSearchWords, [](const std::string& word) { return word.empty(); });
+    if (strSearchWords.empty()) return ParseOutcome::NoStemMatch;
+  }
+  if (searchType != kExactPhrase) RemoveDuplicates(strSearchWords);
+  return ParseOutcome::Ready;
+}
+
+}  // namespace tovl

@@ -1,0 +1,259 @@
+// The search: rows of the data file per search word, scores per file, the phrase check, the
+// files found with their titles, and the closing texts.
+#include <algorithm>
+#include <fstream>
+#include <new>
+
+#include "common/FileProc.h"
+#include "common/Host.h"
+#include "common/QuickSort.h"
+#include "common/StrProc.h"
+#include "doctext/Entities.h"
+#include "doctext/FileHead.h"
+#include "doctext/Utf8Repair.h"
+#include "report/HtmlReport.h"
+#include "report/TextReport.h"
+#include "search/FoundFileText.h"
+#include "search/Scoring.h"
+#include "search/SearchModule.h"
+
+namespace tovl {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+}  // namespace
+
+void SearchModule::RunSearch() {
+  Host& host = CurrentHost();
+  host.SetText("lblNumFilesFound", "");
+  host.SetText("txbFiles", std::string("Now searching ...") + kCrLf);
+  finder_.Clear();
+  result_.intNumFilesFound = 0;
+  quit_ = false;
+
+  std::int32_t single = 0;
+  if (form.optSearchSingleFile) {
+    const std::string relative = form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
+    const auto found = std::find(index_.strFileList.begin() + 1, index_.strFileList.end(), relative);
+    single = found == index_.strFileList.end()
+                 ? -1
+                 : static_cast<std::int32_t>(found - index_.strFileList.begin());
+  }
+  std::int16_t type = form.cboSearchType;
+
+  searchWordData_.clear();
+  for (const std::string& word : strSearchWords_) {
+    const std::int32_t row = index_.FindWordRow(word);
+    searchWordData_.push_back({word, row, {}});
+    // Every word is needed, or the only word is missing: nothing can be found.
+    if (row == -1 && (type > kAnyWord || strSearchWords_.size() == 1)) {
+      FinishSearch();
+      return;
+    }
+    host.DoEvents();
+    if (host.Flag("blnQuit")) return;
+  }
+  if (!ReadRows()) return;
+
+  std::fill(index_.intFileScores.begin(), index_.intFileScores.end(), 0);
+  host.SetFlag("blnStop", false);
+  host.SetText("cmdSearch", "Stop");
+  if (searchWordData_.size() == 1) type = kAnyWord;
+  if (type == kAnyWord) {
+    ScoreAnyWord(single);
+  } else {
+    ScoreAllOrPhrase(type, single);
+  }
+  if (quit_) return;
+  CollectFilesFound();
+  FinishSearch();
+}
+
+bool SearchModule::ReadRows() {
+  Host& host = CurrentHost();
+  const auto n = static_cast<std::size_t>(index_.intNumFilesInIndex);
+  std::ifstream data(index_.strDataFile, std::ios::binary);
+  for (SearchWordData& word : searchWordData_) {
+    word.bytCounts.assign(1, 0);
+    if (word.lngRow >= 1) {
+      word.bytCounts.assign(n, 0);
+      data.seekg(static_cast<std::streamoff>(word.lngRow - 1) * static_cast<std::streamoff>(n));
+      data.read(reinterpret_cast<char*>(word.bytCounts.data()), static_cast<std::streamsize>(n));
+      // A row the file cannot give (the data file changed under the search) counts as absent.
+      if (!data) {
+        std::fill(word.bytCounts.begin(), word.bytCounts.end(), 0);
+        data.clear();
+      }
+    }
+    host.DoEvents();
+    if (host.Flag("blnQuit")) return false;
+  }
+  return true;
+}
+
+void SearchModule::ScoreAllOrPhrase(std::int16_t type, std::int32_t single) {
+  Host& host = CurrentHost();
+  for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
+    if (single == 0 || k == single) {
+      std::int16_t& score = index_.intFileScores[std::size_t(k)];
+      score = AllWordsScore(searchWordData_, std::size_t(k));
+      if (score > 0 && type == kExactPhrase) {
+        const std::string path = form.txbTopFolder + index_.strFileList[std::size_t(k)];
+        if (FileExists(path)) {
+          host.SetText("txbFiles", "Now searching file #" + std::to_string(k) + " for exact phrase.");
+          finder_.strSearchWords = strSearchWords_;
+          finder_.intSearchType = kExactPhrase;
+          finder_.blnPhraseCheckOnly = true;
+          finder_.blnPhraseFound = false;
+          finder_.FindOccurrences(path);
+          if (!finder_.blnPhraseFound) score = 0;
+        } else {
+          score = 0;
+        }
+      }
+      host.DoEvents();
+      if (host.Flag("blnStop")) break;
+    }
+    if (single != 0 && k == single) break;
+  }
+}
+
+void SearchModule::ScoreAnyWord(std::int32_t single) {
+  Host& host = CurrentHost();
+  for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
+    if (single == 0 || k == single) {
+      index_.intFileScores[std::size_t(k)] =
+          AnyWordScore(searchWordData_, std::size_t(k), form.chkSortMatches);
+      // Quitting is looked at only when events were let through.
+      const std::uint64_t events = host.EventCount();
+      host.DoEvents();
+      if (host.EventCount() != events && host.Flag("blnQuit")) {
+        quit_ = true;
+        return;
+      }
+    }
+    if (single != 0 && k == single) break;
+  }
+}
+
+void SearchModule::CollectFilesFound() {
+  std::int16_t& found = result_.intNumFilesFound;
+  found = 0;
+  if (form.chkSortMatches) {
+    for (std::int32_t k = 1; k <= index_.intNumFilesInIndex && found < intMaxNumFilesFound; ++k) {
+      const std::int16_t score = index_.intFileScores[std::size_t(k)];
+      if (score <= 0 || !FileExists(FullPathOf(static_cast<std::int16_t>(k)))) continue;
+      const std::string digits = std::to_string(score);
+      result_.strFilesFound[std::size_t(found++)] =
+          std::string(9 - digits.size(), ' ') + digits + index_.strFileList[std::size_t(k)];
+    }
+    if (found > 1) SortDescending(result_.strFilesFound, 0, found - 1);
+    for (std::int16_t v = 0; v < found; ++v) {
+      result_.strFilesFound[std::size_t(v)].erase(0, 9);
+    }
+    for (std::int16_t v = 0; v < found; ++v) {
+      if (!ListFileFound(v)) break;
+      if (ListingStopped("Listing terminated.")) break;
+    }
+    return;
+  }
+  for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
+    if (index_.intFileScores[std::size_t(k)] >= 1 && FileExists(FullPathOf(static_cast<std::int16_t>(k)))) {
+      result_.strFilesFound[std::size_t(found)] = index_.strFileList[std::size_t(k)];
+      if (!ListFileFound(found)) break;
+      if (++found == intMaxNumFilesFound) break;
+    }
+    if (ListingStopped("Search terminated.")) break;
+  }
+}
+
+// Lets the window breathe; when the person pressed Stop, says so at the end of the results.
+bool SearchModule::ListingStopped(const char* note) {
+  Host& host = CurrentHost();
+  host.DoEvents();
+  if (!host.Flag("blnStop")) return false;
+  AppendToResults(note);
+  return true;
+}
+
+std::string SearchModule::FullPathOf(std::int16_t k) const {
+  return form.txbTopFolder + index_.strFileList[std::size_t(k)];
+}
+
+void SearchModule::AppendToResults(std::string_view text) {
+  CurrentHost().AppendText("txbFiles", text);
+}
+
+bool SearchModule::ListFileFound(std::int16_t k) {
+  const std::string fullPath = form.txbTopFolder + result_.strFilesFound[std::size_t(k)];
+  try {
+    std::string firstLine;
+    // The title and the description come from one reading of the file.
+    fileHead_.Forget();
+    const FileTextAccess access = fileHead_.Access();
+    const std::string title = GetHtmlTitle(fullPath, firstLine, 80, access);
+    result_.strFileTitles[std::size_t(k)] = title;
+    if (k == 0) CurrentHost().SetText("txbFiles", "");
+    AppendToResults(FoundFileText(fullPath, title, firstLine));
+    if (form.chkDisplayDescriptions) {
+      result_.strFileDescriptions[std::size_t(k)] =
+          GetMetaDescription(fullPath, "description", 6144, access);
+    }
+    fileHead_.Forget();
+    return true;
+  } catch (const std::bad_alloc&) {
+    MsgBox("Error 7: Out of memory", MsgButtons::OK, MsgIcon::Exclamation, "Error");
+    Host& host = CurrentHost();
+    std::string text = host.Text("txbFiles");
+    if (text.size() > 1024) {
+      text.resize(text.size() - 1024);
+      text += std::string(" [snip]") + kCrLf + kCrLf;
+      host.SetText("txbFiles", text);
+    }
+    return false;
+  }
+}
+
+void SearchModule::FinishSearch() {
+  Host& host = CurrentHost();
+  host.SetText("cmdSearch", "Search");
+  const std::int16_t found = result_.intNumFilesFound;
+  if (form.optSearchSingleFile) {
+    host.SetText("lblNumFilesFound", found > 0 ? "Found" : "Not found");
+  } else {
+    host.SetText("lblNumFilesFound", "Number of files found with matches:" + Str(found));
+  }
+  if (found == 0) {
+    DisplayNoFilesFound();
+  } else if (found == intMaxNumFilesFound) {
+    AppendToResults(std::string(kCrLf) + "Maximum number of files reached (" +
+                    std::to_string(intMaxNumFilesFound) + ")." + kCrLf);
+  }
+  if (form.chkGenerateHTML && found > 0) Report();
+}
+
+void SearchModule::DisplayNoFilesFound() {
+  static constexpr const char* kAllFiles[] = {"No file contains any of the search words.",
+                                              "No file contains all the search words.",
+                                              "No file contains that phrase."};
+  static constexpr const char* kSingleFile[] = {
+      "The file does not contain any of the search words.",
+      "The file does not contain all the search words.", "The file does not contain that phrase."};
+  const std::size_t type = std::size_t(std::clamp<std::int16_t>(form.cboSearchType, kAnyWord, kExactPhrase));
+  const char* text = form.optSearchSingleFile ? kSingleFile[type] : kAllFiles[type];
+  CurrentHost().SetText("txbFiles", std::string(text) + kCrLf);
+}
+
+void SearchModule::Report() {
+  const ReportInput input{form, strSearchWords_, index_.intNumFilesInIndex, result_,
+                          intMaxNumExtracts_, finder_};
+  if (form.optHTMLReport) {
+    GenerateHtmlReport(input);
+  } else {
+    GenerateTextReport(input);
+  }
+}
+
+}  // namespace tovl

@@ -1,0 +1,185 @@
+// What the search window's buttons do before and around a search: the checks in their order,
+// loading the index, the words, the report, the data file on quit.
+#include "search/SearchModule.h"
+
+#include <algorithm>
+
+#include "app/Language.h"
+#include "common/FileProc.h"
+#include "common/Host.h"
+#include "common/StrProc.h"
+#include "index/CharClasses.h"
+#include "search/IndexLoading.h"
+#include "search/QueryParsing.h"
+
+namespace tovl {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kSearchCaption = "Search";
+constexpr const char* kReportCaption = "Report";
+
+}  // namespace
+
+SearchOutcome SearchModule::cmdSearch_Click() {
+  Host& host = CurrentHost();
+  host.SetText("txbFiles", "");
+  if (!form.optHTMLReport) host.Display().closeCaption = "Stop";
+  if (form.txbIndexFile.empty()) {
+    ShowNotSpecified("Index file");
+    return SearchOutcome::Refused;
+  }
+  if (!FileExists(form.txbIndexFile)) {
+    MsgBox("Index file not found.", MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
+    return SearchOutcome::Refused;
+  }
+  if (form.txbTopFolder.empty()) {
+    ShowNotSpecified("Top folder");
+    return SearchOutcome::Refused;
+  }
+  if (form.optSearchSingleFile && form.txbSingleFile.empty()) {
+    MsgBox(GetProgramText(76), MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
+    return SearchOutcome::Refused;
+  }
+  if (!PassesCharacterCheck(form.txbSearchWords, kSearchCaption)) return SearchOutcome::Refused;
+  if (form.chkGenerateHTML && !CheckMaxNumExtracts(true)) return SearchOutcome::Refused;
+  blnSearchWordsChanged = false;
+  if (!blnIndexLoaded_ && !LoadIndex()) return SearchOutcome::NotLoaded;
+  if (form.optSearchSingleFile && !CheckSingleFileIndexed(GetProgramText(74))) {
+    return SearchOutcome::Refused;
+  }
+  switch (ParseSearchWords()) {
+    case ParseOutcome::Refused: return SearchOutcome::Refused;
+    case ParseOutcome::NoStemMatch: return SearchOutcome::Ran;
+    case ParseOutcome::Ready: break;
+  }
+  if (!TopFolderHasIndexedFile() && !blnTopFolderChecked_) {
+    MsgBox(std::string("No indexed file occurs in the top folder or any subfolder.") + kCrLf +
+               kCrLf + "There seems to be a mismatch between the top folder" + kCrLf +
+               "and the index file.",
+           MsgButtons::OK, MsgIcon::Critical, kSearchCaption);
+    return SearchOutcome::Refused;
+  }
+  blnSortRequestedLate = false;
+  RunSearch();
+  return SearchOutcome::Ran;
+}
+
+ParseOutcome SearchModule::ParseSearchWords() {
+  const ParseOutcome outcome = tovl::ParseSearchWords(form.txbSearchWords, form.cboSearchType,
+                                                      index_, form.caption, strSearchWords_);
+  if (outcome == ParseOutcome::NoStemMatch) {
+    result_.intNumFilesFound = 0;
+    DisplayNoFilesFound();
+  }
+  return outcome;
+}
+
+void SearchModule::cmdGenerateHTML_Click() {
+  if (form.txbIndexFile.empty()) {
+    ShowNotSpecified("Index file");
+    return;
+  }
+  if (form.txbTopFolder.empty()) {
+    ShowNotSpecified("Top folder");
+    return;
+  }
+  const char* title = kReportCaption;
+  if (result_.intNumFilesFound == 0) {
+    MsgBox(std::string("Nothing to report.  Either there are no matches") + kCrLf +
+               "or a search has not yet been performed.",
+           MsgButtons::OK, MsgIcon::Exclamation, title);
+  } else if (blnSearchWordsChanged) {
+    MsgBox(GetProgramText(66) + kCrLf + GetProgramText(68), MsgButtons::OK, MsgIcon::Information,
+           title);
+  } else if (blnSortRequestedLate) {
+    MsgBox(std::string("Sorting has been requested.") + kCrLf + GetProgramText(68),
+           MsgButtons::OK, MsgIcon::Information, title);
+  } else if (CheckMaxNumExtracts(false)) {
+    Report();
+  }
+}
+
+bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
+  Host& host = CurrentHost();
+  host.SetText("txbFiles", "");
+  host.SetText("lblNumFilesFound", "");
+  result_.intNumFilesFound = 0;
+  const std::string name = Trim(indexFile);
+  if (name.find("_index.tovl") == std::string::npos) {
+    MsgBox("Index file names must end in '_index.tovl'.", MsgButtons::OK, MsgIcon::Exclamation,
+           "Invalid input");
+    form.txbIndexFile.clear();
+    return false;
+  }
+  form.txbIndexFile = name;
+  blnIndexLoaded_ = LoadIndex();
+  blnTopFolderChecked_ = false;
+  if (blnIndexLoaded_ && form.optSearchSingleFile && !form.txbSingleFile.empty()) {
+    CheckSingleFileIndexed(GetProgramText(74));
+  }
+  return blnIndexLoaded_;
+}
+
+bool SearchModule::LoadIndex() {
+  blnIndexLoaded_ = tovl::LoadIndex(form.txbIndexFile, kSearchCaption, index_);
+  return blnIndexLoaded_;
+}
+
+void SearchModule::OfferDataFileDeletion() {
+  if (form.chkOnQuitDeleteDataFile) tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile));
+}
+
+bool SearchModule::TopFolderHasIndexedFile() {
+  for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
+    const std::string& path = index_.strFileList[std::size_t(k)];
+    if (path.size() >= 10 && LowerCase(path.substr(path.size() - 10)) == "index.html") continue;
+    if (FileExists(form.txbTopFolder + path)) {
+      blnTopFolderChecked_ = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Paths are compared exactly: the file system tells letter cases apart.
+bool SearchModule::CheckSingleFileIndexed(const std::string& message) {
+  const std::string relative =
+      form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
+  const auto first = index_.strFileList.begin() + 1;
+  if (std::find(first, index_.strFileList.end(), relative) != index_.strFileList.end()) return true;
+  MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(75));
+  return false;
+}
+
+bool SearchModule::CheckMaxNumExtracts(bool forSearch) {
+  const char* title = forSearch ? kSearchCaption : kReportCaption;
+  form.txbMaxNumExtracts = Trim(form.txbMaxNumExtracts);
+  const std::string& text = form.txbMaxNumExtracts;
+  if (text.empty()) {
+    intMaxNumExtracts_ = -1;
+    return true;
+  }
+  if (text.size() < 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    intMaxNumExtracts_ = static_cast<std::int16_t>(std::stoi(text));
+    if (intMaxNumExtracts_ != 0) return true;
+    MsgBox("The maximum number of extracts cannot be zero.", MsgButtons::OK,
+           MsgIcon::Exclamation, title);
+    form.txbMaxNumExtracts.clear();
+    return false;
+  }
+  MsgBox(std::string("Invalid input for maximum number of extracts.") + kCrLf +
+             "Enter the maximum number of extracts to be displayed" + kCrLf +
+             "in the report or leave blank if no limit.",
+         MsgButtons::OK, MsgIcon::Exclamation, title);
+  return false;
+}
+
+void SearchModule::ShowNotSpecified(const std::string& name) {
+  MsgBox("Please select " + std::string(name == "Index file" ? "an" : "a") + " " +
+             LowerCase(name) + kCrLf + GetProgramText(86),
+         MsgButtons::OK, MsgIcon::None, name + " not specified");
+}
+
+}  // namespace tovl

@@ -1,0 +1,88 @@
+#pragma once
+// The search module without its window: the state the window keeps between clicks (the loaded
+// index, the search words, the files found) and what its buttons do. The window reads its
+// controls into `form` and calls these; the command line does the same. Boxes, labels, the
+// results box ("txbFiles") and the flags "blnStop", "blnStopHTMLReport" and "blnQuit" go through
+// the host.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "doctext/FileHead.h"
+#include "search/ExtractFinder.h"
+#include "search/LoadedIndex.h"
+#include "search/QueryParsing.h"
+#include "search/SearchForm.h"
+#include "search/Scoring.h"
+#include "search/SearchResult.h"
+
+namespace tovl {
+
+enum class SearchOutcome {
+  Ran,        // the search ran, whether it found files or not
+  Refused,    // a check refused the input; a box said why
+  NotLoaded,  // the index could not be loaded
+};
+
+class SearchModule {
+ public:
+  SearchForm form;
+
+  // The search button: the checks, loading the index when needed, the search and, when asked,
+  // the report.
+  SearchOutcome cmdSearch_Click();
+  // The report button: the report of the last search.
+  void cmdGenerateHTML_Click();
+  // "List indexed files": the file list of the index in the large display.
+  void cmdListIndexedFiles_Click();
+  // The index file was chosen: loads it.
+  bool ChooseIndexFile(const std::string& indexFile);
+  // The first step of quitting.
+  void OfferDataFileDeletion();
+
+  bool LoadIndex();
+  void RunSearch();
+  void DisplayNoFilesFound();
+  bool TopFolderHasIndexedFile();
+  bool CheckSingleFileIndexed(const std::string& message);
+  bool CheckMaxNumExtracts(bool forSearch);
+
+  const LoadedIndex& index() const { return index_; }
+  const SearchResult& result() const { return result_; }
+  const std::vector<std::string>& strSearchWords() const { return strSearchWords_; }
+  bool blnIndexLoaded() const { return blnIndexLoaded_; }
+  std::int16_t intMaxNumExtracts() const { return intMaxNumExtracts_; }
+  // The most files a search lists; lowered by tests.
+  std::int16_t intMaxNumFilesFound = SearchResult::kMaxNumFilesFound;
+  // Whether the search words were edited after the last search.
+  bool blnSearchWordsChanged = false;
+  // Whether sorting was switched on after a search that found files.
+  bool blnSortRequestedLate = false;
+
+ private:
+  ParseOutcome ParseSearchWords();
+  bool ReadRows();
+  void ScoreAllOrPhrase(std::int16_t type, std::int32_t single);
+  void ScoreAnyWord(std::int32_t single);
+  void CollectFilesFound();
+  bool ListFileFound(std::int16_t k);
+  void FinishSearch();
+  bool ListingStopped(const char* note);
+  void ShowNotSpecified(const std::string& name);
+  std::string FullPathOf(std::int16_t k) const;
+  void AppendToResults(std::string_view text);
+  void Report();
+
+  LoadedIndex index_;
+  bool blnIndexLoaded_ = false;
+  bool blnTopFolderChecked_ = false;
+  std::vector<std::string> strSearchWords_;
+  std::vector<SearchWordData> searchWordData_;
+  SearchResult result_;
+  ExtractFinder finder_;
+  FileHead fileHead_;
+  std::int16_t intMaxNumExtracts_ = -1;
+  bool quit_ = false;
+};
+
+}  // namespace tovl

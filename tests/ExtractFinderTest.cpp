@@ -1,0 +1,233 @@
+#include "search/ExtractFinder.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <string>
+#include <vector>
+
+#include "search/SearchForm.h"
+#include "tests/ScriptedHost.h"
+#include "tests/TempFolder.h"
+
+namespace tovl {
+namespace {
+
+struct Scan {
+  std::vector<std::string> words;
+  std::int16_t type = kAnyWord;
+  std::int16_t size = 4;  // h = 50
+  std::int16_t max = -1;
+};
+
+class ExtractFinderTest : public TempFolderTest {
+ protected:
+  std::vector<std::string> ExtractsOf(const std::string& text, const Scan& scan,
+                                    const std::string& name = "doc.htm") {
+    Prepare(scan);
+    finder_.FindOccurrences(MakeFile(name, text));
+    EXPECT_EQ(static_cast<std::size_t>(finder_.intNumExtracts), finder_.strExtracts.size());
+    return finder_.strExtracts;
+  }
+
+  bool PhraseFound(const std::string& text, const std::vector<std::string>& words) {
+    Prepare({words, kExactPhrase});
+    finder_.blnPhraseCheckOnly = true;
+    finder_.blnPhraseFound = false;
+    finder_.FindOccurrences(MakeFile("phrase.htm", text));
+    return finder_.blnPhraseFound;
+  }
+
+  void Prepare(const Scan& scan) {
+    finder_.strSearchWords = scan.words;
+    finder_.intSearchType = scan.type;
+    finder_.intSizeOfExtract = scan.size;
+    finder_.intMaxNumExtracts = scan.max;
+    finder_.blnPhraseCheckOnly = false;
+  }
+
+  ScriptedHost host_;
+  ExtractFinder finder_;
+};
+
+using Extracts = std::vector<std::string>;
+
+// Filler that keeps what comes before it in the first tenth of the file.
+std::string Filler(int words) {
+  std::string filler;
+  for (int i = 0; i < words; ++i) filler += "filler ";
+  return filler;
+}
+
+TEST_F(ExtractFinderTest, ExtractsAroundTheSearchWords) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Scan scan;
+    Extracts extracts;
+  };
+  const Case cases[] = {
+      {"ten characters a side, without the cut words at its ends",
+       "The quick brown fox jumps over the old garden wall and runs far away into the night.",
+       {{"garden"}, kAnyWord, 0},
+       {"5} ... the old <b>garden</b> wall and ..."}},
+      {"a word inside a tag is no text; the text after a tag is",
+       "<a href=\"garden.htm\" title=\"garden\">Home</a> of the garden",
+       {{"garden"}},
+       {"9} ... Home of the <b>garden</b> ..."}},
+      {"the letter b of an inserted bold mark is not marked again",
+       "alpha b gamma",
+       {{"b"}},
+       {"6} ... alpha <b>b</b> gamma ..."}},
+      {"the earliest word comes first; every search word is marked",
+       "Once an old wall stood by the garden of the old house.",
+       {{"garden", "old"}},
+       {"2} ... an <b>old</b> wall stood by the <b>garden</b> of the <b>old</b> ..."}},
+      {"line ends show as a slash; empty lines are dropped",
+       "first line\r\nsecond garden\r\n\r\nthird",
+       {{"garden"}},
+       {"6} ... line/ second <b>garden</b>/ ..."}},
+      {"entity names left after decoding are no words",
+       "less &lt; more &gt; and &amp;lt; here",
+       {{"lt", "gt"}},
+       {}},
+      {"a word at the very end of a file lies in its last tenth",
+       "At the far end of this short text stands the garden",
+       {{"garden"}},
+       {"9} ... the far end of this short text stands the <b>garden</b> ..."}},
+      {"a one-letter word on the last character ends the scan",
+       "hello b",
+       {{"b"}},
+       {"9} ... hello <b>b</b> ..."}},
+      {"digits are no letters around a word",
+       "garden2 and more words here to pass 3garden",
+       {{"garden"}, kAnyWord, 0},
+       {"1} ... <b>garden</b>2 and more ...", "9} ... to pass 3<b>garden</b> ..."}},
+      {"identical consecutive extracts are stored once",
+       "aaaaa garden bbbbb aaaaa garden bbbbb aaaaa garden bbbbb " + Filler(500),
+       {{"garden"}, kAnyWord, 0},
+       {"1} ... aaaaa <b>garden</b> bbbbb ..."}},
+      {"an exact phrase across two blanks; its words marked in order",
+       "the old  garden wall",
+       {{"old", "garden"}, kExactPhrase},
+       {"3} ... <b>old</b> <b>garden</b> wall ..."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ExtractsOf(c.text, c.scan), c.extracts);
+  }
+}
+
+TEST_F(ExtractFinderTest, ExactPhrases) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> words;
+    bool found;
+  };
+  const Case cases[] = {
+      {"the old  garden wall", {"old", "garden"}, true},
+      {"the old<br>garden wall", {"old", "garden"}, true},
+      {"the old\r\ngarden wall", {"old", "garden"}, true},
+      {"the old green garden", {"old", "garden"}, false},
+      {"the old gardens and a garden", {"old", "garden"}, false},
+      {"older garden, old garden", {"old", "garden"}, true},
+      {"and a rose is a rose is a rose", {"rose", "is", "a", "rose"}, true},
+      {"a rose is a tulip", {"rose", "is", "a", "rose"}, false},
+      {"rose rose", {"rose", "rose"}, true},
+      {"one rose", {"rose", "rose"}, false},
+      {"a single word", {"single"}, true},
+      {"the OLD Garden wall", {"old", "garden"}, true},
+      {"the &eacute;t&eacute; garden", {"\xE9t\xE9", "garden"}, true},
+      {"the \xC3\xA9t\xC3\xA9 garden", {"\xE9t\xE9", "garden"}, true},
+      {"the <b>ol</b>d garden wall", {"old", "garden"}, false},
+      {"the \xC2\xB6 old garden", {"old", "garden"}, true},
+      {"the gar\xE2\x80\x8F" "den old garden", {"garden", "old"}, true},
+      {"the \xC4\x8D" "old garden", {"cold", "garden"}, true},
+      {"the \xC3\x84\xC2\x8D" "old garden", {"cold", "garden"}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << c.text;
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, kExactPhrase}).size(), c.found ? 1u : 0u) << c.text;
+  }
+}
+
+TEST_F(ExtractFinderTest, BlocksOfTheFile) {
+  const auto at = [](std::size_t offset, const std::string& text) {
+    std::string file(8192, 'x');
+    for (std::size_t i = 100; i < file.size(); i += 100) file[i] = ' ';
+    file.replace(offset, text.size(), text);
+    return file;
+  };
+  // Blocks without the first word are passed over; the phrase is found in a later one.
+  EXPECT_TRUE(PhraseFound(at(6000, " old garden "), {"old", "garden"}));
+  // The phrase ends one block and begins the next: the blocks are searched apart.
+  EXPECT_FALSE(PhraseFound(at(4096 - 4, " old garden "), {"old", "garden"}));
+  EXPECT_TRUE(PhraseFound(at(4096 - 12, " old garden "), {"old", "garden"}));
+  // A tag begun in one block ends in the next: its tail is text there.
+  EXPECT_EQ(ExtractsOf(at(4096 - 4, "<a b=\"garden\"> "), {{"garden"}, kAnyWord, 0}),
+            Extracts({"5} ... =\"<b>garden</b>\" xxxxxxxxx ..."}));
+  // Positions count on from block to block: 4097 + 1905 of 8192 is the eighth tenth.
+  EXPECT_EQ(ExtractsOf(at(6000, " garden "), {{"garden"}, kAnyWord, 0}),
+            Extracts({"7} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
+}
+
+TEST_F(ExtractFinderTest, ALimitStopsTheScanAfterFourTimesItsExtractsAndOneMore) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "word" + std::string(12, static_cast<char>('a' + i)) + " garden ";
+  EXPECT_EQ(ExtractsOf(text, {{"garden"}, kAnyWord, 0, 2}).size(), 9u);
+  EXPECT_EQ(ExtractsOf(text, {{"garden"}, kAnyWord, 0, -1}).size(), 20u);
+  EXPECT_EQ(finder_.strExtracts[1], "1} ... bbbbbbbbbb <b>garden</b> wordcccccc ...");
+}
+
+TEST_F(ExtractFinderTest, AFileEndsItsScanWhenItsExtractsFillTheirCount) {
+  std::string text;
+  for (int i = 0; i < 34000; ++i) text += "garden n" + std::to_string(100000 + i) + " xxxxxxxxxxxx ";
+  EXPECT_EQ(ExtractsOf(text, {{"garden"}, kAnyWord, 0}).size(), 32767u);
+}
+
+TEST_F(ExtractFinderTest, AScanStartsAfreshForEachFile) {
+  EXPECT_EQ(ExtractsOf("a garden", {{"garden"}}).size(), 1u);
+  EXPECT_EQ(ExtractsOf("nothing here", {{"garden"}}, "other.htm").size(), 0u);
+  EXPECT_EQ(ExtractsOf("", {{"garden"}}, "empty.htm").size(), 0u);
+  finder_.FindOccurrences(PathOf("missing.htm"));
+  EXPECT_EQ(finder_.intNumExtracts, 0);
+}
+
+class ExtractFinderDocx : public ExtractFinderTest {
+ protected:
+  std::string MakeDocx(const std::string& name, const std::string& body) {
+    const std::string path = PathOf(name);
+    const std::string xml = "<?xml version=\"1.0\"?><w:document><w:body>" + body + "</w:body></w:document>";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, xml.data(), xml.size(), 0);
+    EXPECT_GE(zip_file_add(archive, "word/document.xml", source, ZIP_FL_ENC_UTF_8), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    return path;
+  }
+};
+
+TEST_F(ExtractFinderDocx, ADocumentIsScannedThroughItsText) {
+  const std::string path = MakeDocx(
+      "letter.docx", "<w:p><w:r><w:t>The old</w:t></w:r></w:p><w:p><w:r><w:t>garden</w:t></w:r></w:p>");
+  Prepare({{"old", "garden"}, kExactPhrase});
+  finder_.FindOccurrences(path);
+  EXPECT_EQ(finder_.strExtracts, Extracts({"4} ... The <b>old</b> <b>garden</b> ..."}));
+}
+
+TEST_F(ExtractFinderDocx, ADocumentThatCannotBeReadYieldsNothingOrStopsTheRun) {
+  MakeFile("broken.docx", "PK\x03\x04 and nothing of an archive after it");
+  Prepare({{"garden"}});
+  finder_.FindOccurrences(MakeFile("before.htm", "garden"));
+  ASSERT_EQ(finder_.intNumExtracts, 1);
+  host_.Answer(MsgAnswer::OK);
+  finder_.FindOccurrences(PathOf("broken.docx"));
+  EXPECT_EQ(finder_.intNumExtracts, 0);
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(host_.boxes[0].title, "Error");
+  EXPECT_TRUE(host_.Flag("blnStop"));
+}
+
+}  // namespace
+}  // namespace tovl

@@ -1,0 +1,230 @@
+#include "search/IndexLoading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "SearchFixture.h"
+#include "common/Compressor.h"
+#include "common/FileProc.h"
+
+namespace fs = std::filesystem;
+
+namespace tovl {
+namespace {
+
+// Writes an index file, compressed, from its text.
+void WriteIndexFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  ASSERT_TRUE(StartCompressor());
+  ASSERT_EQ(CompressFile(path, path + ".work", true), kCompressorOk);
+  EndCompressor();
+}
+
+const std::string kFourFiles =
+    "\"a.txt\"\r\n\"b.txt\"\r\n\"c.txt\"\r\n\"d.txt\"\r\n\"End of file list\"\r\n"
+    "2,\"Four, files\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n"
+    "\"3,-2,1\"\r\n\"-3,255\"\r\n";
+
+std::string Trailer(std::size_t length) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[std::size_t(i)] = char(length >> (8 * i) & 0xFF);
+  return bytes;
+}
+
+// Answers every box with OK and counts them.
+struct CountingHost : BasicHost {
+  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
+    ++boxes;
+    return MsgAnswer::OK;
+  }
+  int boxes = 0;
+};
+
+class IndexLoading : public SearchFixture {
+ protected:
+  bool Load() { return LoadIndex(indexFile, "Search", index); }
+  LoadedIndex index;
+};
+
+TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
+  WriteIndexFile(indexFile, kFourFiles);
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(index.intNumFilesInIndex, 4);
+  EXPECT_EQ(index.strFileList, (std::vector<std::string>{"", "a.txt", "b.txt", "c.txt", "d.txt"}));
+  EXPECT_EQ(index.lngNumWords, 2);
+  EXPECT_EQ(index.FindWordRow("pear"), 2);
+  EXPECT_EQ(index.FindWordRow("plum"), -1);
+  EXPECT_EQ(index.strDataFile, dataFile);
+  EXPECT_EQ(ReadBytes(dataFile), std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size()));
+  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 2 searchable words in 4 files.");
+  EXPECT_EQ(host.Text("lblTitle(1)"), "Four, files");
+  EXPECT_EQ(host.Text("txbFiles"), "");
+}
+
+TEST_F(IndexLoading, ReusesADataFileWhoseTrailerMatchesAndRebuildsAnyOther) {
+  WriteIndexFile(indexFile, kFourFiles);
+  const std::string built = std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
+  const std::string current = std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
+  struct Case {
+    const char* what;
+    std::string dataFile;
+    std::string afterLoad;
+  };
+  const Case cases[] = {
+      {"current: reused as it is", current, current},
+      {"another trailer", std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(99), built},
+      {"empty", "", built},
+      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), built},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dataFile, std::ios::binary) << c.dataFile;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(ReadBytes(dataFile), c.afterLoad);
+  }
+}
+
+TEST_F(IndexLoading, AnIndexOfOneFileSaysSo) {
+  WriteIndexFile(indexFile, "\"a.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"255\"\r\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 1 searchable words in one file.");
+}
+
+TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
+  struct Case {
+    const char* what;
+    std::string text;  // the index text, compressed before the load
+    std::string message;
+  };
+  const std::string files = "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n";
+  const Case cases[] = {
+      {"a value above 255", files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"256,0\"\r\n",
+       "Error when creating data file: Overflow"},
+      {"a row longer than the file list",
+       files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2,3\"\r\n",
+       "Error when creating data file: Subscript out of range"},
+      {"a run of zeros past the file list",
+       files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"-3\"\r\n",
+       "Error when creating data file: Subscript out of range"},
+      {"rows missing", files + "2,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
+       "Error when creating data file: Input past end of file"},
+      {"no lexicon", files, "Error when reading lexicon: Input past end of file"},
+      {"a word count that is not a number", files + "x,\"T\"\r\n",
+       "Error when reading lexicon: Type mismatch"},
+      {"more words than the header", files + "1,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n",
+       "Error when reading lexicon: Subscript out of range"},
+      {"fewer words than the header", files + "3,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
+       "Error when reading lexicon: The lexicon holds 1 words instead of 3."},
+      {"a row outside the data file", files + "1,\"T\"\r\n7,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
+       "Error when reading lexicon: The word \"apple\" has no row in the data file."},
+      {"records written otherwise are read all the same",
+       files + " 2 , \"T\"\r\n\r\n 1 ,\"apple\" \r\n2,pear\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"-2\"\r\n",
+       ""},
+      {"words out of order",
+       files + "2,\"T\"\r\n1,\"pear\"\r\n2,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"1,2\"\r\n",
+       "Error when reading lexicon: The lexicon is not in alphabetical order."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteIndexFile(indexFile, c.text);
+    if (c.message.empty()) {
+      EXPECT_TRUE(Load());
+      EXPECT_EQ(index.FindWordRow("pear"), 2);
+      fs::remove(dataFile);
+      continue;
+    }
+    host.Answer(MsgAnswer::OK);
+    EXPECT_FALSE(Load());
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, c.message);
+    EXPECT_EQ(host.boxes[0].title, "Error");
+    EXPECT_EQ(host.Text("lblSearchableWords"), c.message);
+    EXPECT_FALSE(FileExists(dataFile));
+    host.boxes.clear();
+  }
+}
+
+TEST_F(IndexLoading, AFileListTooLongForTheSearchIsRefused) {
+  std::string text;
+  for (int i = 0; i < 32767; ++i) text += "\"f" + std::to_string(i) + "\"\r\n";
+  WriteIndexFile(indexFile, text + "\"End of file list\"\r\n0,\"T\"\r\n106,\"End of lexicon\"\r\n");
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(host.boxes.at(0).text, "Error when reading file list: Overflow");
+}
+
+TEST_F(IndexLoading, AMissingOrDamagedIndexFileIsNotLoaded) {
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(host.boxes.at(0).text,
+            "The index file does not exist.\r\nPerhaps it has not yet been created by the index module.");
+  EXPECT_EQ(host.boxes.at(0).title, "Search");
+
+  std::ofstream(indexFile, std::ios::binary) << kFourFiles;
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(host.boxes.at(1).text,
+            "Error when reading the index file:-5\r\nProbably the index file is incomplete or "
+            "corrupted.\r\nTry using the index module to recreate the index file.");
+  EXPECT_EQ(host.boxes.at(1).icon, MsgIcon::Critical);
+}
+
+// Damaged copies of a real index, expanded text cut or changed at random places and compressed
+// again: each load ends with success or one of the load's messages, never a crash or a hang.
+TEST_F(IndexLoading, DamagedIndexesNeverCrashTheLoad) {
+  std::string text;
+  for (int f = 0; f < 30; ++f) text += "\"dir/file" + std::to_string(f) + ".txt\"\r\n";
+  text += "\"End of file list\"\r\n40,\"Damaged\"\r\n";
+  for (int w = 0; w < 40; ++w) text += std::to_string(w + 1) + ",\"w" + std::to_string(100 + w) + "\"\r\n";
+  text += "106,\"End of lexicon\"\r\n";
+  for (int w = 0; w < 40; ++w) text += "\"-" + std::to_string(w % 29 + 1) + ",7,-" + std::to_string(29 - w % 29) + "\"\r\n";
+  std::mt19937 random(12345);
+  const std::string alphabet = "0123456789,-\"\r\n x";
+  for (int round = 0; round < 300; ++round) {
+    std::string damaged = text;
+    const std::size_t at = random() % damaged.size();
+    switch (round % 3) {
+      case 0: damaged.resize(at); break;
+      case 1: damaged[at] = alphabet[random() % alphabet.size()]; break;
+      default: damaged.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+    }
+    WriteIndexFile(indexFile, damaged);
+    fs::remove(dataFile);
+    CountingHost counting;
+    SetCurrentHost(&counting);
+    LoadedIndex loaded;
+    if (LoadIndex(indexFile, "Search", loaded)) {
+      EXPECT_EQ(counting.boxes, 0);
+      EXPECT_EQ(fs::file_size(dataFile),
+                std::uintmax_t(loaded.intNumFilesInIndex) * std::uintmax_t(loaded.lngNumWords) + 4);
+    } else {
+      EXPECT_EQ(counting.boxes, 1);
+      EXPECT_FALSE(counting.Text("lblSearchableWords").empty());
+    }
+    SetCurrentHost(&host);
+  }
+}
+
+TEST_F(IndexLoading, OnQuitTheDataFileIsDeletedWhenThePersonAgrees) {
+  std::ofstream(dataFile, std::ios::binary) << "";
+  OfferDataFileDeletion(dataFile);
+  EXPECT_FALSE(FileExists(dataFile));
+  EXPECT_TRUE(host.boxes.empty());
+
+  std::ofstream(dataFile, std::ios::binary) << std::string(2000, 'x');
+  host.Answer(MsgAnswer::No);
+  OfferDataFileDeletion(dataFile);
+  EXPECT_TRUE(FileExists(dataFile));
+  EXPECT_EQ(host.boxes.at(0).text,
+            "The data file currently occupies 2 Kb.Do you wish to delete it?\r\n(If so, it will be "
+            "recreated next time you search.)");
+  EXPECT_EQ(host.boxes.at(0).title, "Delete data file?");
+  host.Answer(MsgAnswer::Yes);
+  OfferDataFileDeletion(dataFile);
+  EXPECT_FALSE(FileExists(dataFile));
+}
+
+}  // namespace
+}  // namespace tovl

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "SearchFixture.h"
+#include "app/Language.h"
+#include "common/FileProc.h"
+
+namespace tovl {
+namespace {
+
+class SearchRun : public SearchFixture {};
+
+TEST_F(SearchRun, FindsTheFilesHoldingTheWordsUnderEachType) {
+  Write("both.txt", "Rose garden, the rose garden.\r\n");
+  Write("rose.txt", "A rose alone.\r\n");
+  Write("none.txt", "Nothing of the kind.\r\n");
+  Index();
+  const std::map<std::string, std::string> lines = {
+      {"both.txt", top + "both.txt\r\n\"Rose garden, the rose garden.\"\r\n\r\n"},
+      {"rose.txt", top + "rose.txt\r\n\"A rose alone.\"\r\n\r\n"}};
+  // The results of the files found, in the order of the index's file list.
+  const auto listed = [&](const std::set<std::string>& found) {
+    std::string text;
+    for (const std::string& file : module.index().strFileList) {
+      if (found.contains(file)) text += lines.at(file);
+    }
+    return text;
+  };
+  struct Case {
+    const char* words;
+    std::int16_t type;
+    std::set<std::string> found;
+    std::string noMatch;
+  };
+  const Case cases[] = {
+      {"rose garden", kAllWords, {"both.txt"}, ""},
+      {"rose garden", kAnyWord, {"both.txt", "rose.txt"}, ""},
+      {"garden alone", kAnyWord, {"both.txt", "rose.txt"}, ""},
+      {"rose zebra", kAnyWord, {"both.txt", "rose.txt"}, ""},
+      {"rose", kExactPhrase, {"both.txt", "rose.txt"}, ""},
+      {"rose zebra", kAllWords, {}, "No file contains all the search words.\r\n"},
+      {"zebra", kAnyWord, {}, "No file contains any of the search words.\r\n"},
+      {"zebra", kExactPhrase, {}, "No file contains that phrase.\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    EXPECT_EQ(Search(c.words, c.type), SearchOutcome::Ran);
+    EXPECT_EQ(Results(), c.found.empty() ? c.noMatch : listed(c.found));
+    EXPECT_EQ(host.Text("lblNumFilesFound"),
+              "Number of files found with matches: " + std::to_string(c.found.size()));
+    EXPECT_EQ(host.Text("cmdSearch"), "Search");
+  }
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(SearchRun, AnExactPhraseIsConfirmedInTheFile) {
+  Write("phrase.txt", "The old  garden wall.\r\n");
+  Write("apart.txt", "An old and green garden.\r\n");
+  Write("repeat.txt", "A rose is a rose.\r\n");
+  Index();
+  struct Case {
+    const char* words;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"old garden", "phrase.txt"},
+      {"garden old", ""},
+      {"rose is a rose", "repeat.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    EXPECT_EQ(Search(c.words, kExactPhrase), SearchOutcome::Ran);
+    EXPECT_EQ(module.result().intNumFilesFound, c.found.empty() ? 0 : 1);
+    EXPECT_EQ(c.found.empty() ? Results() : module.result().strFilesFound[0],
+              c.found.empty() ? "No file contains that phrase.\r\n" : c.found);
+  }
+}
+
+TEST_F(SearchRun, TheReportFollowsTheSearchWhenAskedFor) {
+  Write("a.txt", "The old garden wall.\r\n");
+  Index();
+  module.form.chkGenerateHTML = true;
+  module.form.optHTMLReport = false;
+  EXPECT_EQ(Search("garden", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(host.Display().Text(),
+            "Search word: garden\r\n\r\nNot HTML or DOCX file\r\n" + top +
+                "a.txt\r\n5} ... old garden wall./ ...\r\n\r\nAll occurrences are displayed.\r\n");
+}
+
+TEST_F(SearchRun, SortingPutsTheHighestTotalFirstAndEqualTotalsByDescendingPath) {
+  Write("a.txt", "apple\r\n");
+  Write("b.txt", "pear pear pear pear apple\r\n");
+  Write("c.txt", "apple\r\n");
+  Index();
+  module.form.chkSortMatches = true;
+  EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(module.result().intNumFilesFound, 3);
+  EXPECT_EQ(module.result().strFilesFound[0], "c.txt");
+  EXPECT_EQ(module.result().strFilesFound[1], "a.txt");
+  EXPECT_EQ(module.result().strFilesFound[2], "b.txt");
+}
+
+TEST_F(SearchRun, TheTitleOfAnHtmlFileAndNothingForADocument) {
+  Write("page.htm", "<html><head><title>Roses &amp; more</title></head><body>rose</body></html>\r\n");
+  Index();
+  EXPECT_EQ(Search("rose", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), top + "page.htm\r\nRoses more\r\n\r\n");
+  EXPECT_EQ(module.result().strFileTitles[0], "Roses &amp; more");
+}
+
+TEST_F(SearchRun, ASingleFile) {
+  Write("a.txt", "apple\r\n");
+  Write("b.txt", "pear\r\n");
+  Index();
+  module.form.optSearchSingleFile = true;
+  module.form.txbSingleFile = top + "b.txt";
+  EXPECT_EQ(Search("pear", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(host.Text("lblNumFilesFound"), "Found");
+  EXPECT_EQ(Results(), top + "b.txt\r\n\"pear\"\r\n\r\n");
+  EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(host.Text("lblNumFilesFound"), "Not found");
+  EXPECT_EQ(Results(), "The file does not contain any of the search words.\r\n");
+
+  module.form.txbSingleFile = top + "B.txt";
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(Search("pear", kAnyWord), SearchOutcome::Refused);
+  EXPECT_EQ(host.boxes.at(0).text, GetProgramText(74));
+  EXPECT_EQ(host.boxes.at(0).title, GetProgramText(75));
+}
+
+TEST_F(SearchRun, ListsAtMostTheLimitAndPassesOverFilesGoneFromTheTopFolder) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) Write(name, "apple\r\n");
+  Index();
+  std::filesystem::remove(top + "a.txt");
+  module.intMaxNumFilesFound = 2;
+  EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(module.result().intNumFilesFound, 2);
+  EXPECT_TRUE(Results().ends_with("\"apple\"\r\n\r\n\r\nMaximum number of files reached (2).\r\n"));
+  EXPECT_EQ(Results().find("a.txt"), std::string::npos);
+  EXPECT_EQ(host.Text("lblNumFilesFound"), "Number of files found with matches: 2");
+}
+
+TEST_F(SearchRun, StopEndsTheListing) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) Write(name, "apple\r\n");
+  Index();
+  host.onEvents = [&] {
+    if (module.result().intNumFilesFound == 1) host.SetFlag("blnStop", true);
+  };
+  EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), top + module.index().strFileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
+  EXPECT_EQ(module.result().intNumFilesFound, 1);
+}
+
+TEST_F(SearchRun, QuitLeavesAtOnce) {
+  Write("a.txt", "apple pear\r\n");
+  Index();
+  host.onEvents = [&] { host.SetFlag("blnQuit", true); };
+  EXPECT_EQ(Search("apple pear", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), "Now searching ...\r\n");
+  EXPECT_EQ(host.Text("lblNumFilesFound"), "");
+}
+
+TEST_F(SearchRun, ChecksBeforeTheSearch) {
+  Write("a.txt", "apple\r\n");
+  Index();
+  struct Case {
+    const char* what;
+    std::function<void(SearchForm&)> change;
+    std::string text;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"no index file", [](SearchForm& f) { f.txbIndexFile.clear(); },
+       "Please select an index file\r\n" + GetProgramText(86), "Index file not specified"},
+      {"index file missing", [](SearchForm& f) { f.txbIndexFile += "x"; }, "Index file not found.",
+       "Search"},
+      {"no top folder", [](SearchForm& f) { f.txbTopFolder.clear(); },
+       "Please select a top folder\r\n" + GetProgramText(86), "Top folder not specified"},
+      {"no single file", [](SearchForm& f) { f.optSearchSingleFile = true; }, GetProgramText(76),
+       "Search"},
+      {"a hyphen", [](SearchForm& f) { f.txbSearchWords = "well-known"; }, GetProgramText(100),
+       "Search"},
+      {"zero extracts",
+       [](SearchForm& f) {
+         f.chkGenerateHTML = true;
+         f.txbMaxNumExtracts = " 0 ";
+       },
+       "The maximum number of extracts cannot be zero.", "Search"},
+      {"extracts not a number",
+       [](SearchForm& f) {
+         f.chkGenerateHTML = true;
+         f.txbMaxNumExtracts = "12345";
+       },
+       "Invalid input for maximum number of extracts.\r\nEnter the maximum number of extracts to "
+       "be displayed\r\nin the report or leave blank if no limit.",
+       "Search"},
+      {"a top folder without the indexed files",
+       [&](SearchForm& f) { f.txbTopFolder = folder.Path(); },
+       "No indexed file occurs in the top folder or any subfolder.\r\n\r\nThere seems to be a "
+       "mismatch between the top folder\r\nand the index file.",
+       "Search"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SearchModule fresh;
+    fresh.form = module.form;
+    fresh.form.txbSearchWords = "apple";
+    c.change(fresh.form);
+    host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(fresh.cmdSearch_Click(), SearchOutcome::Refused);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, c.text);
+    EXPECT_EQ(host.boxes[0].title, c.title);
+    host.boxes.clear();
+  }
+}
+
+TEST_F(SearchRun, AStaleDataFileIsRebuiltAtTheFirstSearch) {
+  Write("a.txt", "apple\r\n");
+  Write("b.txt", "pear\r\n");
+  Index();
+  const std::string built = ReadBytes(dataFile);
+  std::ofstream(dataFile, std::ios::binary) << "stale";
+  EXPECT_EQ(Search("pear", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(ReadBytes(dataFile), built);
+  EXPECT_EQ(Results(), top + "b.txt\r\n\"pear\"\r\n\r\n");
+}
+
+TEST_F(SearchRun, ListsTheIndexedFilesAlphabeticallyOrByFolder) {
+  Write("a/x.htm", "apple\r\n");
+  Write("B/y.htm", "apple\r\n");
+  Write("a/z.htm", "apple\r\n");
+  Index("a\r\nB\r\n");
+  const std::string note =
+      "The file(path)s given below are relative to the top folder at the time the index file was "
+      "created.  Be sure to set the top folder to the one currently containing the files to be "
+      "searched.\r\n\r\n";
+  const std::vector<std::string>& files = module.index().strFileList;
+  module.cmdListIndexedFiles_Click();
+  ASSERT_EQ(files.size(), 4u);
+  EXPECT_EQ(host.Display().Text(), note + "a/x.htm\r\na/z.htm\r\nB/y.htm\r\n\r\nThat's all.\r\n");
+  EXPECT_EQ(host.Display().caption, "Alphabetical listing of the filepaths of the 3 indexed files");
+
+  module.form.optByFolder = true;
+  module.cmdListIndexedFiles_Click();
+  std::string byFolder = note;
+  for (std::size_t k = 1; k <= 3; ++k) {
+    if (k > 1 && files[k].substr(0, 2) != files[k - 1].substr(0, 2)) byFolder += "\r\n";
+    byFolder += files[k] + "\r\n";
+  }
+  EXPECT_EQ(host.Display().Text(), byFolder + "\r\nThat's all.\r\n");
+  EXPECT_EQ(host.Display().caption, "Listing by folder of the filepaths of the 3 indexed files");
+  EXPECT_EQ(host.Display().copyCaption, "Copy to clipboard");
+}
+
+TEST_F(SearchRun, ListingAnIndexOfOneFileOnlyNamesIt) {
+  Write("only.txt", "apple\r\n");
+  Index();
+  host.Answer(MsgAnswer::OK);
+  module.cmdListIndexedFiles_Click();
+  EXPECT_EQ(host.boxes.at(0).text, "Only one file was indexed:\r\nonly.txt");
+  EXPECT_EQ(host.Display().Text(), "");
+}
+
+}  // namespace
+}  // namespace tovl

@@ -1,0 +1,123 @@
+#include "windows/QtHost.h"
+
+#include "windows/Shell.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
+
+#include "windows/QtText.h"
+#include "windows/frmLargeDisplay.h"
+#include "windows/frmPopUp.h"
+
+namespace tovl {
+namespace {
+
+QMessageBox::Icon BoxIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::OK: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton FirstButton(MsgButtons buttons) {
+  return buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
+MsgAnswer Answer(int button) {
+  switch (button) {
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return MsgAnswer::OK;
+  }
+}
+
+QWidget* FindControl(std::string_view name) {
+  const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  QWidget* inHiddenWindow = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    QWidget* control = window->findChild<QWidget*>(objectName);
+    if (control == nullptr) continue;
+    if (window->isVisible()) return control;
+    if (inHiddenWindow == nullptr) inHiddenWindow = control;
+  }
+  return inHiddenWindow;
+}
+
+// The property holding what a control shows as its text, or nullptr for a kind without one.
+const char* TextProperty(const QWidget& control) {
+  for (const char* property : {"text", "plainText", "title"}) {
+    if (control.metaObject()->indexOfProperty(property) >= 0) return property;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+MsgAnswer QtHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                         std::string_view title) {
+  const QString boxTitle =
+      title.empty() ? QGuiApplication::applicationDisplayName() : ToQString(title);
+  QMessageBox box(BoxIcon(icon), boxTitle, ToQString(text), BoxButtons(buttons),
+                  QApplication::activeWindow());
+  box.setDefaultButton(FirstButton(buttons));
+  return Answer(box.exec());
+}
+
+void QtHost::SetText(std::string_view control, std::string_view text) {
+  QWidget* widget = FindControl(control);
+  const char* property = widget == nullptr ? nullptr : TextProperty(*widget);
+  if (property == nullptr) {
+    BasicHost::SetText(control, text);
+    return;
+  }
+  widget->setProperty(property, ToQString(text));
+}
+
+std::string QtHost::Text(std::string_view control) const {
+  const QWidget* widget = FindControl(control);
+  const char* property = widget == nullptr ? nullptr : TextProperty(*widget);
+  if (property == nullptr) return BasicHost::Text(control);
+  return FromQString(widget->property(property).toString());
+}
+
+LargeDisplay& QtHost::Display() { return LargeDisplayWindow().Display(); }
+
+void QtHost::OpenFileWithProgram(const std::string& path) {
+  tovl::OpenFileWithProgram(path, true, false);
+}
+
+frmLargeDisplay& QtHost::LargeDisplayWindow() {
+  if (!largeDisplay_) largeDisplay_ = std::make_unique<frmLargeDisplay>();
+  return *largeDisplay_;
+}
+
+frmPopUp& QtHost::PopUpWindow() {
+  if (!popUp_) popUp_ = std::make_unique<frmPopUp>();
+  return *popUp_;
+}
+
+void QtHost::ProcessEvents() {
+  if (largeDisplay_) largeDisplay_->ShowDisplayState();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace tovl

@@ -1,0 +1,51 @@
+#pragma once
+// The host of the windows: message boxes are real boxes, the texts a running operation writes go
+// to the controls of that name in the program's windows, and the large display is the large
+// display window. The shared windows (large display, pop-up) are made on first use and live as
+// long as the host; closing one hides it, so a caller still writing to it never loses it.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/BasicHost.h"
+
+namespace tovl {
+
+class frmLargeDisplay;
+class frmPopUp;
+
+class QtHost : public BasicHost {
+ public:
+  // A QApplication must exist for as long as the host.
+  QtHost();
+  ~QtHost() override;
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                   std::string_view title) override;
+
+  // The control is the widget of that object name in the program's windows, a visible window's
+  // before a hidden one's: a label, button, text box or frame. A name no window has keeps its
+  // text in the host.
+  void SetText(std::string_view control, std::string_view text) override;
+  std::string Text(std::string_view control) const override;
+
+  LargeDisplay& Display() override;
+  void OpenFileWithProgram(const std::string& path) override;
+
+  frmLargeDisplay& LargeDisplayWindow();
+  frmPopUp& PopUpWindow();
+
+ protected:
+  // Runs the handlers of pending events, which may run long operations of their own that call
+  // back here (the large display's pause waits inside one). The host keeps nothing across the
+  // call, and windows are hidden rather than destroyed, so such nesting is safe.
+  void ProcessEvents() override;
+
+ private:
+  std::unique_ptr<frmLargeDisplay> largeDisplay_;
+  std::unique_ptr<frmPopUp> popUp_;
+};
+
+}  // namespace tovl

@@ -1,0 +1,41 @@
+#include "windows/Shell.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+#include "common/Cp1252.h"
+#include "common/Host.h"
+#include "windows/QtText.h"
+
+namespace tovl {
+namespace {
+
+int DesktopOpen(const QUrl& url) {
+  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return kShellFileNotFound;
+  return QDesktopServices::openUrl(url) ? kShellAccepted : kShellNoAssociation;
+}
+
+ShellOpener& OpenerInForce() {
+  static ShellOpener opener = DesktopOpen;
+  return opener;
+}
+
+}  // namespace
+
+int ShellOpen(const QUrl& url) { return OpenerInForce()(url); }
+
+void SetShellOpener(ShellOpener opener) {
+  OpenerInForce() = opener ? std::move(opener) : DesktopOpen;
+}
+
+bool OpenFileWithProgram(const std::string& strFile, bool blnShowError, bool blnHint) {
+  if (ShellOpen(QUrl::fromLocalFile(PathToQString(strFile))) > kShellFailureLimit) return true;
+  if (blnShowError) {
+    std::string message = "Error when opening file " + Utf8ToCp1252(strFile) + ".";
+    if (blnHint) message += "\r\nPerhaps the file extension has no association.";
+    MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  }
+  return false;
+}
+
+}  // namespace tovl

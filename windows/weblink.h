@@ -1,0 +1,10 @@
+#pragma once
+#include <string_view>
+
+namespace tovl {
+
+// Opens strTarget, a web address or a file path (Windows-1252), with the program registered for
+// it, usually the web browser. A failure is told in a "Cannot launch web browser" box.
+void OpenWebPage(std::string_view strTarget);
+
+}  // namespace tovl
