@@ -42,10 +42,6 @@ class Compressor : public TempFolderTest {
     TempFolderTest::TearDown();
   }
 
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
 
   // The names in the test's folder.
   std::set<std::string> Names() const {

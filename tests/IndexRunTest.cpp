@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace tovl {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::string Expanded(const std::string& indexFile, const std::string& folder) {
   const std::string out = folder + "expanded.txt";

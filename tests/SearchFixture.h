@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ScriptedHost.h"
@@ -56,13 +55,6 @@ class SearchFixture : public ::testing::Test {
   }
 
   std::string Results() const { return host.Text("txbFiles"); }
-
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
 
   ScriptedHost host;
   TempFolder folder;
