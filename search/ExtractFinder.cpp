@@ -48,33 +48,36 @@ std::string Phrase(const std::vector<std::string>& words) {
   return phrase;
 }
 
-// Whether a raw block surely cannot show `word` in its match text, seen without building that
-// text. Blanking markup and control characters, lower-casing and keeping letters turn no
-// character into another letter and drop none, so the letters of a match-text word stand side
-// by side in the block's bytes, in some letter case, as long as nothing else changes them:
+// Whether a raw block surely cannot show all of `words` in its match text, seen without
+// building that text. Blanking markup and control characters, lower-casing and keeping letters
+// turn no character into another letter and drop none, so the letters of a match-text word
+// stand side by side in the block's bytes, in some letter case, as long as nothing else changes
+// them:
 //  - a word with letters above 127 may come from entities and repaired UTF-8, so it is ruled out
 //    only where the block has neither "&" nor bytes above 127;
 //  - an ASCII word is ruled out where the UTF-8 repairs make no ASCII letter and drop nothing;
 //    entities give no ASCII letter and drop nothing.
-bool CannotHoldWord(std::string_view block, std::string_view word) {
-  const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 128;
+bool CannotHoldWords(std::string_view block, const std::vector<std::string>& words) {
+  const bool repairsKeepAscii = RepairsMakeNoAsciiLetters(block);
+  const bool plain = std::none_of(block.begin(), block.end(), [](char c) {
+    return c == '&' || static_cast<unsigned char>(c) > 127;
   });
-  const bool lettersStay =
-      asciiWord ? RepairsMakeNoAsciiLetters(block)
-                : std::none_of(block.begin(), block.end(), [](char c) {
-                    return c == '&' || static_cast<unsigned char>(c) > 127;
-                  });
-  if (!lettersStay) return false;
-  // ASCII capitals lowered (the word's own letters above 127 are only looked for in blocks
-  // without such bytes).
+  if (!repairsKeepAscii) return false;
+  // ASCII capitals lowered (letters above 127 are only looked for in plain blocks, which have
+  // none).
   char lowered[kBlockSize];
   const std::size_t n = std::min(block.size(), kBlockSize);
   for (std::size_t i = 0; i < n; ++i) {
     const char c = block[i];
     lowered[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
   }
-  return std::string_view(lowered, n).find(word) == std::string_view::npos;
+  const std::string_view text(lowered, n);
+  return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+    const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 128;
+    });
+    return (asciiWord || plain) && text.find(word) == std::string_view::npos;
+  });
 }
 
 }  // namespace
@@ -123,9 +126,9 @@ void ExtractFinder::ScanBlocks(std::int64_t lngLength,
   nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
   char buffer[kBlockSize];
   for (std::size_t count; (count = readBlock(buffer)) > 0;) {
-    // A phrase check passes over the blocks that cannot hold the phrase's first word; positions
+    // A phrase check passes over the blocks that cannot hold all the phrase's words; positions
     // in the file do not matter to it.
-    if (blnPhraseCheckOnly && CannotHoldWord(std::string_view(buffer, count), strSearchWords.front())) {
+    if (blnPhraseCheckOnly && CannotHoldWords(std::string_view(buffer, count), strSearchWords)) {
       continue;
     }
     BlankMarkup(buffer, count);

@@ -158,8 +158,11 @@ TEST_F(ExtractFinderTest, BlocksOfTheFile) {
     file.replace(offset, text.size(), text);
     return file;
   };
-  // Blocks without the first word are passed over; the phrase is found in a later one.
+  // Blocks without all the words are passed over; the phrase is found in a later one.
   EXPECT_TRUE(PhraseFound(at(6000, " old garden "), {"old", "garden"}));
+  std::string oldFirst = at(6000, " old garden ");
+  oldFirst.replace(200, 5, " old ");
+  EXPECT_TRUE(PhraseFound(oldFirst, {"old", "garden"}));
   // The phrase ends one block and begins the next: the blocks are searched apart.
   EXPECT_FALSE(PhraseFound(at(4096 - 4, " old garden "), {"old", "garden"}));
   EXPECT_TRUE(PhraseFound(at(4096 - 12, " old garden "), {"old", "garden"}));
