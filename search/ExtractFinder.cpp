@@ -76,7 +76,8 @@ bool CannotHoldWords(std::string_view block, const std::vector<std::string>& wor
     const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) {
       return static_cast<unsigned char>(c) < 128;
     });
-    return (asciiWord || plain) && text.find(word) == std::string_view::npos;
+    return (asciiWord || plain) &&
+           ::memmem(text.data(), text.size(), word.data(), word.size()) == nullptr;
   });
 }
 
