@@ -1,5 +1,7 @@
 #include "common/Compressor.h"
 
+// For the stable output buffer of a head's expansion.
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 #include <zstd_errors.h>
 
@@ -11,13 +13,15 @@
 #include <new>
 
 #include "common/MappedFile.h"
+#include "common/Prefault.h"
 #include "common/StagedFile.h"
 
 namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
-constexpr std::size_t kHeadPieceSize = std::size_t{64} << 10;
+constexpr std::size_t kHeadInputStep = std::size_t{32} << 10;
+constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
 constexpr int kCompressionLevel = ZSTD_CLEVEL_DEFAULT;
 
 struct CCtxFree {
@@ -145,25 +149,31 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
   return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
 }
 
-std::int32_t ExpandFileTo(const std::string& compressedPath, const ExpandedBytesSink& sink) {
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
+  text.clear();
   if (!buffers) return kCompressorNotStarted;
   InputFile input;
   int error = 0;
   if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
-  struct SinkOutput {
-    const ExpandedBytesSink& sink;
-    bool Write(const char* data, std::size_t size) { return sink(data, size); }
-  } output{sink};
+  struct TextOutput {
+    std::string& text;
+    bool Write(const char* data, std::size_t size) {
+      text.append(data, size);
+      return true;
+    }
+  } output{text};
+  std::int32_t result = kCompressorOutOfMemory;
   try {
-    return Expand(input, output);
+    result = Expand(input, output);
   } catch (const std::bad_alloc&) {
-    return kCompressorOutOfMemory;
   }
+  if (result != kCompressorOk) text.clear();
+  return result;
 }
 
-std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedBytesSink& sink,
-                            std::int64_t& expandedLength) {
-  expandedLength = 0;
+std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
+                            ExpandedHead& head) {
+  head = ExpandedHead{};
   if (!buffers) return kCompressorNotStarted;
   MappedFile mapped;
   if (const int error = mapped.Map(compressedPath); error != 0) {
@@ -178,39 +188,53 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedByt
   }
   if (frameSize != compressed.size()) return kCorruptedFile;
   const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
+  if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
+    std::string whole;
+    const std::int32_t result = ExpandFileToText(compressedPath, whole);
+    if (result != kCompressorOk) return result;
+    head.bytes.reset(new (std::nothrow) char[std::max<std::size_t>(whole.size(), 1)]);
+    if (!head.bytes) return kCompressorOutOfMemory;
+    std::memcpy(head.bytes.get(), whole.data(), whole.size());
+    head.size = whole.size();
+    head.length = static_cast<std::int64_t>(whole.size());
+    return kCompressorOk;
+  }
+  // The expanded bytes go straight into one block of the recorded length, which serves as the
+  // expansion's own window: no window of its own to fill, no copy. Its pages are taken a stretch
+  // ahead of the bytes; the rest are never touched.
+  head.bytes.reset(new (std::nothrow) char[std::max<unsigned long long>(recorded, 1)]);
+  if (!head.bytes) return kCompressorOutOfMemory;
   ZSTD_DCtx* context = buffers->expansion.get();
   ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
-  ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
-  std::size_t frameLeft = 1;
-  std::int64_t produced = 0;
-  while (frameLeft != 0) {
-    // Small pieces, so that expanding stops soon after the sink has what it wants.
-    ZSTD_outBuffer out{buffers->out.get(), kHeadPieceSize, 0};
-    frameLeft = ZSTD_decompressStream(context, &out, &in);
+  ZSTD_DCtx_setParameter(context, ZSTD_d_stableOutBuffer, 1);
+  ZSTD_outBuffer out{head.bytes.get(), static_cast<std::size_t>(recorded), 0};
+  ZSTD_inBuffer in{compressed.data(), 0, 0};
+  std::size_t prefaulted = 0;
+  for (;;) {
+    // Small steps of input, so that expanding stops soon after the head has what is wanted.
+    in.size = std::min(compressed.size(), in.size + kHeadInputStep);
+    if (out.pos + kPrefaultStretch > prefaulted && prefaulted < out.size) {
+      const std::size_t stretch = std::min(kPrefaultStretch, out.size - prefaulted);
+      Prefault(head.bytes.get() + prefaulted, stretch);
+      prefaulted += stretch;
+    }
+    const std::size_t before = out.pos;
+    const std::size_t frameLeft = ZSTD_decompressStream(context, &out, &in);
     if (ZSTD_isError(frameLeft)) {
       return ZSTD_getErrorCode(frameLeft) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
                                                                           : kCorruptedFile;
     }
-    produced += static_cast<std::int64_t>(out.pos);
-    if (!sink(buffers->out.get(), out.pos) && recorded != ZSTD_CONTENTSIZE_UNKNOWN &&
-        recorded != ZSTD_CONTENTSIZE_ERROR) {
-      expandedLength = static_cast<std::int64_t>(recorded);
+    head.size = out.pos;
+    if (frameLeft == 0) {
+      head.length = static_cast<std::int64_t>(out.pos);
       return kCompressorOk;
     }
-    if (frameLeft != 0 && in.pos == in.size && out.pos < out.size) return kTruncatedFile;
+    if (enough(head.Text())) {
+      head.length = static_cast<std::int64_t>(recorded);
+      return kCompressorOk;
+    }
+    if (in.pos == compressed.size() && out.pos == before) return kTruncatedFile;
   }
-  expandedLength = produced;
-  return kCompressorOk;
-}
-
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
-  text.clear();
-  const std::int32_t result = ExpandFileTo(compressedPath, [&text](const char* data, std::size_t size) {
-    text.append(data, size);
-    return true;
-  });
-  if (result != kCompressorOk) text.clear();
-  return result;
 }
 
 }  // namespace tovl

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace tovl {
 
@@ -37,15 +39,21 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
                         bool replace);
 // Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure.
 std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text);
-// Expands a file block by block into `sink`, with the results of ExpandFile; a sink answering
-// false fails the expansion with kOutputUnwritable.
-using ExpandedBytesSink = std::function<bool(const char* data, std::size_t size)>;
-std::int32_t ExpandFileTo(const std::string& compressedPath, const ExpandedBytesSink& sink);
-// Expands the beginning of a file into `sink` until it answers false, and gives the expanded
-// length the frame records. A cut or lengthened file is refused before anything is expanded;
-// damage inside the part not expanded goes unseen. Without a recorded length, the whole file is
-// expanded (and checked) to measure it.
-std::int32_t ExpandFileHead(const std::string& compressedPath, const ExpandedBytesSink& sink,
-                            std::int64_t& expandedLength);
+
+// The beginning of an expanded file, in one block of memory.
+struct ExpandedHead {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;     // the bytes expanded
+  std::int64_t length = 0;  // the length of the whole expanded file
+  std::string_view Text() const { return {bytes.get(), size}; }
+};
+// Says whether the beginning expanded so far is all that is wanted.
+using HeadIsEnough = std::function<bool(std::string_view head)>;
+// Expands the beginning of a file until `enough` says so, with the results of ExpandFile. A cut
+// or lengthened file is refused before anything is expanded; damage inside the part not
+// expanded goes unseen. The length is the one the file records; a file that records none is
+// expanded (and checked) whole.
+std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
+                            ExpandedHead& head);
 
 }  // namespace tovl

@@ -174,31 +174,23 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
   static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
   copy = ExpandedIndex{};
   if (whole) {
-    const std::int32_t result = ExpandFileToText(indexFile, copy.text);
-    copy.length = static_cast<std::int64_t>(copy.text.size());
+    const std::int32_t result = ExpandFileToText(indexFile, copy.whole);
+    copy.text = copy.whole;
+    copy.length = static_cast<std::int64_t>(copy.whole.size());
     copy.complete = true;
     return result;
   }
-  // Room for the head of a large index, so that it is never moved while it grows; its pages are
-  // taken a stretch ahead of the text, the rest never.
-  static constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
-  copy.text.reserve(std::size_t{16} << 20);
-  std::size_t prefaulted = 0;
-  bool headComplete = false;
+  std::size_t searched = 0;
   const std::int32_t result = ExpandFileHead(
       indexFile,
-      [&](const char* data, std::size_t size) {
-        const std::size_t from = copy.text.size() - std::min(copy.text.size(), kEndOfLexicon.size());
-        if (copy.text.size() + size > prefaulted && prefaulted < copy.text.capacity()) {
-          const std::size_t stretch = std::min(kPrefaultStretch, copy.text.capacity() - prefaulted);
-          Prefault(copy.text.data() + prefaulted, stretch);
-          prefaulted += stretch;
-        }
-        copy.text.append(data, size);
-        headComplete = copy.text.find(kEndOfLexicon, from) != std::string::npos;
-        return !headComplete;
+      [&](std::string_view head) {
+        const std::size_t from = searched - std::min(searched, kEndOfLexicon.size());
+        searched = head.size();
+        return head.find(kEndOfLexicon, from) != std::string_view::npos;
       },
-      copy.length);
+      copy.head);
+  copy.text = copy.head.Text();
+  copy.length = copy.head.length;
   copy.complete = copy.length == static_cast<std::int64_t>(copy.text.size());
   return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Compressor.h"
 #include "search/IndexFields.h"
 #include "search/LoadedIndex.h"
 
@@ -19,7 +20,9 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
 // The expanded text of an index file: its length, and its text at least up to the end of the
 // lexicon, which is all a load needs when the data file is current.
 struct ExpandedIndex {
-  std::string text;
+  ExpandedHead head;
+  std::string whole;
+  std::string_view text;  // in head or in whole
   std::int64_t length = 0;
   bool complete = false;  // the text holds the occurrence rows too
 };
