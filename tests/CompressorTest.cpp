@@ -191,3 +191,36 @@ TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
 
 }  // namespace
 }  // namespace tovl
+
+namespace tovl {
+namespace {
+
+TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
+  const std::string original = SomeText(3 << 20);
+  const std::string path = MakeCompressed("index.tovl", original);
+  ExpandedHead head;
+  ASSERT_EQ(ExpandFileHead(path, [](std::string_view text) { return text.size() > 100000; }, head),
+            kCompressorOk);
+  EXPECT_GT(head.size, 100000u);
+  EXPECT_LT(head.size, original.size());
+  EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
+  EXPECT_TRUE(head.Text() == std::string_view(original).substr(0, head.size));
+
+  ASSERT_EQ(ExpandFileHead(path, [](std::string_view) { return false; }, head), kCompressorOk);
+  EXPECT_TRUE(head.Text() == original);
+  EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
+
+  // A cut or lengthened file is refused before anything is expanded.
+  const std::string compressed = ReadBytes(path);
+  const auto always = [](std::string_view) { return true; };
+  MakeFile("cut.tovl", compressed.substr(0, compressed.size() - 100));
+  EXPECT_EQ(ExpandFileHead(PathOf("cut.tovl"), always, head), kTruncatedFile);
+  MakeFile("long.tovl", compressed + "tail");
+  EXPECT_EQ(ExpandFileHead(PathOf("long.tovl"), always, head), kCorruptedFile);
+  MakeFile("plain.tovl", original.substr(0, 100));
+  EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head), kNotCompressedFile);
+  EXPECT_EQ(ExpandFileHead(PathOf("missing.tovl"), always, head), kInputMissing);
+}
+
+}  // namespace
+}  // namespace tovl
