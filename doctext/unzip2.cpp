@@ -1,8 +1,8 @@
 #include "doctext/unzip2.h"
 
-#include <zip.h>
-
 #include <algorithm>
+
+#include "doctext/ZipLibrary.h"
 
 namespace tovl {
 namespace {
@@ -11,39 +11,42 @@ constexpr std::uint64_t kChunk = 1 << 16;
 
 class ZipEntryFile {
  public:
-  explicit ZipEntryFile(zip_file_t* file) : file_(file) {}
+  ZipEntryFile(const ZipLibrary& zip, zip_file_t* file) : zip_(zip), file_(file) {}
   ~ZipEntryFile() {
-    if (file_ != nullptr) zip_fclose(file_);
+    if (file_ != nullptr) zip_.fclose(file_);
   }
   ZipEntryFile(const ZipEntryFile&) = delete;
   ZipEntryFile& operator=(const ZipEntryFile&) = delete;
   zip_file_t* get() const { return file_; }
 
  private:
+  const ZipLibrary& zip_;
   zip_file_t* file_;
 };
 
 }  // namespace
 
 ZipArchive::~ZipArchive() {
-  if (archive_ != nullptr) zip_discard(archive_);
+  if (archive_ != nullptr) zip_->discard(archive_);
 }
 
 bool ZipArchive::Open(const std::string& path, std::string& error) {
+  zip_ = LoadZipLibrary(error);
+  if (zip_ == nullptr) return false;
   int code = 0;
-  archive_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  archive_ = zip_->open(path.c_str(), ZIP_RDONLY, &code);
   if (archive_ != nullptr) return true;
   zip_error_t zipError;
-  zip_error_init_with_code(&zipError, code);
-  error = zip_error_strerror(&zipError);
-  zip_error_fini(&zipError);
+  zip_->errorInitWithCode(&zipError, code);
+  error = zip_->errorStrerror(&zipError);
+  zip_->errorFini(&zipError);
   return false;
 }
 
 std::optional<std::uint64_t> ZipArchive::RecordedSize(std::string_view name) {
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat(archive_, std::string(name).c_str(), 0, &stat) != 0 ||
+  zip_->statInit(&stat);
+  if (zip_->stat(archive_, std::string(name).c_str(), 0, &stat) != 0 ||
       (stat.valid & ZIP_STAT_SIZE) == 0) {
     return std::nullopt;
   }
@@ -53,22 +56,22 @@ std::optional<std::uint64_t> ZipArchive::RecordedSize(std::string_view name) {
 ZipRead ZipArchive::ReadEntry(std::string_view name, std::uint64_t maxBytes, std::string& data,
                               std::string& error) {
   data.clear();
-  const ZipEntryFile file(zip_fopen(archive_, std::string(name).c_str(), 0));
+  const ZipEntryFile file(*zip_, zip_->fopen(archive_, std::string(name).c_str(), 0));
   if (file.get() == nullptr) {
-    error = zip_strerror(archive_);
+    error = zip_->strerror(archive_);
     return ZipRead::Failed;
   }
   while (data.size() < maxBytes) {
     const std::uint64_t want = std::min(kChunk, maxBytes - data.size());
     const std::size_t had = data.size();
     data.resize(had + want);
-    const zip_int64_t got = zip_fread(file.get(), data.data() + had, want);
+    const zip_int64_t got = zip_->fread(file.get(), data.data() + had, want);
     if (got < 0) {
       data.resize(had);
-      if (zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC) {
+      if (zip_->errorCodeZip(zip_->fileGetError(file.get())) == ZIP_ER_CRC) {
         return ZipRead::ChecksumError;
       }
-      error = zip_file_strerror(file.get());
+      error = zip_->fileStrerror(file.get());
       return ZipRead::Failed;
     }
     data.resize(had + static_cast<std::size_t>(got));

@@ -9,6 +9,8 @@ typedef struct zip zip_t;
 
 namespace tovl {
 
+struct ZipLibrary;
+
 enum class ZipRead { OK, ChecksumError, Failed };
 
 class ZipArchive {
@@ -33,6 +35,7 @@ class ZipArchive {
                     std::string& error);
 
  private:
+  const ZipLibrary* zip_ = nullptr;
   zip_t* archive_ = nullptr;
 };
 

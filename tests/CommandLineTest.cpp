@@ -8,6 +8,7 @@
 
 #include "ScopedEnv.h"
 #include "TempFolder.h"
+#include "ZipFile.h"
 
 namespace tovl {
 namespace {
@@ -37,6 +38,9 @@ class CommandLine : public ::testing::Test {
     folder.Write("docs/a.txt", "The old garden wall.\r\n");
     folder.Write("docs/sub/b.htm",
                  "<html><head><title>Caf\xC3\xA9 garden</title></head><body>An old garden.</body></html>\r\n");
+    WriteZip(folder.Path() + "docs/letter.docx",
+             {{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>An old garden.</w:t>"
+                                    "</w:r></w:p></w:body></w:document>"}});
     folder.MakeFolder("out");
     ASSERT_EQ(Tovl("index --project p --title T --top " + top + " --out " + out +
                    " --include sub --min-size 0")
@@ -56,7 +60,9 @@ TEST_F(CommandLine, SearchPrintsTheResultsBoxThenTheLabel) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find(top + "/a.txt\r\n\"The old garden wall.\"\r\n\r\n"), std::string::npos);
   EXPECT_NE(run.out.find(top + "/sub/b.htm\r\nCaf\xC3\xA9 garden\r\n\r\n"), std::string::npos);
-  EXPECT_TRUE(run.out.ends_with("Number of files found with matches: 2\n")) << run.out;
+  // A DOCX document: the zip library is loaded when the first archive is read.
+  EXPECT_NE(run.out.find(top + "/letter.docx\r\n\r\n"), std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("Number of files found with matches: 3\n")) << run.out;
   EXPECT_EQ(run.err, "");
 }
 
@@ -92,7 +98,8 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
 TEST_F(CommandLine, ListPrintsTheIndexedFiles) {
   const Outcome run = Tovl("list --index " + index);
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.ends_with("a.txt\r\nsub/b.htm\r\n\r\nThat's all.\r\n\n")) << run.out;
+  EXPECT_TRUE(run.out.ends_with("a.txt\r\nletter.docx\r\nsub/b.htm\r\n\r\nThat's all.\r\n\n"))
+      << run.out;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "doctext/Docx.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "common/StrProc.h"
 #include "doctext/unzip2.h"
+#include "tests/ZipFile.h"
 #include "tests/ScriptedHost.h"
 
 namespace tovl {
@@ -44,19 +44,9 @@ class Docx : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  // An archive holding the given entries, deflated, the first one at the start of the file.
   std::string MakeZip(const std::string& name,
                       const std::vector<std::pair<std::string, std::string>>& entries) {
-    const std::string path = (folder_ / name).string();
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& [entry, content] : entries) {
-      zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-      EXPECT_GE(zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    return path;
+    return WriteZip((folder_ / name).string(), entries);
   }
 
   std::string MakeDocx(const std::string& name, const std::string& documentXml) {

@@ -1,7 +1,6 @@
 #include "search/ExtractFinder.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "search/SearchForm.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
+#include "tests/ZipFile.h"
 
 namespace tovl {
 namespace {
@@ -199,15 +199,8 @@ TEST_F(ExtractFinderTest, AScanStartsAfreshForEachFile) {
 class ExtractFinderDocx : public ExtractFinderTest {
  protected:
   std::string MakeDocx(const std::string& name, const std::string& body) {
-    const std::string path = PathOf(name);
-    const std::string xml = "<?xml version=\"1.0\"?><w:document><w:body>" + body + "</w:body></w:document>";
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    zip_source_t* source = zip_source_buffer(archive, xml.data(), xml.size(), 0);
-    EXPECT_GE(zip_file_add(archive, "word/document.xml", source, ZIP_FL_ENC_UTF_8), 0);
-    EXPECT_EQ(zip_close(archive), 0);
-    return path;
+    return WriteZip(PathOf(name), {{"word/document.xml", "<?xml version=\"1.0\"?><w:document><w:body>" +
+                                                             body + "</w:body></w:document>"}});
   }
 };
 
