@@ -76,6 +76,13 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
   return kCompressorOk;
 }
 
+// The result for an error of the expansion: the library ran short of memory, or the frame is
+// damaged.
+std::int32_t ExpansionError(std::size_t error) {
+  return ZSTD_getErrorCode(error) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
+                                                                  : kCorruptedFile;
+}
+
 // Writes the expanded bytes to `output`, a staged file or a text in memory.
 template <typename Output>
 std::int32_t Expand(InputFile& input, Output& output) {
@@ -96,11 +103,7 @@ std::int32_t Expand(InputFile& input, Output& output) {
     do {
       out = {buffers->out.get(), kBlockSize, 0};
       frameLeft = ZSTD_decompressStream(context, &out, &in);
-      if (ZSTD_isError(frameLeft)) {
-        return ZSTD_getErrorCode(frameLeft) == ZSTD_error_memory_allocation
-                   ? kCompressorOutOfMemory
-                   : kCorruptedFile;
-      }
+      if (ZSTD_isError(frameLeft)) return ExpansionError(frameLeft);
       if (!output.Write(buffers->out.get(), out.pos)) return kOutputUnwritable;
     } while (in.pos < in.size || (out.pos == out.size && frameLeft != 0));
   }
@@ -220,10 +223,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
     }
     const std::size_t before = out.pos;
     const std::size_t frameLeft = ZSTD_decompressStream(context, &out, &in);
-    if (ZSTD_isError(frameLeft)) {
-      return ZSTD_getErrorCode(frameLeft) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
-                                                                          : kCorruptedFile;
-    }
+    if (ZSTD_isError(frameLeft)) return ExpansionError(frameLeft);
     head.size = out.pos;
     if (frameLeft == 0) {
       head.length = static_cast<std::int64_t>(out.pos);

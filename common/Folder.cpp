@@ -59,6 +59,11 @@ void AddTrailingBackslash(std::string& path) {
   path += '/';
 }
 
+std::string FolderOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
 void StripTrailingBackslash(std::string& path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
 }

@@ -13,6 +13,8 @@ bool FolderExists(std::string_view path);
 
 // An empty path stays empty; otherwise all trailing "/" are removed and exactly one appended.
 void AddTrailingBackslash(std::string& path);
+// The folder part of a path, up to and with its last "/"; "" when it has none.
+std::string FolderOf(std::string_view path);
 // Removes trailing "/" but keeps the root "/".
 void StripTrailingBackslash(std::string& path);
 

@@ -1,15 +1,12 @@
 #include "common/LargeDisplay.h"
 
+#include "common/Folder.h"
+
 namespace tovl {
 namespace {
 
 constexpr std::size_t kCutBeforeNote = 512;
 constexpr std::string_view kCrLf = "\r\n";
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 }  // namespace
 

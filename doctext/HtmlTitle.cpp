@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/StrProc.h"
+#include "doctext/FileExtension.h"
 #include "index/CharClasses.h"
 
 namespace tovl {
@@ -11,15 +12,8 @@ namespace {
 constexpr std::size_t kTitleSearchChars = 4096;
 constexpr std::string_view kPastEnd = "Input past end of file";
 
-// The lower-cased text after the last "." of the file name; "" when the name has no ".".
-std::string LowerExtension(std::string_view path) {
-  const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  const std::size_t dot = name.find_last_of('.');
-  return dot == std::string_view::npos ? std::string() : LowerCase(name.substr(dot + 1));
-}
-
 bool IsHtmlPath(std::string_view path) {
-  return LowerExtension(path).find("htm") != std::string::npos;
+  return FileExtension(path).find("htm") != std::string::npos;
 }
 
 bool FileExists(const std::string& path) {

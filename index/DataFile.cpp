@@ -67,4 +67,15 @@ std::string AppendTrailer(const std::string& path, std::int32_t lngIndexFileSize
   return CloseChecked(std::move(file));
 }
 
+std::optional<std::int32_t> ReadTrailer(const std::string& path, std::uintmax_t length) {
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  unsigned char bytes[4] = {};
+  if (!file || length < 4 || std::fseek(file.get(), static_cast<long>(length - 4), SEEK_SET) != 0 ||
+      std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                                   std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
+}
+
 }  // namespace tovl

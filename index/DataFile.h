@@ -2,6 +2,7 @@
 // The data file of an index run: one row of N bytes per word number (byte j the scaled count
 // of the word in file j), then, for a completed run, a 4-byte trailer.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "index/OccurrenceStore.h"
@@ -18,5 +19,8 @@ std::string WriteDataFile(const std::string& path, const OccurrenceStore& store,
 
 // Appends the size of the uncompressed index file as a little-endian signed 32-bit integer.
 std::string AppendTrailer(const std::string& path, std::int32_t lngIndexFileSize);
+
+// The trailer of a data file of `length` bytes; nullopt when it cannot be read.
+std::optional<std::int32_t> ReadTrailer(const std::string& path, std::uintmax_t length);
 
 }  // namespace tovl

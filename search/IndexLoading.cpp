@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <vector>
@@ -13,12 +12,14 @@
 #include "common/Compressor.h"
 #include "common/DiskProc.h"
 #include "common/FileProc.h"
+#include "common/Folder.h"
 #include "common/Formatting.h"
 #include "common/Host.h"
 #include "common/NumberFormat.h"
 #include "common/Ordinal.h"
 #include "common/Prefault.h"
 #include "common/StrProc.h"
+#include "index/DataFile.h"
 
 namespace tovl {
 
@@ -50,24 +51,14 @@ bool DataFileIsCurrent(const LoadedIndex& index, std::int64_t copyLength) {
   const std::uintmax_t expected =
       std::uintmax_t(index.intNumFilesInIndex) * std::uintmax_t(index.lngNumWords) + 4;
   if (length != expected) return false;
-  std::ifstream file(index.strDataFile, std::ios::binary);
-  file.seekg(static_cast<std::streamoff>(length - 4));
-  unsigned char trailer[4] = {};
-  if (!file.read(reinterpret_cast<char*>(trailer), 4)) return false;
-  const std::int64_t recorded = std::int32_t(std::uint32_t(trailer[0]) | std::uint32_t(trailer[1]) << 8 |
-                                             std::uint32_t(trailer[2]) << 16 | std::uint32_t(trailer[3]) << 24);
-  return recorded == copyLength;
-}
-
-std::string Folder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  const std::optional<std::int32_t> trailer = ReadTrailer(index.strDataFile, length);
+  return trailer && *trailer == copyLength;
 }
 
 // Whether the file system has room for `needed` bytes; true when the question cannot be
 // answered, after telling the person when it has not.
 bool HasRoomForDataFile(const std::string& dataFile, std::int64_t needed) {
-  const std::string folder = Folder(dataFile);
+  const std::string folder = FolderOf(dataFile);
   double freeBytes = 0;
   double totalBytes = 0;
   if (GetFreeDiskSpace(folder, freeBytes, totalBytes)) return true;
@@ -111,6 +102,19 @@ class DataFileWriter {
   std::unique_ptr<std::FILE, CloseFile> file_;
   std::vector<char> buffer_;
 };
+
+// Runs a reader: "" or the description of the error that stopped it.
+template <typename Reader>
+std::string ErrorOf(const Reader& reader) {
+  try {
+    reader();
+    return "";
+  } catch (const IndexReadError& error) {
+    return error.what();
+  } catch (const std::bad_alloc&) {
+    return "Out of memory";
+  }
+}
 
 // Fills a row from its occurrence record: values and runs of zeros, "-3,255,0,17".
 void FillRow(std::string_view record, std::vector<char>& row) {
@@ -177,7 +181,6 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
     const std::int32_t result = ExpandFileToText(indexFile, copy.whole);
     copy.text = copy.whole;
     copy.length = static_cast<std::int64_t>(copy.whole.size());
-    copy.complete = true;
     return result;
   }
   std::size_t searched = 0;
@@ -191,7 +194,6 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
       copy.head);
   copy.text = copy.head.Text();
   copy.length = copy.head.length;
-  copy.complete = copy.length == static_cast<std::int64_t>(copy.text.size());
   return result;
 }
 
@@ -210,7 +212,7 @@ std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, Loa
   if (!HasRoomForDataFile(index.strDataFile, needed)) {
     return "Not enough disk space to create the data file.";
   }
-  if (!copy.complete) {
+  if (!copy.Complete()) {
     const std::size_t rowsStart = fields.Position();
     const bool started = StartCompressor();
     const std::int32_t expanded = started ? ExpandIndexFile(indexFile, true, copy) : kCompressorOutOfMemory;
@@ -225,7 +227,7 @@ std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, Loa
 }
 
 std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
-  try {
+  return ErrorOf([&] {
     index.strFileList.assign(1, std::string());
     index.intNumFilesInIndex = 0;
     while (!fields.AtEnd()) {
@@ -236,16 +238,11 @@ std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
     }
     index.intNumFilesInIndex = static_cast<std::int16_t>(index.strFileList.size() - 1);
     index.intFileScores.assign(index.strFileList.size(), 0);
-    return "";
-  } catch (const IndexReadError& error) {
-    return error.what();
-  } catch (const std::bad_alloc&) {
-    return "Out of memory";
-  }
+  });
 }
 
 std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
-  try {
+  return ErrorOf([&] {
     index.LoadedLexicon.assign(1, LoadedLexiconEntry());
     index.lngNumWords = fields.ReadLong();
     const std::string_view title = fields.ReadText();
@@ -282,41 +279,26 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
         throw IndexReadError("The lexicon is not in alphabetical order.");
       }
     }
-    return "";
-  } catch (const IndexReadError& error) {
-    return error.what();
-  } catch (const std::bad_alloc&) {
-    return "Out of memory";
-  }
+  });
 }
 
 std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength) {
   Host& host = CurrentHost();
   DeleteFile(index.strDataFile);
   host.SetText("txbFiles", std::string("Now creating data file ...") + kCrLf);
-  try {
+  std::string error = ErrorOf([&] {
     std::vector<char> row(std::size_t(index.intNumFilesInIndex));
     DataFileWriter writer(index.strDataFile);
     for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {
       FillRow(fields.ReadText(), row);
       writer.Append(row.data(), row.size());
     }
-    const auto trailer = static_cast<std::uint32_t>(copyLength);
-    const char bytes[4] = {char(trailer & 0xFF), char(trailer >> 8 & 0xFF),
-                           char(trailer >> 16 & 0xFF), char(trailer >> 24 & 0xFF)};
-    writer.Append(bytes, 4);
     writer.Close();
-  } catch (const IndexReadError& error) {
-    host.SetText("txbFiles", error.what());
-    DeleteFile(index.strDataFile);
-    return error.what();
-  } catch (const std::bad_alloc&) {
-    host.SetText("txbFiles", "Out of memory");
-    DeleteFile(index.strDataFile);
-    return "Out of memory";
-  }
-  host.SetText("txbFiles", "");
-  return "";
+  });
+  if (error.empty()) error = AppendTrailer(index.strDataFile, static_cast<std::int32_t>(copyLength));
+  host.SetText("txbFiles", error);
+  if (!error.empty()) DeleteFile(index.strDataFile);
+  return error;
 }
 
 void OfferDataFileDeletion(const std::string& dataFile) {

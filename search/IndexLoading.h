@@ -24,7 +24,8 @@ struct ExpandedIndex {
   std::string whole;
   std::string_view text;  // in head or in whole
   std::int64_t length = 0;
-  bool complete = false;  // the text holds the occurrence rows too
+  // Whether the text holds the occurrence rows too.
+  bool Complete() const { return length == static_cast<std::int64_t>(text.size()); }
 };
 
 // Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.

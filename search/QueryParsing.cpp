@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-bool IsLetter(char c) { return IsAllLetters(std::string_view(&c, 1), ""); }
+bool IsLetter(char c) { return IsWordChar(c, false); }
 
 void RemoveDuplicates(std::vector<std::string>& words) {
   std::unordered_set<std::string> seen;

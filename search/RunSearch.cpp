@@ -8,9 +8,7 @@
 #include "common/Host.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
-#include "doctext/Entities.h"
 #include "doctext/FileHead.h"
-#include "doctext/Utf8Repair.h"
 #include "report/HtmlReport.h"
 #include "report/TextReport.h"
 #include "search/FoundFileText.h"
@@ -33,14 +31,7 @@ void SearchModule::RunSearch() {
   result_.intNumFilesFound = 0;
   quit_ = false;
 
-  std::int32_t single = 0;
-  if (form.optSearchSingleFile) {
-    const std::string relative = form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
-    const auto found = std::find(index_.strFileList.begin() + 1, index_.strFileList.end(), relative);
-    single = found == index_.strFileList.end()
-                 ? -1
-                 : static_cast<std::int32_t>(found - index_.strFileList.begin());
-  }
+  const std::int32_t single = form.optSearchSingleFile ? SingleFileNumber() : 0;
   std::int16_t type = form.cboSearchType;
 
   searchWordData_.clear();
@@ -95,17 +86,17 @@ bool SearchModule::ReadRows() {
 
 void SearchModule::ScoreAllOrPhrase(std::int16_t type, std::int32_t single) {
   Host& host = CurrentHost();
+  finder_.strSearchWords = strSearchWords_;
+  finder_.intSearchType = kExactPhrase;
+  finder_.blnPhraseCheckOnly = true;
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
     if (single == 0 || k == single) {
       std::int16_t& score = index_.intFileScores[std::size_t(k)];
       score = AllWordsScore(searchWordData_, std::size_t(k));
       if (score > 0 && type == kExactPhrase) {
-        const std::string path = form.txbTopFolder + index_.strFileList[std::size_t(k)];
+        const std::string path = FullPathOf(k);
         if (FileExists(path)) {
           host.SetText("txbFiles", "Now searching file #" + std::to_string(k) + " for exact phrase.");
-          finder_.strSearchWords = strSearchWords_;
-          finder_.intSearchType = kExactPhrase;
-          finder_.blnPhraseCheckOnly = true;
           finder_.blnPhraseFound = false;
           finder_.FindOccurrences(path);
           if (!finder_.blnPhraseFound) score = 0;
@@ -144,7 +135,7 @@ void SearchModule::CollectFilesFound() {
   if (form.chkSortMatches) {
     for (std::int32_t k = 1; k <= index_.intNumFilesInIndex && found < intMaxNumFilesFound; ++k) {
       const std::int16_t score = index_.intFileScores[std::size_t(k)];
-      if (score <= 0 || !FileExists(FullPathOf(static_cast<std::int16_t>(k)))) continue;
+      if (score <= 0 || !FileExists(FullPathOf(k))) continue;
       const std::string digits = std::to_string(score);
       result_.strFilesFound[std::size_t(found++)] =
           std::string(9 - digits.size(), ' ') + digits + index_.strFileList[std::size_t(k)];
@@ -160,7 +151,7 @@ void SearchModule::CollectFilesFound() {
     return;
   }
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
-    if (index_.intFileScores[std::size_t(k)] >= 1 && FileExists(FullPathOf(static_cast<std::int16_t>(k)))) {
+    if (index_.intFileScores[std::size_t(k)] >= 1 && FileExists(FullPathOf(k))) {
       result_.strFilesFound[std::size_t(found)] = index_.strFileList[std::size_t(k)];
       if (!ListFileFound(found)) break;
       if (++found == intMaxNumFilesFound) break;
@@ -178,8 +169,16 @@ bool SearchModule::ListingStopped(const char* note) {
   return true;
 }
 
-std::string SearchModule::FullPathOf(std::int16_t k) const {
+std::string SearchModule::FullPathOf(std::int32_t k) const {
   return form.txbTopFolder + index_.strFileList[std::size_t(k)];
+}
+
+std::int32_t SearchModule::SingleFileNumber() const {
+  const std::string relative =
+      form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
+  const auto found = std::find(index_.strFileList.begin() + 1, index_.strFileList.end(), relative);
+  return found == index_.strFileList.end() ? -1
+                                           : static_cast<std::int32_t>(found - index_.strFileList.begin());
 }
 
 void SearchModule::AppendToResults(std::string_view text) {

@@ -145,10 +145,7 @@ bool SearchModule::TopFolderHasIndexedFile() {
 
 // Paths are compared exactly: the file system tells letter cases apart.
 bool SearchModule::CheckSingleFileIndexed(const std::string& message) {
-  const std::string relative =
-      form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
-  const auto first = index_.strFileList.begin() + 1;
-  if (std::find(first, index_.strFileList.end(), relative) != index_.strFileList.end()) return true;
+  if (SingleFileNumber() != -1) return true;
   MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(75));
   return false;
 }

@@ -69,7 +69,10 @@ class SearchModule {
   void FinishSearch();
   bool ListingStopped(const char* note);
   void ShowNotSpecified(const std::string& name);
-  std::string FullPathOf(std::int16_t k) const;
+  // The full path of file k of the index, under the top folder.
+  std::string FullPathOf(std::int32_t k) const;
+  // The number of the single file in the file list (compared exactly), or -1.
+  std::int32_t SingleFileNumber() const;
   void AppendToResults(std::string_view text);
   void Report();
 

@@ -1,6 +1,7 @@
 #include "common/Compressor.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -217,6 +218,22 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   EXPECT_EQ(ExpandFileHead(PathOf("cut.tovl"), always, head), kTruncatedFile);
   MakeFile("long.tovl", compressed + "tail");
   EXPECT_EQ(ExpandFileHead(PathOf("long.tovl"), always, head), kCorruptedFile);
+  // A frame that records no length (written as a stream of unknown size) is expanded whole.
+  std::string unsized(ZSTD_compressBound(original.size()) + 64, '\0');
+  ZSTD_CCtx* context = ZSTD_createCCtx();
+  ZSTD_outBuffer out{unsized.data(), unsized.size(), 0};
+  ZSTD_inBuffer in{original.data(), original.size(), 0};
+  ASSERT_FALSE(ZSTD_isError(ZSTD_compressStream2(context, &out, &in, ZSTD_e_continue)));
+  ZSTD_inBuffer none{nullptr, 0, 0};
+  ASSERT_EQ(ZSTD_compressStream2(context, &out, &none, ZSTD_e_end), 0u);
+  ZSTD_freeCCtx(context);
+  unsized.resize(out.pos);
+  ASSERT_EQ(ZSTD_getFrameContentSize(unsized.data(), unsized.size()), ZSTD_CONTENTSIZE_UNKNOWN);
+  MakeFile("unsized.tovl", unsized);
+  ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head), kCompressorOk);
+  EXPECT_TRUE(head.Text() == original);
+  EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
+
   MakeFile("plain.tovl", original.substr(0, 100));
   EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head), kNotCompressedFile);
   EXPECT_EQ(ExpandFileHead(PathOf("missing.tovl"), always, head), kInputMissing);
