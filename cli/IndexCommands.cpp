@@ -5,6 +5,7 @@
 
 #include "app/Language.h"
 #include "cli/Arguments.h"
+#include "cli/Print.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
@@ -44,7 +45,7 @@ bool ReadProject(Arguments& args, IndexProject& project, std::string& error) {
 
 void PrintLabel(ConsoleHost& host, const char* control) {
   const std::string text = host.Text(control);
-  if (!text.empty()) std::printf("%s\n", Cp1252ToUtf8(text).c_str());
+  if (!text.empty()) Print(text + "\n");
 }
 
 bool LoadTexts() {
@@ -85,8 +86,7 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   IndexRun run;
   const RunOutcome outcome = run.ListFiles(project);
   if (outcome != RunOutcome::Listed) return kRefused;
-  const std::string text = Cp1252ToUtf8(host.Display().Text());
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  Print(host.Display().Text());
   std::fputs("\n", stdout);
   return 0;
 }

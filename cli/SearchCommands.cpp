@@ -6,6 +6,7 @@
 
 #include "app/Language.h"
 #include "cli/Arguments.h"
+#include "cli/Print.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "search/SearchModule.h"
@@ -20,11 +21,6 @@ std::string Absolute(const std::string& path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute.string();
-}
-
-void Print(const std::string& cp1252Text) {
-  const std::string text = Cp1252ToUtf8(cp1252Text);
-  std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 bool ReadType(const std::string& name, std::int16_t& type) {

@@ -72,4 +72,10 @@ void LargeDisplay::SetText(std::string text) {
   TextChanged(true);
 }
 
+void LargeDisplay::CutTo(std::size_t length) {
+  if (length >= text_.size()) return;
+  text_.resize(length);
+  TextChanged(true);
+}
+
 }  // namespace tovl

@@ -26,8 +26,10 @@ class LargeDisplay {
   void Clear();
 
   const std::string& Text() const { return text_; }
-  // Replaces the whole text (a caller cutting or rearranging what it wrote).
+  // Replaces the whole text (a caller rearranging what it wrote).
   void SetText(std::string text);
+  // Cuts the text back to its first `length` characters (a caller taking back a note it wrote).
+  void CutTo(std::size_t length);
 
   std::string strBufferFullMessage = "BUFFER FULL";
   std::string strBufferFullMessage2;

@@ -145,7 +145,7 @@ class HtmlReport {
     const SearchForm& form = input_.form;
     const SearchResult& result = input_.result;
     ExtractFinder& finder = input_.finder;
-    host_.SetText("txbFiles", host_.Text("txbFiles") + ".");
+    host_.AppendText("txbFiles", ".");
     const std::string path = FoundFilePath(input_, i);
     const std::string title = CleanTitle(result.strFileTitles[i]);
     Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" + EscapeAngles(EscapeQuotes(title)) +

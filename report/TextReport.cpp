@@ -105,9 +105,7 @@ class TextReport {
     if (blnBigFile) Write(kSearchingNote, 0);
     finder.blnPhraseCheckOnly = false;
     finder.FindOccurrences(path);
-    if (blnBigFile && display_.Text().size() > lngTextBeforeNote) {
-      display_.SetText(display_.Text().substr(0, lngTextBeforeNote));
-    }
+    if (blnBigFile) display_.CutTo(lngTextBeforeNote);
     if (finder.intNumExtracts == 0) {
       Write("", 1);
       return true;
