@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -88,6 +89,62 @@ TEST_F(SearchRun, TheReportFollowsTheSearchWhenAskedFor) {
   EXPECT_EQ(host.Display().Text(),
             "Search word: garden\r\n\r\nNot HTML or DOCX file\r\n" + top +
                 "a.txt\r\n5} ... old garden wall./ ...\r\n\r\nAll occurrences are displayed.\r\n");
+}
+
+TEST_F(SearchRun, TheReportButtonRefusesWhatItCannotReport) {
+  Write("a.txt", "apple\r\n");
+  Index();
+  struct Case {
+    const char* what;
+    bool search;
+    std::function<void(SearchModule&)> change;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"nothing searched yet", false, [](SearchModule&) {},
+       "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed."},
+      {"words changed", true, [](SearchModule& m) { m.blnSearchWordsChanged = true; },
+       GetProgramText(66) + "\r\n" + GetProgramText(68)},
+      {"sorting asked for late", true, [](SearchModule& m) { m.blnSortRequestedLate = true; },
+       "Sorting has been requested.\r\n" + GetProgramText(68)},
+      {"limit of zero", true, [](SearchModule& m) { m.form.txbMaxNumExtracts = "0"; },
+       "The maximum number of extracts cannot be zero."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SearchModule fresh;
+    fresh.form = module.form;
+    fresh.form.txbSearchWords = "apple";
+    if (c.search) {
+      ASSERT_EQ(fresh.cmdSearch_Click(), SearchOutcome::Ran);
+    }
+    c.change(fresh);
+    host.Answer(MsgAnswer::OK);
+    fresh.cmdGenerateHTML_Click();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, c.text);
+    EXPECT_EQ(host.boxes[0].title, "Report");
+    EXPECT_TRUE(host.OpenedFiles().empty());
+    host.boxes.clear();
+  }
+}
+
+TEST_F(SearchRun, ChoosingAnIndexFileLoadsItAndChecksTheSingleFile) {
+  Write("a.txt", "apple\r\n");
+  Index();
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(module.ChooseIndexFile(out + "proj.tovl"));
+  EXPECT_EQ(host.boxes.at(0).text, "Index file names must end in '_index.tovl'.");
+  EXPECT_EQ(module.form.txbIndexFile, "");
+
+  module.form.optSearchSingleFile = true;
+  module.form.txbSingleFile = top + "b.txt";
+  host.Answer(MsgAnswer::OK);
+  EXPECT_TRUE(module.ChooseIndexFile(" " + indexFile + " "));
+  EXPECT_EQ(module.form.txbIndexFile, indexFile);
+  EXPECT_TRUE(module.blnIndexLoaded());
+  EXPECT_EQ(host.boxes.at(1).text, GetProgramText(74));
+  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 1 searchable words in one file.");
 }
 
 TEST_F(SearchRun, SortingPutsTheHighestTotalFirstAndEqualTotalsByDescendingPath) {
