@@ -8,7 +8,7 @@
 #include "common/Host.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
-#include "doctext/FileHead.h"
+#include "doctext/FileHeadReader.h"
 #include "report/HtmlReport.h"
 #include "report/TextReport.h"
 #include "search/FoundFileText.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "doctext/FileHead.h"
+#include "doctext/FileHeadReader.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
 #include "search/QueryParsing.h"
@@ -83,7 +83,7 @@ class SearchModule {
   std::vector<SearchWordData> searchWordData_;
   SearchResult result_;
   ExtractFinder finder_;
-  FileHead fileHead_;
+  FileHeadReader fileHead_;
   std::int16_t intMaxNumExtracts_ = -1;
   bool quit_ = false;
 };

@@ -1,5 +1,5 @@
 #include "doctext/HtmlTitle.h"
-#include "doctext/FileHead.h"
+#include "doctext/FileHeadReader.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
       "<meta name=\"Description\" content=\" early \">" + body + lf + "\r\n<title>T</title>",
       "<html>\r\n<head>\r\n<title>Two\r\nlines</title>\r\n</head>" + body,
   };
-  FileHead head;
+  FileHeadReader head;
   int n = 0;
   for (const std::string& content : cases) {
     SCOPED_TRACE(n);

@@ -11,12 +11,12 @@
 
 namespace tovl {
 
-class FileHead {
+class FileHeadReader {
  public:
-  FileHead() = default;
-  FileHead(const FileHead&) = delete;
-  FileHead& operator=(const FileHead&) = delete;
-  ~FileHead();
+  FileHeadReader() = default;
+  FileHeadReader(const FileHeadReader&) = delete;
+  FileHeadReader& operator=(const FileHeadReader&) = delete;
+  ~FileHeadReader();
 
   // What the finders take; it reads through this object, which must outlive its use.
   FileTextAccess Access();

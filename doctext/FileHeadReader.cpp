@@ -1,4 +1,4 @@
-#include "doctext/FileHead.h"
+#include "doctext/FileHeadReader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,9 +17,9 @@ constexpr std::size_t kBlockSize = 16 * 1024;
 
 }  // namespace
 
-FileHead::~FileHead() { Forget(); }
+FileHeadReader::~FileHeadReader() { Forget(); }
 
-void FileHead::Forget() {
+void FileHeadReader::Forget() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   path_.clear();
@@ -27,7 +27,7 @@ void FileHead::Forget() {
   atEnd_ = false;
 }
 
-FileTextAccess FileHead::Access() {
+FileTextAccess FileHeadReader::Access() {
   return {IsDocxFile,
           [this](const std::string& path, std::string& error) -> std::optional<NextLine> {
             if (!Open(path, error)) return std::nullopt;
@@ -43,7 +43,7 @@ FileTextAccess FileHead::Access() {
 
 // Starts reading `path` again from its first line, keeping what was read of it; false with the
 // system's description.
-bool FileHead::Open(const std::string& path, std::string& error) {
+bool FileHeadReader::Open(const std::string& path, std::string& error) {
   if (fd_ >= 0 && path == path_) return true;
   Forget();
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -56,7 +56,7 @@ bool FileHead::Open(const std::string& path, std::string& error) {
 }
 
 // The first `size` bytes, fewer when the file is shorter.
-std::string FileHead::Head(std::size_t size) {
+std::string FileHeadReader::Head(std::size_t size) {
   while (bytes_.size() < size && ReadMore()) {
   }
   return bytes_.substr(0, size);
@@ -64,7 +64,7 @@ std::string FileHead::Head(std::size_t size) {
 
 // The next standard line from `pos` (cut at CR or CR LF; a lone LF stays in the line), or false
 // once the file is used up or cannot be read.
-bool FileHead::ReadLine(std::size_t& pos, std::string& line) {
+bool FileHeadReader::ReadLine(std::size_t& pos, std::string& line) {
   line.clear();
   std::size_t end = bytes_.find('\r', pos);
   while (end == std::string::npos && ReadMore()) end = bytes_.find('\r', pos);
@@ -80,7 +80,7 @@ bool FileHead::ReadLine(std::size_t& pos, std::string& line) {
   return true;
 }
 
-bool FileHead::ReadMore() {
+bool FileHeadReader::ReadMore() {
   if (atEnd_ || fd_ < 0) return false;
   const std::size_t old = bytes_.size();
   bytes_.resize(old + kBlockSize);
