@@ -5,11 +5,14 @@
 #include "cli/IndexCommands.h"
 #include "cli/SearchCommands.h"
 #include "cli/Usage.h"
+#include "common/HugePageHeap.h"
 
 int main(int argc, char** argv) {
+  const std::string_view command = argc < 2 ? "help" : argv[1];
+  // A search fills the loaded index into fresh memory before anything else.
+  if (command == "search" || command == "list") tovl::PlaceHeapOnHugePages();
   tovl::ConsoleHost host;
   tovl::SetCurrentHost(&host);
-  const std::string_view command = argc < 2 ? "help" : argv[1];
   if (command == "index") return tovl::IndexCommand(host, argc, argv);
   if (command == "list-files") return tovl::ListFilesCommand(host, argc, argv);
   if (command == "search") return tovl::SearchCommand(host, argc, argv);
