@@ -1,9 +1,11 @@
 #include "common/NumberFormat.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
 
 namespace tovl {
 
@@ -25,14 +27,14 @@ std::string WholeDigits(double whole) {
 
 }  // namespace
 
-NumberFormat NumberFormatOf(const std::locale& locale) {
-  const auto& punct = std::use_facet<std::numpunct<char>>(locale);
+NumberFormat NumberFormatOf(std::string_view decimalPoint, std::string_view thousandsSeparator,
+                            std::string_view grouping) {
   NumberFormat format;
-  if (IsAscii(punct.decimal_point())) format.chrDecimalSign = punct.decimal_point();
-  const std::string grouping = punct.grouping();
-  const bool grouped = !grouping.empty() && grouping[0] > 0 && punct.thousands_sep() != '\0';
+  if (decimalPoint.size() == 1 && IsAscii(decimalPoint[0])) format.chrDecimalSign = decimalPoint[0];
+  const bool grouped = !grouping.empty() && grouping[0] > 0 && !thousandsSeparator.empty();
   if (grouped) {
-    format.chrThousandsSeparator = IsAscii(punct.thousands_sep()) ? punct.thousands_sep() : '\xA0';
+    const bool ascii = thousandsSeparator.size() == 1 && IsAscii(thousandsSeparator[0]);
+    format.chrThousandsSeparator = ascii ? thousandsSeparator[0] : '\xA0';
   }
   return format;
 }
@@ -40,9 +42,12 @@ NumberFormat NumberFormatOf(const std::locale& locale) {
 const NumberFormat& CurrentNumberFormat() {
   std::optional<NumberFormat>& format = PinnedFormat();
   if (!format) {
-    try {
-      format = NumberFormatOf(std::locale(""));
-    } catch (const std::runtime_error&) {
+    // The numeric category alone: the whole locale takes ten times as long to load.
+    if (const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
+      format = NumberFormatOf(::nl_langinfo_l(RADIXCHAR, numeric), ::nl_langinfo_l(THOUSEP, numeric),
+                              ::nl_langinfo_l(GROUPING, numeric));
+      ::freelocale(numeric);
+    } else {
       format = NumberFormat{};
     }
   }

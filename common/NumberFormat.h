@@ -2,8 +2,8 @@
 // The user's number format: the decimal sign and the thousands separator of the numeric
 // locale. It is read from the environment once, on first use; the front end or a test may
 // pin another one.
-#include <locale>
 #include <string>
+#include <string_view>
 
 namespace tovl {
 
@@ -12,10 +12,12 @@ struct NumberFormat {
   char chrThousandsSeparator = '\0';  // '\0': numbers are not grouped
 };
 
-// The format of a locale. Numbers are grouped by threes whenever the locale groups at all. A
+// The format of a numeric locale, from its decimal point, thousands separator and grouping as
+// the locale writes them. Numbers are grouped by threes whenever the locale groups at all. A
 // separator outside ASCII (a UTF-8 locale's no-break spaces) becomes the no-break space of the
 // code page.
-NumberFormat NumberFormatOf(const std::locale& locale);
+NumberFormat NumberFormatOf(std::string_view decimalPoint, std::string_view thousandsSeparator,
+                            std::string_view grouping);
 
 // The environment's locale ("" locale), or "." and no grouping when it cannot be made.
 const NumberFormat& CurrentNumberFormat();

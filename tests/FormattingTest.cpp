@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <locale>
 
 #include <unistd.h>
 
@@ -25,46 +24,26 @@ class Formatting : public ::testing::Test {
   NumberFormat saved_;
 };
 
-// A numeric locale of our own making, so that no installed locale is needed.
-class Punctuation : public std::numpunct<char> {
- public:
-  Punctuation(char decimal, char separator, std::string grouping)
-      : decimal_(decimal), separator_(separator), grouping_(std::move(grouping)) {}
-
- protected:
-  char do_decimal_point() const override { return decimal_; }
-  char do_thousands_sep() const override { return separator_; }
-  std::string do_grouping() const override { return grouping_; }
-
- private:
-  char decimal_;
-  char separator_;
-  std::string grouping_;
-};
-
 TEST_F(Formatting, TakesDecimalSignAndSeparatorFromTheLocale) {
   struct Case {
-    char decimal;
-    char separator;
+    const char* decimal;
+    const char* separator;
     const char* grouping;
     NumberFormat expected;
   };
   const Case cases[] = {
-      {',', '.', "\3", {',', '.'}},
-      {'.', ',', "\3\2", {'.', ','}},     // grouped by threes all the same
-      {'.', ',', "", {'.', '\0'}},        // the locale does not group
-      {',', '\xE2', "\3", {',', '\xA0'}},  // first byte of a UTF-8 no-break space
+      {",", ".", "\3", {',', '.'}},
+      {".", ",", "\3\2", {'.', ','}},             // grouped by threes all the same
+      {".", ",", "", {'.', '\0'}},                // the locale does not group
+      {".", "", "\3", {'.', '\0'}},               // nor without a separator (the C locale)
+      {",", "\xE2\x80\xAF", "\3", {',', '\xA0'}},  // a UTF-8 narrow no-break space
+      {"\xD9\xAB", ",", "\3", {'.', ','}},        // a decimal sign outside ASCII is not taken
   };
   for (const Case& c : cases) {
-    const std::locale locale(std::locale::classic(),
-                             new Punctuation(c.decimal, c.separator, c.grouping));
-    const NumberFormat format = NumberFormatOf(locale);
-    EXPECT_EQ(format.chrDecimalSign, c.expected.chrDecimalSign);
-    EXPECT_EQ(format.chrThousandsSeparator, c.expected.chrThousandsSeparator);
+    const NumberFormat format = NumberFormatOf(c.decimal, c.separator, c.grouping);
+    EXPECT_EQ(format.chrDecimalSign, c.expected.chrDecimalSign) << c.decimal;
+    EXPECT_EQ(format.chrThousandsSeparator, c.expected.chrThousandsSeparator) << c.separator;
   }
-  const NumberFormat classic = NumberFormatOf(std::locale::classic());
-  EXPECT_EQ(classic.chrDecimalSign, '.');
-  EXPECT_EQ(classic.chrThousandsSeparator, '\0');
 }
 
 TEST_F(Formatting, RoundsHalfAwayFromZeroAndGroupsByThrees) {
