@@ -71,8 +71,7 @@ inline bool BinarySearchStrings(std::string_view target, const std::vector<std::
   });
 }
 
-// Key of position i: records[i].strWord (the lexicon records of the index run and of the
-// loaded index).
+// Key of position i: records[i].strWord (lexicon records).
 template <class Record>
 bool BinarySearchRecords(std::string_view target, const std::vector<Record>& records,
                          std::int32_t n, std::int32_t& lngPosition) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "doctext/DocxDetect.h"
@@ -38,7 +39,17 @@ FileTextAccess FileHeadReader::Access() {
             std::string error;
             if (!Open(path, error)) return std::nullopt;
             return Head(size);
-          }};
+          },
+          [this](const std::string& path) { return IsFile(path); }};
+}
+
+bool FileHeadReader::IsFile(const std::string& path) {
+  std::string error;
+  if (Open(path, error)) return regular_;
+  // A file that cannot be opened (no permission to read it) may still be there.
+  if (openError_ == ENOENT || openError_ == ENOTDIR) return false;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
 }
 
 // Starts reading `path` again from its first line, keeping what was read of it; false with the
@@ -46,11 +57,15 @@ FileTextAccess FileHeadReader::Access() {
 bool FileHeadReader::Open(const std::string& path, std::string& error) {
   if (fd_ >= 0 && path == path_) return true;
   Forget();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not held up by a pipe that took a found file's place.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) {
-    error = std::strerror(errno);
+    openError_ = errno;
+    error = std::strerror(openError_);
     return false;
   }
+  struct stat status {};
+  regular_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   path_ = path;
   return true;
 }

@@ -20,6 +20,9 @@ class FileHeadReader {
 
   // What the finders take; it reads through this object, which must outlive its use.
   FileTextAccess Access();
+  // Whether a regular file is at the path. The file is opened to find out and stays open for
+  // the reads that follow, so that a file listed costs one opening.
+  bool IsFile(const std::string& path);
   // Closes the file and drops its bytes; the next use reads afresh.
   void Forget();
 
@@ -31,6 +34,8 @@ class FileHeadReader {
 
   std::string path_;
   int fd_ = -1;
+  int openError_ = 0;
+  bool regular_ = false;
   std::string bytes_;
   bool atEnd_ = false;
 };

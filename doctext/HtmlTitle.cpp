@@ -16,7 +16,8 @@ bool IsHtmlPath(std::string_view path) {
   return FileExtension(path).find("htm") != std::string::npos;
 }
 
-bool FileExists(const std::string& path) {
+bool FileExists(const std::string& path, const FileTextAccess& access) {
+  if (access.isFile) return access.isFile(path);
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
 }
@@ -160,7 +161,7 @@ std::optional<std::string> MetaContent(const std::string& line, std::string_view
 
 std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::int16_t limit,
                          const FileTextAccess& access) {
-  if (!FileExists(path)) return "File not found";
+  if (!FileExists(path, access)) return "File not found";
   if (access.isDocxFile(path)) return "DOCX file";
   std::string error;
   const std::optional<NextLine> nextLine = access.openLines(path, error);
@@ -183,7 +184,7 @@ std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::i
 std::string GetMetaDescription(const std::string& path, std::string_view name, std::int32_t limit,
                                const FileTextAccess& access) {
   if (!IsHtmlPath(path)) return "Not HTML file";
-  if (!FileExists(path)) return "File not found";
+  if (!FileExists(path, access)) return "File not found";
   std::string error;
   const std::optional<NextLine> nextLine = access.openLines(path, error);
   if (!nextLine) return "Error: " + error;

@@ -24,6 +24,9 @@ struct FileTextAccess {
   // be read. With it, a first line longer than the head (a file whose lines end in LF alone) is
   // not read to its end when the head already decides the answer.
   std::function<std::optional<std::string>(const std::string& path, std::size_t size)> readHead;
+  // Optional: whether a regular file is at the path; the file system is asked when it is not
+  // given.
+  std::function<bool(const std::string& path)> isFile;
 };
 
 // "File not found", "DOCX file", the text of the <title> element of an HTML file (extension

@@ -67,10 +67,13 @@ bool IndexFields::ReadNumberAndQuoted(std::int32_t& number, std::string_view& te
   while (p < text_.size() && p - digitsStart < 9 && text_[p] >= '0' && text_[p] <= '9') {
     value = value * 10 + (text_[p++] - '0');
   }
-  if (p == digitsStart || text_.compare(p, 2, ",\"") != 0) return false;
+  if (p == digitsStart || p + 2 > text_.size() || text_[p] != ',' || text_[p + 1] != '"') return false;
   const std::size_t start = p + 2;
   const std::size_t close = text_.find('"', start);
-  if (close == std::string_view::npos || text_.compare(close + 1, 2, "\r\n") != 0) return false;
+  if (close == std::string_view::npos || close + 3 > text_.size() || text_[close + 1] != '\r' ||
+      text_[close + 2] != '\n') {
+    return false;
+  }
   number = value;
   text = text_.substr(start, close - start);
   pos_ = close + 3;

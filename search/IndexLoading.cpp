@@ -20,6 +20,7 @@
 #include "common/Prefault.h"
 #include "common/StrProc.h"
 #include "index/DataFile.h"
+#include "index/wf.h"
 
 namespace tovl {
 
@@ -189,7 +190,8 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
       [&](std::string_view head) {
         const std::size_t from = searched - std::min(searched, kEndOfLexicon.size());
         searched = head.size();
-        return head.find(kEndOfLexicon, from) != std::string_view::npos;
+        return ::memmem(head.data() + from, head.size() - from, kEndOfLexicon.data(),
+                        kEndOfLexicon.size()) != nullptr;
       },
       copy.head);
   copy.text = copy.head.Text();
@@ -244,6 +246,7 @@ std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
 std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
   return ErrorOf([&] {
     index.LoadedLexicon.assign(1, LoadedLexiconEntry());
+    index.strLexiconWords.clear();
     index.lngNumWords = fields.ReadLong();
     const std::string_view title = fields.ReadText();
     CurrentHost().SetText("lblTitle(1)", title);
@@ -251,8 +254,17 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.LoadedLexicon.reserve(
         std::min<std::size_t>(std::size_t(index.lngNumWords), fields.Remaining() / 6) + 1);
+    index.strLexiconWords.reserve(
+        std::min<std::size_t>(std::size_t(index.lngNumWords) * WordExtractor::intMaxWordLength,
+                              fields.Remaining()));
     Prefault(index.LoadedLexicon.data(), index.LoadedLexicon.capacity() * sizeof(LoadedLexiconEntry));
-    for (std::int64_t i = 1; i <= std::int64_t(index.lngNumWords) + 1; ++i) {
+    Prefault(index.strLexiconWords.data(), index.strLexiconWords.capacity());
+    // A damaged lexicon must not send the search to rows the data file lacks, nor break the
+    // order its look-up relies on: the first such word is told once the count is known good.
+    std::int32_t firstBadRow = 0;
+    std::int32_t firstOutOfOrder = 0;
+    std::string_view previous;
+    for (std::int32_t i = 1;; ++i) {
       std::int32_t row = 0;
       std::string_view word;
       if (!fields.ReadNumberAndQuoted(row, word)) {
@@ -261,24 +273,21 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
       }
       if (word == "End of lexicon") break;
       if (i > index.lngNumWords) throw IndexReadError(kSubscriptOutOfRange);
-      index.LoadedLexicon.push_back({std::string(word), row});
+      if (firstBadRow == 0 && (row < 1 || row > index.lngNumWords)) firstBadRow = i;
+      if (firstOutOfOrder == 0 && i > 1 && CompareOrdinal(previous, word) >= 0) firstOutOfOrder = i;
+      previous = word;
+      index.AddWord(word, row);
     }
-    // A damaged lexicon must not send the search to rows the data file lacks, nor break the
-    // order its look-up relies on.
     const auto entries = static_cast<std::int32_t>(index.LoadedLexicon.size() - 1);
     if (entries != index.lngNumWords) {
       throw IndexReadError("The lexicon holds " + std::to_string(entries) + " words instead of " +
                            std::to_string(index.lngNumWords) + ".");
     }
-    for (std::int32_t i = 1; i <= entries; ++i) {
-      const LoadedLexiconEntry& entry = index.LoadedLexicon[std::size_t(i)];
-      if (entry.lngRow < 1 || entry.lngRow > entries) {
-        throw IndexReadError("The word \"" + entry.strWord + "\" has no row in the data file.");
-      }
-      if (i > 1 && CompareOrdinal(index.LoadedLexicon[std::size_t(i) - 1].strWord, entry.strWord) >= 0) {
-        throw IndexReadError("The lexicon is not in alphabetical order.");
-      }
+    if (firstBadRow != 0 && (firstOutOfOrder == 0 || firstBadRow <= firstOutOfOrder)) {
+      const std::string_view word = index.WordOf(index.LoadedLexicon[std::size_t(firstBadRow)]);
+      throw IndexReadError("The word \"" + std::string(word) + "\" has no row in the data file.");
     }
+    if (firstOutOfOrder != 0) throw IndexReadError("The lexicon is not in alphabetical order.");
   });
 }
 

@@ -8,8 +8,10 @@
 
 namespace tovl {
 
+// A word of the lexicon: where it stands in LoadedIndex::strLexiconWords, and its row.
 struct LoadedLexiconEntry {
-  std::string strWord;
+  std::uint32_t lngWordStart = 0;
+  std::uint32_t lngWordLength = 0;
   std::int32_t lngRow = 0;  // the word's row in the data file, 1-based
 };
 
@@ -20,10 +22,16 @@ struct LoadedIndex {
   std::int16_t intNumFilesInIndex = 0;
   std::vector<std::string> strFileList{std::string()};  // 1-based, relative paths
   std::int32_t lngNumWords = 0;
+  std::string strLexiconWords;  // the words of the lexicon, one after another
   std::vector<LoadedLexiconEntry> LoadedLexicon{LoadedLexiconEntry()};  // 1-based, word order
   std::vector<std::int16_t> intFileScores{0};                          // 1-based
   std::string strDataFile;
 
+  // Appends a word to the lexicon, with its row.
+  void AddWord(std::string_view word, std::int32_t row);
+  std::string_view WordOf(const LoadedLexiconEntry& entry) const {
+    return std::string_view(strLexiconWords).substr(entry.lngWordStart, entry.lngWordLength);
+  }
   // The row of a word, or -1 when the lexicon lacks it.
   std::int32_t FindWordRow(std::string_view word) const;
 };

@@ -62,16 +62,16 @@ void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& in
     strSearchWords[i].clear();
     // The lexicon is in ordinal order, so the words that begin with the stem follow each other
     // from the first word not below it.
-    auto match = std::lower_bound(first, last, stem, [](const LoadedLexiconEntry& entry,
-                                                        const std::string& key) {
-      return CompareOrdinal(entry.strWord, key) < 0;
+    auto match = std::lower_bound(first, last, stem, [&](const LoadedLexiconEntry& entry,
+                                                         const std::string& key) {
+      return CompareOrdinal(index.WordOf(entry), key) < 0;
     });
-    for (bool firstMatch = true; match != last && match->strWord.starts_with(stem); ++match) {
+    for (bool firstMatch = true; match != last && index.WordOf(*match).starts_with(stem); ++match) {
       if (firstMatch) {
-        strSearchWords[i] = match->strWord;
+        strSearchWords[i] = index.WordOf(*match);
         firstMatch = false;
       } else {
-        strSearchWords.push_back(match->strWord);
+        strSearchWords.emplace_back(index.WordOf(*match));
       }
       if (strSearchWords.size() > kMaxNumSearchWords) return;
     }

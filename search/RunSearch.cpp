@@ -151,7 +151,8 @@ void SearchModule::CollectFilesFound() {
     return;
   }
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
-    if (index_.intFileScores[std::size_t(k)] >= 1 && FileExists(FullPathOf(k))) {
+    // The file is opened once, to see that it is still there and to read its title.
+    if (index_.intFileScores[std::size_t(k)] >= 1 && fileHead_.IsFile(FullPathOf(k))) {
       result_.strFilesFound[std::size_t(found)] = index_.strFileList[std::size_t(k)];
       if (!ListFileFound(found)) break;
       if (++found == intMaxNumFilesFound) break;
@@ -190,7 +191,6 @@ bool SearchModule::ListFileFound(std::int16_t k) {
   try {
     std::string firstLine;
     // The title and the description come from one reading of the file.
-    fileHead_.Forget();
     const FileTextAccess access = fileHead_.Access();
     const std::string title = GetHtmlTitle(fullPath, firstLine, 80, access);
     result_.strFileTitles[std::size_t(k)] = title;

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <memory>
 
+#include <unistd.h>
+
 namespace tovl {
 namespace {
 
@@ -41,7 +43,7 @@ const FileTextAccess kAccess{[](const std::string& path) {
                                return path.ends_with(".docx") &&
                                       ReadAll(path).starts_with("PK\x03\x04");
                              },
-                             OpenLines, {}};
+                             OpenLines, {}, {}};
 
 // n lines of `length` characters each.
 std::string Lines(int n, std::size_t length) {
@@ -140,6 +142,34 @@ TEST_F(HtmlTitle, MissingFilesAndDocxDocuments) {
   EXPECT_EQ(GetMetaDescription(Write("notes.txt", "<meta name=\"description\" content=\"x\">"),
                                "description", 6144, kAccess),
             "Not HTML file");
+}
+
+// The program's reader finds out whether a file is there by opening it, and keeps it open.
+TEST_F(HtmlTitle, TheProgramsReaderTellsWhatIsNoFile) {
+  std::filesystem::create_directories(folder_ / "folder.htm");
+  const std::string page = Write("page.htm", "<title>Here</title>\r\n");
+  const std::string unreadable = Write("locked.htm", "<title>Locked</title>\r\n");
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+  const bool canReadAnyway = ::access(unreadable.c_str(), R_OK) == 0;  // as root
+  struct Case {
+    std::string path;
+    bool isFile;
+    std::string title;
+  };
+  const Case cases[] = {
+      {(folder_ / "gone.htm").string(), false, "File not found"},
+      {(folder_ / "folder.htm").string(), false, "File not found"},
+      {(folder_ / "page.htm" / "x.htm").string(), false, "File not found"},
+      {page, true, "Here"},
+      {unreadable, true, canReadAnyway ? "Locked" : "Error: Permission denied"},
+  };
+  FileHeadReader head;
+  for (const Case& c : cases) {
+    std::string firstLine;
+    EXPECT_EQ(head.IsFile(c.path), c.isFile) << c.path;
+    EXPECT_EQ(GetHtmlTitle(c.path, firstLine, 80, head.Access()), c.title) << c.path;
+    head.Forget();
+  }
 }
 
 TEST_F(HtmlTitle, MetaDescriptions) {

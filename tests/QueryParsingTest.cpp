@@ -17,7 +17,7 @@ using Words = std::vector<std::string>;
 LoadedIndex IndexOf(const Words& words) {
   LoadedIndex index;
   for (const std::string& word : words) {
-    index.LoadedLexicon.push_back({word, static_cast<std::int32_t>(index.LoadedLexicon.size())});
+    index.AddWord(word, static_cast<std::int32_t>(index.LoadedLexicon.size()));
   }
   index.lngNumWords = static_cast<std::int32_t>(words.size());
   return index;
