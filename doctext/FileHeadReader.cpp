@@ -14,7 +14,7 @@ namespace tovl {
 
 namespace {
 
-constexpr std::size_t kBlockSize = 16 * 1024;
+constexpr std::size_t kBlockSize = 8 * 1024;
 
 }  // namespace
 
@@ -26,6 +26,7 @@ void FileHeadReader::Forget() {
   path_.clear();
   bytes_.clear();
   atEnd_ = false;
+  readError_ = 0;
 }
 
 FileTextAccess FileHeadReader::Access() {
@@ -35,7 +36,7 @@ FileTextAccess FileHeadReader::Access() {
             auto pos = std::make_shared<std::size_t>(0);
             return NextLine([this, pos](std::string& line) { return ReadLine(*pos, line); });
           },
-          [this](const std::string& path, std::size_t size) -> std::optional<std::string> {
+          [this](const std::string& path, std::size_t size) -> std::optional<std::string_view> {
             std::string error;
             if (!Open(path, error)) return std::nullopt;
             return Head(size);
@@ -64,17 +65,18 @@ bool FileHeadReader::Open(const std::string& path, std::string& error) {
     error = std::strerror(openError_);
     return false;
   }
-  struct stat status {};
-  regular_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   path_ = path;
+  // The first block is read at once; a folder or a pipe cannot give it.
+  ReadMore();
+  regular_ = readError_ != EISDIR && readError_ != ESPIPE;
   return true;
 }
 
 // The first `size` bytes, fewer when the file is shorter.
-std::string FileHeadReader::Head(std::size_t size) {
+std::string_view FileHeadReader::Head(std::size_t size) {
   while (bytes_.size() < size && ReadMore()) {
   }
-  return bytes_.substr(0, size);
+  return std::string_view(bytes_).substr(0, size);
 }
 
 // The next standard line from `pos` (cut at CR or CR LF; a lone LF stays in the line), or false
@@ -100,6 +102,7 @@ bool FileHeadReader::ReadMore() {
   const std::size_t old = bytes_.size();
   bytes_.resize(old + kBlockSize);
   const ssize_t got = ::pread(fd_, bytes_.data() + old, kBlockSize, static_cast<off_t>(old));
+  readError_ = got < 0 ? errno : 0;
   bytes_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
   atEnd_ = got <= 0;
   return got > 0;

@@ -2,8 +2,6 @@
 // The title and description finders' way into one file: the DOCX test, and the file's bytes
 // read once, block by block as far as lines are asked for, so that looking for the title and
 // then the description of a file reads it once. Forget() before the next file.
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <string>
 
@@ -28,13 +26,14 @@ class FileHeadReader {
 
  private:
   bool Open(const std::string& path, std::string& error);
-  std::string Head(std::size_t size);
+  std::string_view Head(std::size_t size);
   bool ReadLine(std::size_t& pos, std::string& line);
   bool ReadMore();
 
   std::string path_;
   int fd_ = -1;
   int openError_ = 0;
+  int readError_ = 0;
   bool regular_ = false;
   std::string bytes_;
   bool atEnd_ = false;

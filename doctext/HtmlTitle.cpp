@@ -77,16 +77,20 @@ TitleSearch FindTitle(const NextLine& nextLine) {
   return {};
 }
 
-// How much of a file the head shortcuts look at.
-constexpr std::size_t kHeadSize = 8 * 1024;
+// How much of a file the head shortcuts look at: more than the description limit of the lists
+// of found files (6144), and with the byte that tells a longer line, one read of the program's
+// reader.
+constexpr std::size_t kHeadSize = 7 * 1024;
 
 // The head of a file whose first line runs past it, or nullopt.
-std::optional<std::string> LongFirstLineHead(const std::string& path, const FileTextAccess& access) {
+std::optional<std::string_view> LongFirstLineHead(const std::string& path,
+                                                  const FileTextAccess& access) {
   if (!access.readHead) return std::nullopt;
-  std::optional<std::string> head = access.readHead(path, kHeadSize + 1);
-  if (!head || head->size() <= kHeadSize || head->find('\r') != std::string::npos) return std::nullopt;
-  head->resize(kHeadSize);
-  return head;
+  const std::optional<std::string_view> head = access.readHead(path, kHeadSize + 1);
+  if (!head || head->size() <= kHeadSize || head->find('\r') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return head->substr(0, kHeadSize);
 }
 
 // The title when the head of a long first line holds the whole title element; the first line is
@@ -170,7 +174,7 @@ std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::i
     firstLine = FindFirstLine(*nextLine, limit);
     return "Not HTML or DOCX file";
   }
-  if (const std::optional<std::string> head = LongFirstLineHead(path, access)) {
+  if (const std::optional<std::string_view> head = LongFirstLineHead(path, access)) {
     if (std::optional<std::string> title = TitleFromHead(*head); title && !title->empty()) {
       return ReplaceAll(*title, "&#151;", "&#8212;");
     }
@@ -192,8 +196,8 @@ std::string GetMetaDescription(const std::string& path, std::string_view name, s
   const std::size_t maxChars = limit > 0 ? static_cast<std::size_t>(limit) : 0;
   // A first line longer than the limit is the only line looked at, and only its beginning.
   if (maxChars < kHeadSize) {
-    if (const std::optional<std::string> head = LongFirstLineHead(path, access)) {
-      const std::string line = Trim(std::string_view(*head).substr(0, maxChars));
+    if (const std::optional<std::string_view> head = LongFirstLineHead(path, access)) {
+      const std::string line = Trim(head->substr(0, maxChars));
       if (line.empty()) return {};
       return MetaContent(line, wanted).value_or(std::string());
     }

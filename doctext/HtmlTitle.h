@@ -21,9 +21,10 @@ struct FileTextAccess {
   std::function<bool(const std::string& path)> isDocxFile;
   std::function<std::optional<NextLine>(const std::string& path, std::string& error)> openLines;
   // Optional: the first `size` bytes of a file (fewer when it is shorter), nullopt when it cannot
-  // be read. With it, a first line longer than the head (a file whose lines end in LF alone) is
-  // not read to its end when the head already decides the answer.
-  std::function<std::optional<std::string>(const std::string& path, std::size_t size)> readHead;
+  // be read; valid until the next use of the access. With it, a first line longer than the head
+  // (a file whose lines end in LF alone) is not read to its end when the head already decides
+  // the answer.
+  std::function<std::optional<std::string_view>(const std::string& path, std::size_t size)> readHead;
   // Optional: whether a regular file is at the path; the file system is asked when it is not
   // given.
   std::function<bool(const std::string& path)> isFile;
