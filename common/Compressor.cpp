@@ -175,7 +175,7 @@ std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& te
 }
 
 std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head, GrowingText* growing) {
+                            ExpandedHead& head) {
   head = ExpandedHead{};
   if (!buffers) return kCompressorNotStarted;
   MappedFile mapped;
@@ -200,7 +200,6 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
     std::memcpy(head.bytes.get(), whole.data(), whole.size());
     head.size = whole.size();
     head.length = static_cast<std::int64_t>(whole.size());
-    if (growing != nullptr) growing->Publish(head.bytes.get(), head.size, head.size);
     return kCompressorOk;
   }
   // The expanded bytes go straight into one block of the recorded length, which serves as the
@@ -226,7 +225,6 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
     const std::size_t frameLeft = ZSTD_decompressStream(context, &out, &in);
     if (ZSTD_isError(frameLeft)) return ExpansionError(frameLeft);
     head.size = out.pos;
-    if (growing != nullptr && head.size > before) growing->Publish(head.bytes.get(), head.size, out.size);
     if (frameLeft == 0) {
       head.length = static_cast<std::int64_t>(out.pos);
       return kCompressorOk;

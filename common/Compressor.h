@@ -15,8 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/GrowingText.h"
-
 namespace tovl {
 
 // Results of CompressFile and ExpandFile.
@@ -54,9 +52,8 @@ using HeadIsEnough = std::function<bool(std::string_view head)>;
 // Expands the beginning of a file until `enough` says so, with the results of ExpandFile. A cut
 // or lengthened file is refused before anything is expanded; damage inside the part not
 // expanded goes unseen. The length is the one the file records; a file that records none is
-// expanded (and checked) whole. With `growing`, what is expanded is told there as it comes, for a
-// reader on another thread; the caller ends it.
+// expanded (and checked) whole.
 std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head, GrowingText* growing = nullptr);
+                            ExpandedHead& head);
 
 }  // namespace tovl

@@ -17,8 +17,6 @@ void PlaceHeapOnHugePages() {
   ::mallopt(M_MMAP_THRESHOLD, kHeapReserve);
   ::mallopt(M_TOP_PAD, kHeapReserve);
   ::mallopt(M_TRIM_THRESHOLD, kHeapReserve);
-  // Other threads take their memory from this heap too, not from arenas of their own.
-  ::mallopt(M_ARENA_MAX, 1);
   // A block beyond the heap's first pad makes it grow by the reserve now.
   void* probe = std::malloc(kHugePage);
   const auto from = (reinterpret_cast<std::uintptr_t>(probe) + kHugePage - 1) & ~(kHugePage - 1);

@@ -20,44 +20,12 @@ void IndexFields::SkipDelimiter() {
   ++pos_;
 }
 
-void IndexFields::Grow() {
-  const GrowingText::Seen seen = growing_->WaitBeyond(text_.size());
-  text_ = seen.text;
-  bound_ = std::max(seen.bound, seen.text.size());
-  if (seen.ended) growing_ = nullptr;
-}
-
-bool IndexFields::AtEnd() {
-  while (growing_ != nullptr && pos_ >= text_.size()) Grow();
-  return pos_ >= text_.size();
-}
-
-void IndexFields::SkipLineEnds() {
+std::string_view IndexFields::ReadText() {
+  // Line ends between records belong to no field.
   while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n')) {
     ++pos_;
   }
-}
-
-std::string_view IndexFields::ReadText() {
-  // Every scan of a field stops at the end of the text; where that end may still move, the
-  // field is read again from its start once more is there.
-  while (growing_ != nullptr) {
-    const std::size_t start = pos_;
-    SkipLineEnds();
-    if (pos_ < text_.size()) {
-      const std::string_view field = ReadFieldHere();
-      if (pos_ < text_.size()) return field;
-    }
-    pos_ = start;
-    Grow();
-  }
-  return ReadFieldHere();
-}
-
-std::string_view IndexFields::ReadFieldHere() {
-  // Line ends between records belong to no field.
-  SkipLineEnds();
-  if (pos_ >= text_.size()) throw IndexReadError(kInputPastEnd);
+  if (AtEnd()) throw IndexReadError(kInputPastEnd);
   std::string_view field;
   if (text_[pos_] == '"') {
     const std::size_t start = pos_ + 1;

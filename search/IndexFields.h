@@ -2,16 +2,12 @@
 // Field-by-field reading of an expanded index text: fields are separated by a comma or a line
 // end; a quoted field is one field whatever it holds, without its quotes; blanks around an
 // unquoted field are dropped. A read that cannot be done throws IndexReadError with the
-// description the load reports. The text may still be growing (being expanded on another
-// thread): a read that comes to the end of what is there waits for more and is done again, so
-// every read gives what it would give on the whole text.
+// description the load reports.
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "common/GrowingText.h"
 
 namespace tovl {
 
@@ -29,16 +25,10 @@ class IndexFields {
  public:
   explicit IndexFields(std::string_view text, std::size_t position = 0)
       : text_(text), pos_(position) {}
-  // Reads a text while it grows.
-  explicit IndexFields(GrowingText& growing) : growing_(&growing) {}
 
-  bool AtEnd();
+  bool AtEnd() const { return pos_ >= text_.size(); }
   std::size_t Position() const { return pos_; }
-  // At most what is left to read (while the text grows, what its bound leaves).
-  std::size_t Remaining() const {
-    const std::size_t end = growing_ != nullptr ? bound_ : text_.size();
-    return end - std::min(pos_, end);
-  }
+  std::size_t Remaining() const { return text_.size() - std::min(pos_, text_.size()); }
   // The next field as text; valid until the text goes away.
   std::string_view ReadText();
   // The next field as a 32-bit number.
@@ -48,16 +38,10 @@ class IndexFields {
   bool ReadNumberAndQuoted(std::int32_t& number, std::string_view& text);
 
  private:
-  void SkipLineEnds();
   void SkipDelimiter();
-  std::string_view ReadFieldHere();
-  // Waits for more of a growing text.
-  void Grow();
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  GrowingText* growing_ = nullptr;  // while the text is still growing
-  std::size_t bound_ = 0;
 };
 
 // The leading decimal number of a text (after blanks, with an optional sign) and the length of

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "common/Compressor.h"
@@ -155,8 +154,7 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
     return false;
   }
   ExpandedIndex copy;
-  IndexLists lists;
-  const std::int32_t expanded = ExpandAndReadLists(indexFile, copy, index, lists);
+  const std::int32_t expanded = ExpandIndexFile(indexFile, false, copy);
   EndCompressor();
   if (expanded < 0) {
     MsgBox("Error when reading the index file:" + std::to_string(expanded) + kCrLf +
@@ -165,11 +163,9 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            MsgButtons::OK, MsgIcon::Critical, "Error");
     return false;
   }
-  Host& host = CurrentHost();
-  if (lists.title) host.SetText("lblTitle(1)", *lists.title);
   index.strDataFile = DataFilePath(indexFile);
-  const std::string error =
-      lists.error.empty() ? MakeDataFileCurrent(indexFile, copy, lists.end, index) : lists.error;
+  const std::string error = ReadIndexFile(indexFile, copy, index);
+  Host& host = CurrentHost();
   if (error.empty()) {
     host.SetText("lblSearchableWords", SearchableWordsText(index));
     return true;
@@ -179,13 +175,11 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   return false;
 }
 
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
-                             GrowingText* growing) {
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy) {
   static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
   copy = ExpandedIndex{};
   if (whole) {
     const std::int32_t result = ExpandFileToText(indexFile, copy.whole);
-    if (growing != nullptr) growing->Publish(copy.whole.data(), copy.whole.size(), copy.whole.size());
     copy.text = copy.whole;
     copy.length = static_cast<std::int64_t>(copy.whole.size());
     return result;
@@ -199,37 +193,20 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
         return ::memmem(head.data() + from, head.size() - from, kEndOfLexicon.data(),
                         kEndOfLexicon.size()) != nullptr;
       },
-      copy.head, growing);
+      copy.head);
   copy.text = copy.head.Text();
   copy.length = copy.head.length;
   return result;
 }
 
-std::int32_t ExpandAndReadLists(const std::string& indexFile, ExpandedIndex& copy,
-                                LoadedIndex& index, IndexLists& lists) {
-  GrowingText growing;
-  std::int32_t expanded = kCompressorOutOfMemory;
-  {
-    const std::jthread expansion([&] {
-      try {
-        expanded = ExpandIndexFile(indexFile, false, copy, &growing);
-      } catch (const std::bad_alloc&) {
-      }
-      growing.End();
-    });
-    IndexFields fields(growing);
-    if (std::string error = ReadFileList(fields, index); !error.empty()) {
-      lists.error = "Error when reading file list: " + error;
-    } else if (std::string error = ReadLexicon(fields, index, lists.title); !error.empty()) {
-      lists.error = "Error when reading lexicon: " + error;
-    }
-    lists.end = fields.Position();
+std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index) {
+  IndexFields fields(copy.text);
+  if (std::string error = ReadFileList(fields, index); !error.empty()) {
+    return "Error when reading file list: " + error;
   }
-  return expanded;
-}
-
-std::string MakeDataFileCurrent(const std::string& indexFile, ExpandedIndex& copy,
-                                std::size_t rowsStart, LoadedIndex& index) {
+  if (std::string error = ReadLexicon(fields, index); !error.empty()) {
+    return "Error when reading lexicon: " + error;
+  }
   const std::int64_t copyLength = copy.length;
   if (DataFileIsCurrent(index, copyLength)) return "";
   const std::int64_t needed = std::int64_t(index.intNumFilesInIndex) * index.lngNumWords + 4;
@@ -238,12 +215,13 @@ std::string MakeDataFileCurrent(const std::string& indexFile, ExpandedIndex& cop
     return "Not enough disk space to create the data file.";
   }
   if (!copy.Complete()) {
+    const std::size_t rowsStart = fields.Position();
     const bool started = StartCompressor();
     const std::int32_t expanded = started ? ExpandIndexFile(indexFile, true, copy) : kCompressorOutOfMemory;
     EndCompressor();
     if (expanded < 0) return "Error when reading the index file: " + std::to_string(expanded);
+    fields = IndexFields(copy.text, rowsStart);
   }
-  IndexFields fields(copy.text, rowsStart);
   if (std::string error = CreateDataFile(fields, index, copyLength); !error.empty()) {
     return "Error when creating data file: " + error;
   }
@@ -265,12 +243,13 @@ std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
   });
 }
 
-std::string ReadLexicon(IndexFields& fields, LoadedIndex& index, std::optional<std::string>& title) {
+std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
   return ErrorOf([&] {
     index.LoadedLexicon.assign(1, LoadedLexiconEntry());
     index.strLexiconWords.clear();
     index.lngNumWords = fields.ReadLong();
-    title = fields.ReadText();
+    const std::string_view title = fields.ReadText();
+    CurrentHost().SetText("lblTitle(1)", title);
     if (index.lngNumWords < 0) throw IndexReadError(kSubscriptOutOfRange);
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.LoadedLexicon.reserve(

@@ -3,7 +3,6 @@
 // file made current beside it, reused when its trailer matches the index, built again from the
 // occurrence rows otherwise. Every failure is told in the load's own messages.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,31 +29,15 @@ struct ExpandedIndex {
 };
 
 // Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
-// With `growing`, the text is told there as it is expanded; the caller ends it.
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
-                             GrowingText* growing = nullptr);
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy);
 
-// What reading the file list and the lexicon gave: "" or the error text, the index's title when
-// it was read, and where the occurrence rows begin.
-struct IndexLists {
-  std::string error;
-  std::optional<std::string> title;
-  std::size_t end = 0;
-};
+// Reads the expanded index and makes the data file current, expanding the index file again
+// when the rows are needed and were not kept; "" or the error text.
+std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index);
 
-// Expands the head of the index file on a second thread while this one reads the file list and
-// the lexicon from it as it comes; the result of the expansion.
-std::int32_t ExpandAndReadLists(const std::string& indexFile, ExpandedIndex& copy,
-                                LoadedIndex& index, IndexLists& lists);
-
-// Reuses the data file or makes it again from the occurrence rows from `rowsStart` on, expanding
-// the index file again when they were not kept; "" or the error text.
-std::string MakeDataFileCurrent(const std::string& indexFile, ExpandedIndex& copy,
-                                std::size_t rowsStart, LoadedIndex& index);
-
-// The readers and the builder of the load, each continuing where the last one stopped.
+// The readers and the builder of ReadIndexFile, each continuing where the last one stopped.
 std::string ReadFileList(IndexFields& fields, LoadedIndex& index);
-std::string ReadLexicon(IndexFields& fields, LoadedIndex& index, std::optional<std::string>& title);
+std::string ReadLexicon(IndexFields& fields, LoadedIndex& index);
 std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength);
 
 // On quit, when the person asked for it: deletes the data file, asking first unless it is empty.
