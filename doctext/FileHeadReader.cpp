@@ -84,7 +84,11 @@ std::string_view FileHeadReader::Head(std::size_t size) {
 bool FileHeadReader::ReadLine(std::size_t& pos, std::string& line) {
   line.clear();
   std::size_t end = bytes_.find('\r', pos);
-  while (end == std::string::npos && ReadMore()) end = bytes_.find('\r', pos);
+  // Each block read is searched once.
+  for (std::size_t searched = bytes_.size(); end == std::string::npos && ReadMore();
+       searched = bytes_.size()) {
+    end = bytes_.find('\r', searched);
+  }
   if (end == std::string::npos) {
     if (pos >= bytes_.size()) return false;
     end = bytes_.size();

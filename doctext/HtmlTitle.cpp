@@ -131,8 +131,16 @@ std::string FirstLineOf(std::string_view line, std::size_t maxChars) {
   return s;
 }
 
-std::string FindFirstLine(const NextLine& nextLine, std::int16_t limit) {
+std::string FindFirstLine(const std::string& path, const NextLine& nextLine, std::int16_t limit,
+                          const FileTextAccess& access) {
   const std::size_t maxChars = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  // A first line longer than the head is looked at only as far as the head reaches.
+  if (4 * maxChars <= kHeadSize) {
+    if (const std::optional<std::string_view> head = LongFirstLineHead(path, access)) {
+      const std::string text = FirstLineOf(*head, 4 * maxChars);
+      if (!text.empty()) return text.substr(0, maxChars);
+    }
+  }
   std::string line;
   while (nextLine(line)) {
     const std::string text = FirstLineOf(line, 4 * maxChars);
@@ -171,7 +179,7 @@ std::string GetHtmlTitle(const std::string& path, std::string& firstLine, std::i
   const std::optional<NextLine> nextLine = access.openLines(path, error);
   if (!nextLine) return "Error: " + error;
   if (!IsHtmlPath(path)) {
-    firstLine = FindFirstLine(*nextLine, limit);
+    firstLine = FindFirstLine(path, *nextLine, limit, access);
     return "Not HTML or DOCX file";
   }
   if (const std::optional<std::string_view> head = LongFirstLineHead(path, access)) {

@@ -230,22 +230,31 @@ TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
       std::string(7000, ' ') + "<meta name=\"description\" content=\"late\">" + body + lf,
       "<meta name=\"Description\" content=\" early \">" + body + lf + "\r\n<title>T</title>",
       "<html>\r\n<head>\r\n<title>Two\r\nlines</title>\r\n</head>" + body,
+      // First lines of other files.
+      "  first" + lf + " line" + lf + body + lf,
+      std::string(400, ' ') + lf + "\t" + body + "\r\nsecond line\r\n",  // blank as far as looked
+      std::string(7200, '\t') + "late text" + lf + body,
+      "\x01\x02" + body.substr(0, 500) + "\r\n",
   };
   FileHeadReader head;
   int n = 0;
   for (const std::string& content : cases) {
     SCOPED_TRACE(n);
-    const std::string path = Write("case" + std::to_string(n++) + ".html", content);
-    std::string firstLine;
-    std::string headFirstLine;
-    head.Forget();
-    const FileTextAccess access = head.Access();
-    for (int again = 0; again < 2; ++again) {
-      EXPECT_EQ(GetHtmlTitle(path, headFirstLine, 80, access),
-                GetHtmlTitle(path, firstLine, 80, kAccess));
-      EXPECT_EQ(GetMetaDescription(path, "description", 6144, access),
-                GetMetaDescription(path, "description", 6144, kAccess));
+    for (const char* extension : {".html", ".txt"}) {
+      const std::string path = Write("case" + std::to_string(n) + extension, content);
+      std::string firstLine;
+      std::string headFirstLine;
+      head.Forget();
+      const FileTextAccess access = head.Access();
+      for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(GetHtmlTitle(path, headFirstLine, 80, access),
+                  GetHtmlTitle(path, firstLine, 80, kAccess));
+        EXPECT_EQ(headFirstLine, firstLine) << path;
+        EXPECT_EQ(GetMetaDescription(path, "description", 6144, access),
+                  GetMetaDescription(path, "description", 6144, kAccess));
+      }
     }
+    ++n;
   }
 }
 
