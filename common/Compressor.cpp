@@ -31,12 +31,20 @@ struct DCtxFree {
   void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
 };
 
-// What StartCompressor takes and EndCompressor releases.
+// What StartCompressor takes and EndCompressor releases. The blocks are taken by the first
+// transform that streams through them; expanding a head into memory needs none.
 struct Buffers {
   std::unique_ptr<ZSTD_CCtx, CCtxFree> compression{ZSTD_createCCtx()};
   std::unique_ptr<ZSTD_DCtx, DCtxFree> expansion{ZSTD_createDCtx()};
-  std::unique_ptr<char[]> in{new char[kBlockSize]};
-  std::unique_ptr<char[]> out{new char[kBlockSize]};
+  std::unique_ptr<char[]> in;
+  std::unique_ptr<char[]> out;
+
+  // False when the blocks cannot be had.
+  bool TakeBlocks() {
+    if (!in) in.reset(new (std::nothrow) char[kBlockSize]);
+    if (!out) out.reset(new (std::nothrow) char[kBlockSize]);
+    return in && out;
+  }
 };
 
 std::unique_ptr<Buffers> buffers;
@@ -116,6 +124,7 @@ template <typename Stream>
 std::int32_t Transform(const std::string& inputPath, const std::string& outputPath, bool replace,
                        Stream stream) {
   if (!buffers) return kCompressorNotStarted;
+  if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
   int error = 0;
   if (!input.Open(inputPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
@@ -155,6 +164,7 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
 std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
   text.clear();
   if (!buffers) return kCompressorNotStarted;
+  if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
   int error = 0;
   if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
