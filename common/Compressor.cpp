@@ -118,6 +118,36 @@ std::int32_t Expand(InputFile& input, Output& output) {
   return frameLeft == 0 ? kCompressorOk : kTruncatedFile;
 }
 
+// Whether the frame that begins the mapped file ends exactly where the file does, from the
+// frame's header and its block headers; the results of ExpandFile for a cut or damaged frame.
+// The block headers are read from the file: looking at them through the mapping would take in
+// a page of it for every three bytes.
+std::int32_t CheckFrameSize(const MappedFile& file) {
+  const std::string_view bytes = file.Bytes();
+  const std::size_t headerSize = ZSTD_frameHeaderSize(bytes.data(), bytes.size());
+  if (ZSTD_isError(headerSize)) {
+    return ZSTD_getErrorCode(headerSize) == ZSTD_error_srcSize_wrong ? kTruncatedFile : kCorruptedFile;
+  }
+  constexpr unsigned char kChecksumFlag = 0x04;  // in the frame header's descriptor byte
+  const bool checksum = (static_cast<unsigned char>(bytes[4]) & kChecksumFlag) != 0;
+  constexpr std::uint32_t kRle = 1;
+  constexpr std::uint32_t kReserved = 3;
+  std::uint64_t end = headerSize;
+  for (bool last = false; !last;) {
+    unsigned char header[3];
+    if (file.ReadAt(end, header, sizeof header) != sizeof header) return kTruncatedFile;
+    const std::uint32_t value = header[0] | header[1] << 8 | std::uint32_t{header[2]} << 16;
+    const std::uint32_t type = (value >> 1) & 3;
+    if (type == kReserved) return kCorruptedFile;
+    last = (value & 1) != 0;
+    end += sizeof header + (type == kRle ? 1 : value >> 3);
+    if (end > bytes.size()) return kTruncatedFile;
+  }
+  if (checksum) end += 4;
+  if (end > bytes.size()) return kTruncatedFile;
+  return end == bytes.size() ? kCompressorOk : kCorruptedFile;
+}
+
 // Reads the input through `stream` into a staged file that takes the input's place (replace)
 // or the output path's.
 template <typename Stream>
@@ -195,11 +225,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   const std::string_view compressed = mapped.Bytes();
   if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size()))) return kNotCompressedFile;
   // The block headers tell a cut or lengthened file without expanding anything.
-  const std::size_t frameSize = ZSTD_findFrameCompressedSize(compressed.data(), compressed.size());
-  if (ZSTD_isError(frameSize)) {
-    return ZSTD_getErrorCode(frameSize) == ZSTD_error_srcSize_wrong ? kTruncatedFile : kCorruptedFile;
-  }
-  if (frameSize != compressed.size()) return kCorruptedFile;
+  if (const std::int32_t frame = CheckFrameSize(mapped); frame != kCompressorOk) return frame;
   const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
     std::string whole;

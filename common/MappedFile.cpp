@@ -11,11 +11,13 @@ namespace tovl {
 
 MappedFile::~MappedFile() {
   if (data_ != nullptr) ::munmap(data_, size_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 int MappedFile::Map(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
+  fd_ = fd;
   struct stat status {};
   int error = ::fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
   if (error == 0 && status.st_size > 0) {
@@ -28,8 +30,12 @@ int MappedFile::Map(const std::string& path) {
       data_ = data;
     }
   }
-  ::close(fd);
   return error;
+}
+
+std::size_t MappedFile::ReadAt(std::uint64_t offset, void* into, std::size_t count) const {
+  const ssize_t got = ::pread(fd_, into, count, static_cast<off_t>(offset));
+  return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
 }  // namespace tovl

@@ -1,6 +1,8 @@
 #pragma once
-// A whole file mapped into memory for reading, its pages taken in at once.
+// A whole file mapped into memory for reading, its pages taken in at once, and kept open for
+// reads of a few bytes here and there, which cost less than taking in a page of the mapping.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,11 @@ class MappedFile {
   // Maps a file (not a folder); 0, or the system's error number.
   int Map(const std::string& path);
   std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+  // Reads up to `count` bytes at `offset` from the file; how many it read.
+  std::size_t ReadAt(std::uint64_t offset, void* into, std::size_t count) const;
 
  private:
+  int fd_ = -1;
   void* data_ = nullptr;
   std::size_t size_ = 0;
 };

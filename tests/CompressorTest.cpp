@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <zstd.h>
+#include <zstd_errors.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "tests/TempFolder.h"
 
@@ -237,6 +239,50 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   MakeFile("plain.tovl", original.substr(0, 100));
   EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head), kNotCompressedFile);
   EXPECT_EQ(ExpandFileHead(PathOf("missing.tovl"), always, head), kInputMissing);
+}
+
+}  // namespace
+}  // namespace tovl
+
+namespace tovl {
+namespace {
+
+// Whether a head may be expanded is told from the frame's block headers alone; the answer must
+// be the library's own for every way of cutting, lengthening or damaging the frame.
+TEST_F(Compressor, AHeadIsRefusedExactlyWhenTheFrameIsCutOrDamaged) {
+  const std::string compressed = ReadBytes(MakeCompressed("index.tovl", SomeText(600000)));
+  const auto always = [](std::string_view) { return true; };
+  const auto expected = [](const std::string& bytes) {
+    if (bytes.size() < 4) return kNotCompressedFile;
+    const std::size_t size = ZSTD_findFrameCompressedSize(bytes.data(), bytes.size());
+    if (ZSTD_isError(size)) {
+      return ZSTD_getErrorCode(size) == ZSTD_error_srcSize_wrong ? kTruncatedFile : kCorruptedFile;
+    }
+    return size == bytes.size() ? kCompressorOk : kCorruptedFile;
+  };
+  std::vector<std::string> variants;
+  std::mt19937 random(7);
+  for (std::size_t cut = 0; cut < 40; ++cut) variants.push_back(compressed.substr(0, cut));
+  for (int i = 0; i < 60; ++i) {
+    variants.push_back(compressed.substr(0, random() % compressed.size()));
+    std::string damaged = compressed;
+    damaged[6 + random() % (compressed.size() - 6)] ^= static_cast<char>(1 << (random() % 8));
+    variants.push_back(damaged);
+  }
+  for (std::size_t cut = 1; cut <= 8; ++cut) {
+    variants.push_back(compressed.substr(0, compressed.size() - cut));
+  }
+  variants.push_back(compressed + "x");
+  variants.push_back(compressed);
+  ExpandedHead head;
+  for (const std::string& bytes : variants) {
+    MakeFile("variant.tovl", bytes);
+    const std::int32_t result = ExpandFileHead(PathOf("variant.tovl"), always, head);
+    // A damaged block can still pass the frame check and fail when it is expanded.
+    const std::int32_t frame = expected(bytes);
+    if (frame == kCompressorOk && result == kCorruptedFile) continue;
+    EXPECT_EQ(result, frame) << bytes.size() << " bytes";
+  }
 }
 
 }  // namespace
