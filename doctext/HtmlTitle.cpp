@@ -77,9 +77,9 @@ TitleSearch FindTitle(const NextLine& nextLine) {
   return {};
 }
 
-// How much of a file the head shortcuts look at: more than the description limit of the lists
-// of found files (6144), and with the byte that tells a longer line, one read of the program's
-// reader.
+// How much of a file the head shortcuts look at: more than the 6144 characters the lists of
+// found files look at for a description, and, with the byte that tells whether the line goes
+// on, within one 8 KB read of the program's reader.
 constexpr std::size_t kHeadSize = 7 * 1024;
 
 // The head of a file whose first line runs past it, or nullopt.
