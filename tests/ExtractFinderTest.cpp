@@ -144,6 +144,7 @@ TEST_F(ExtractFinderTest, ExactPhrases) {
       {"the gar\xE2\x80\x8F" "den old garden", {"garden", "old"}, true},
       {"the \xC4\x8D" "old garden", {"cold", "garden"}, true},
       {"the \xC3\x84\xC2\x8D" "old garden", {"cold", "garden"}, false},
+      {"the ol\xC2\x85" "d garden", {"old", "garden"}, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << c.text;
