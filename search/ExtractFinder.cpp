@@ -19,21 +19,24 @@ constexpr std::int16_t kMostExtracts = std::numeric_limits<std::int16_t>::max();
 
 constexpr std::size_t kReadSize = 16 * kBlockSize;
 
-// Whether the match text from `from` up to `to`, every run of blanks taken as one blank, begins
-// with the phrase as whole words: the phrase is all of it or a blank follows it.
-bool PhraseStartsAt(std::string_view match, std::size_t from, std::size_t to,
-                    std::string_view phrase) {
+// How the match text from `from` up to `to`, every run of blanks taken as one blank, begins:
+// with the phrase as whole words (the phrase is all of it or a blank follows it), with the
+// beginning of the phrase only (the text ends first), or otherwise.
+enum class PhraseStart { kPhrase, kCutShort, kOther };
+
+PhraseStart PhraseStartsAt(std::string_view match, std::size_t from, std::size_t to,
+                           std::string_view phrase) {
   std::size_t k = 0;
   bool blnAfterBlank = false;
   for (std::size_t i = from; i < to; ++i) {
     const char c = match[i];
     if (c == ' ' && blnAfterBlank) continue;
     blnAfterBlank = c == ' ';
-    if (k == phrase.size()) return blnAfterBlank;
-    if (c != phrase[k]) return false;
+    if (k == phrase.size()) return blnAfterBlank ? PhraseStart::kPhrase : PhraseStart::kOther;
+    if (c != phrase[k]) return PhraseStart::kOther;
     ++k;
   }
-  return k == phrase.size();
+  return k == phrase.size() ? PhraseStart::kPhrase : PhraseStart::kCutShort;
 }
 
 std::string Phrase(const std::vector<std::string>& words) {
@@ -147,9 +150,17 @@ bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
     lngSearchStart_ = static_cast<std::int32_t>(p1) + 1;
     // The last word comes after the first one, also when both are the same word.
     const std::size_t lastFrom = strSearchWords.size() > 1 ? p1 + first.size() : p1;
-    const std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
+    std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
     if (p2 == std::string::npos) return true;
-    if (!PhraseStartsAt(match, p1, p2 + last.size(), phrase)) {
+    // Where the last word also stands inside the phrase ("to be or not to be"), the text up to
+    // its first occurrence holds only the beginning of the phrase: it runs on to the next one.
+    PhraseStart start = PhraseStartsAt(match, p1, p2 + last.size(), phrase);
+    while (start == PhraseStart::kCutShort) {
+      p2 = nextOccurrences_.back().From(match, last, p2 + 1);
+      if (p2 == std::string::npos) break;
+      start = PhraseStartsAt(match, p1, p2 + last.size(), phrase);
+    }
+    if (start != PhraseStart::kPhrase) {
       lngSearchStart_ = static_cast<std::int32_t>(p1 + first.size()) + 1;
       continue;
     }
