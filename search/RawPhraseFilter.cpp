@@ -134,7 +134,7 @@ bool RawPhraseFilter::StrideMayBegin(std::string_view block, std::size_t from) c
   const auto [offset0, letter0, bit0] = picks_[0];
   const auto [offset1, letter1, bit1] = picks_[1];
   const auto [offset2, letter2, bit2] = picks_[2];
-  alignas(8) unsigned char picked[kStride];
+  unsigned char picked[kStride];
   for (std::size_t j = 0; j < kStride; ++j) {
     picked[j] = static_cast<unsigned char>(((at[j + offset0] | bit0) == letter0) &
                                            ((at[j + offset1] | bit1) == letter1) &
@@ -147,6 +147,7 @@ bool RawPhraseFilter::StrideMayBegin(std::string_view block, std::size_t from) c
   return false;
 }
 
+// A whole word has no letter right before or after it; a digit there does not count.
 bool RawPhraseFilter::MayBeginAt(std::string_view block, std::size_t start) const {
   if (!ShowsWordAt(block, start, words_.front())) return false;
   if (start > 0 && IsAsciiLetter(block[start - 1])) return false;

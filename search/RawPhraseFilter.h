@@ -29,15 +29,16 @@ class RawPhraseFilter {
     unsigned char caseBit = 0;
   };
 
+  // Whether the phrase may begin at some start position of the block, or at one of a stride
+  // of them from `from` on.
   bool AnyStartMayBegin(std::string_view block) const;
-  // The same for the kStride start positions from `from` on.
   bool StrideMayBegin(std::string_view block, std::size_t from) const;
   // Whether the phrase may begin with its first word at `start` of the block.
   bool MayBeginAt(std::string_view block, std::size_t start) const;
 
   std::vector<std::string> words_;
   std::array<Pick, 3> picks_{};
-  bool asciiWords_ = false;     // every word letters a-z and digits, none empty
+  bool asciiWords_ = false;    // every word letters a-z and digits, none empty
   bool nonAsciiWord_ = false;  // some word has a letter above 127
 };
 
