@@ -148,6 +148,9 @@ bool RepairsMakeNoAsciiLetters(std::string_view text) {
   if (text.find('\xC3') != std::string_view::npos || text.find('\xC4') != std::string_view::npos) {
     return false;
   }
+  for (std::size_t p = text.find('\xC2'); p != std::string_view::npos; p = text.find('\xC2', p + 1)) {
+    if (p + 1 < text.size() && kLeadC2.Removes(static_cast<unsigned char>(text[p + 1]))) return false;
+  }
   for (std::size_t p = text.find('\xE2'); p != std::string_view::npos; p = text.find('\xE2', p + 1)) {
     if (p + 2 >= text.size() || text[p + 1] != '\x80' ||
         PunctuationSpelling(static_cast<unsigned char>(text[p + 2])).empty()) {

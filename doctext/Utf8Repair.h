@@ -24,8 +24,9 @@ void RepairUtf8Latin(std::string& text);
 void RepairUtf8Punctuation(std::string& text);
 
 // True when neither repair can drop a character of `text` or make an ASCII letter in it: no
-// C3 or C4 byte (Latin letters, which may make a C4 8D pair, "c"), and every E2 begins a listed
-// punctuation mark. Then the ASCII letters of the repaired text stand as they stood.
+// C3 or C4 byte (Latin letters, which may make a C4 8D pair, "c"), no C2 pair that is removed,
+// and every E2 begins a listed punctuation mark. Then the ASCII letters of the repaired text
+// stand as they stood, and letters side by side there stood side by side before.
 bool RepairsMakeNoAsciiLetters(std::string_view text);
 
 }  // namespace tovl

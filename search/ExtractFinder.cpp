@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <limits>
 
 #include "common/Host.h"
+#include "common/StagedFile.h"
 #include "doctext/Docx.h"
 #include "doctext/DocxDetect.h"
-#include "doctext/Utf8Repair.h"
 #include "search/ExtractText.h"
 #include "search/SearchForm.h"
 
@@ -20,23 +17,26 @@ namespace {
 // The extracts of a file are counted in 16 bits: a file that fills the count ends its scan.
 constexpr std::int16_t kMostExtracts = std::numeric_limits<std::int16_t>::max();
 
-constexpr std::size_t kReadAhead = 16 * kBlockSize;
+constexpr std::size_t kReadSize = 16 * kBlockSize;
 
-// Whether the match text from `from` up to `to`, every run of blanks taken as one blank, begins
-// with the phrase as whole words: the phrase is all of it or a blank follows it.
-bool PhraseStartsAt(std::string_view match, std::size_t from, std::size_t to,
-                    std::string_view phrase) {
+// How the match text from `from` up to `to`, every run of blanks taken as one blank, begins:
+// with the phrase as whole words (the phrase is all of it or a blank follows it), with the
+// beginning of the phrase only (the text ends first), or otherwise.
+enum class PhraseStart { kPhrase, kCutShort, kOther };
+
+PhraseStart PhraseStartsAt(std::string_view match, std::size_t from, std::size_t to,
+                           std::string_view phrase) {
   std::size_t k = 0;
   bool blnAfterBlank = false;
   for (std::size_t i = from; i < to; ++i) {
     const char c = match[i];
     if (c == ' ' && blnAfterBlank) continue;
     blnAfterBlank = c == ' ';
-    if (k == phrase.size()) return blnAfterBlank;
-    if (c != phrase[k]) return false;
+    if (k == phrase.size()) return blnAfterBlank ? PhraseStart::kPhrase : PhraseStart::kOther;
+    if (c != phrase[k]) return PhraseStart::kOther;
     ++k;
   }
-  return k == phrase.size();
+  return k == phrase.size() ? PhraseStart::kPhrase : PhraseStart::kCutShort;
 }
 
 std::string Phrase(const std::vector<std::string>& words) {
@@ -46,39 +46,6 @@ std::string Phrase(const std::vector<std::string>& words) {
     phrase += word;
   }
   return phrase;
-}
-
-// Whether a raw block surely cannot show all of `words` in its match text, seen without
-// building that text. Blanking markup and control characters, lower-casing and keeping letters
-// turn no character into another letter and drop none, so the letters of a match-text word
-// stand side by side in the block's bytes, in some letter case, as long as nothing else changes
-// them:
-//  - a word with letters above 127 may come from entities and repaired UTF-8, so it is ruled out
-//    only where the block has neither "&" nor bytes above 127;
-//  - an ASCII word is ruled out where the UTF-8 repairs make no ASCII letter and drop nothing;
-//    entities give no ASCII letter and drop nothing.
-bool CannotHoldWords(std::string_view block, const std::vector<std::string>& words) {
-  const bool repairsKeepAscii = RepairsMakeNoAsciiLetters(block);
-  const bool plain = std::none_of(block.begin(), block.end(), [](char c) {
-    return c == '&' || static_cast<unsigned char>(c) > 127;
-  });
-  if (!repairsKeepAscii) return false;
-  // ASCII capitals lowered (letters above 127 are only looked for in plain blocks, which have
-  // none).
-  char lowered[kBlockSize];
-  const std::size_t n = std::min(block.size(), kBlockSize);
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = block[i];
-    lowered[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
-  }
-  const std::string_view text(lowered, n);
-  return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-    const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) {
-      return static_cast<unsigned char>(c) < 128;
-    });
-    return (asciiWord || plain) &&
-           ::memmem(text.data(), text.size(), word.data(), word.size()) == nullptr;
-  });
 }
 
 }  // namespace
@@ -93,6 +60,9 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
   lngTextPosition_ = 1;
   intPositionClass_ = 0;
   intHighestClass_ = 0;
+  nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
+  blnFilterBlocks_ = blnPhraseCheckOnly && intSearchType == kExactPhrase;
+  if (blnFilterBlocks_) phraseFilter_ = RawPhraseFilter(strSearchWords);
   if (IsDocxFile(path)) {
     std::string text;
     std::string error;
@@ -101,44 +71,42 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
       if (ReportDocxProblem(code, path, error)) CurrentHost().SetFlag("blnStop", true);
       return;
     }
-    std::size_t offset = 0;
-    ScanBlocks(static_cast<std::int64_t>(text.size()), [&](char* buffer) {
-      const std::size_t count = std::min(kBlockSize, text.size() - offset);
-      std::memcpy(buffer, text.data() + offset, count);
-      offset += count;
-      return count;
-    });
+    lngFileLength_ = static_cast<std::int64_t>(text.size());
+    ScanBlocks(text.data(), text.size());
     return;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return;
-  // Blocks are handed out from reads of several blocks at a time.
-  std::setvbuf(file, nullptr, _IOFBF, kReadAhead);
-  std::error_code ignored;
-  const auto size = std::filesystem::file_size(path, ignored);
-  ScanBlocks(ignored ? 0 : static_cast<std::int64_t>(size),
-             [&](char* buffer) { return std::fread(buffer, 1, kBlockSize, file); });
-  std::fclose(file);
+  InputFile file;
+  int error = 0;
+  if (!file.Open(path, error)) return;
+  lngFileLength_ = file.Status().st_size;
+  // The file is read many blocks at a time into a buffer kept from file to file.
+  if (readBuffer_.empty()) readBuffer_.resize(kReadSize);
+  for (;;) {
+    const std::ptrdiff_t count = file.Read(readBuffer_.data(), readBuffer_.size());
+    if (count <= 0 || !ScanBlocks(readBuffer_.data(), static_cast<std::size_t>(count)) ||
+        static_cast<std::size_t>(count) < readBuffer_.size()) {
+      return;
+    }
+  }
 }
 
-void ExtractFinder::ScanBlocks(std::int64_t lngLength,
-                               const std::function<std::size_t(char*)>& readBlock) {
-  lngFileLength_ = lngLength;
-  nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
-  char buffer[kBlockSize];
-  for (std::size_t count; (count = readBlock(buffer)) > 0;) {
-    // A phrase check passes over the blocks that cannot hold all the phrase's words; positions
-    // in the file do not matter to it.
-    if (blnPhraseCheckOnly && CannotHoldWords(std::string_view(buffer, count), strSearchWords)) {
-      continue;
-    }
-    BlankMarkup(buffer, count);
-    block_.Prepare(std::string_view(buffer, count));
+bool ExtractFinder::ScanBlocks(char* bytes, std::size_t count) {
+  for (std::size_t offset = 0; offset < count; offset += kBlockSize) {
+    char* block = bytes + offset;
+    const std::size_t n = std::min(kBlockSize, count - offset);
+    // A phrase check passes over the blocks that surely cannot hold the phrase; positions in
+    // the file do not matter to it.
+    if (blnFilterBlocks_ && !phraseFilter_.MayHold(std::string_view(block, n))) continue;
+    BlankMarkup(block, n);
+    block_.Prepare(std::string_view(block, n));
     for (NextWholeWord& next : nextOccurrences_) next.Reset();
-    if (!FindBlockOccurrences()) return;
-    if (intMaxNumExtracts != -1 && intNumExtracts > intExtractScanFactor * intMaxNumExtracts) return;
+    if (!FindBlockOccurrences()) return false;
+    if (intMaxNumExtracts != -1 && intNumExtracts > intExtractScanFactor * intMaxNumExtracts) {
+      return false;
+    }
     lngTextPosition_ += block_.lngLength;
   }
+  return true;
 }
 
 bool ExtractFinder::FindBlockOccurrences() {
@@ -182,9 +150,17 @@ bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
     lngSearchStart_ = static_cast<std::int32_t>(p1) + 1;
     // The last word comes after the first one, also when both are the same word.
     const std::size_t lastFrom = strSearchWords.size() > 1 ? p1 + first.size() : p1;
-    const std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
+    std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
     if (p2 == std::string::npos) return true;
-    if (!PhraseStartsAt(match, p1, p2 + last.size(), phrase)) {
+    // Where the last word also stands inside the phrase ("to be or not to be"), the text up to
+    // its first occurrence holds only the beginning of the phrase: it runs on to the next one.
+    PhraseStart start = PhraseStartsAt(match, p1, p2 + last.size(), phrase);
+    while (start == PhraseStart::kCutShort) {
+      p2 = nextOccurrences_.back().From(match, last, p2 + 1);
+      if (p2 == std::string::npos) break;
+      start = PhraseStartsAt(match, p1, p2 + last.size(), phrase);
+    }
+    if (start != PhraseStart::kPhrase) {
       lngSearchStart_ = static_cast<std::int32_t>(p1 + first.size()) + 1;
       continue;
     }

@@ -4,12 +4,12 @@
 // the exact phrase occurs; otherwise it collects an extract of the text around each occurrence,
 // the search words in bold.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "search/BlockText.h"
 #include "search/NextWholeWord.h"
+#include "search/RawPhraseFilter.h"
 
 namespace tovl {
 
@@ -39,9 +39,9 @@ class ExtractFinder {
   void Clear();
 
  private:
-  // Reads the blocks of a text of lngLength bytes; readBlock fills a buffer with the next block
-  // and returns how many bytes it put there (0 at the end or on a read error).
-  void ScanBlocks(std::int64_t lngLength, const std::function<std::size_t(char*)>& readBlock);
+  // Scans the blocks of the next bytes of the text (blanking their markup in place); false
+  // when the scan of the file must stop.
+  bool ScanBlocks(char* bytes, std::size_t count);
   // Finds the occurrences of the current block; false when the scan of the file must stop.
   bool FindBlockOccurrences();
   bool FindWordOccurrences(std::int32_t h);
@@ -53,6 +53,9 @@ class ExtractFinder {
   // Appends the extract just made; false when the scan of the file must stop.
   bool StoreExtract();
 
+  bool blnFilterBlocks_ = false;  // a phrase check: blocks pass phraseFilter_ first
+  RawPhraseFilter phraseFilter_;
+  std::vector<char> readBuffer_;
   BlockText block_;
   std::vector<NextWholeWord> nextOccurrences_;  // one per search word
   std::int32_t lngSearchStart_ = 1;             // 1-based, in the block

@@ -12,6 +12,7 @@
 #include "report/HtmlReport.h"
 #include "report/TextReport.h"
 #include "search/FoundFileText.h"
+#include "search/PhraseCheckAhead.h"
 #include "search/Scoring.h"
 #include "search/SearchModule.h"
 
@@ -89,20 +90,29 @@ void SearchModule::ScoreAllOrPhrase(std::int16_t type, std::int32_t single) {
   finder_.strSearchWords = strSearchWords_;
   finder_.intSearchType = kExactPhrase;
   finder_.blnPhraseCheckOnly = true;
+  const auto scored = [&](std::int32_t k) { return single == 0 || k == single; };
+  std::vector<std::string> candidates;
+  if (type == kExactPhrase) {
+    for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
+      if (scored(k) && AllWordsScore(searchWordData_, std::size_t(k)) > 0) {
+        candidates.push_back(FullPathOf(k));
+      }
+    }
+  }
+  PhraseCheckAhead checks(std::move(candidates), finder_);
+  std::size_t candidate = 0;
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
-    if (single == 0 || k == single) {
+    if (scored(k)) {
       std::int16_t& score = index_.intFileScores[std::size_t(k)];
       score = AllWordsScore(searchWordData_, std::size_t(k));
       if (score > 0 && type == kExactPhrase) {
-        const std::string path = FullPathOf(k);
-        if (FileExists(path)) {
+        PhraseCheckAhead::Answer answer = checks.Take(candidate);
+        if (answer != PhraseCheckAhead::Answer::kMissing) {
           host.SetText("txbFiles", "Now searching file #" + std::to_string(k) + " for exact phrase.");
-          finder_.blnPhraseFound = false;
-          finder_.FindOccurrences(path);
-          if (!finder_.blnPhraseFound) score = 0;
-        } else {
-          score = 0;
+          if (answer == PhraseCheckAhead::Answer::kDocument) answer = checks.CheckDocument(candidate);
         }
+        if (answer != PhraseCheckAhead::Answer::kFound) score = 0;
+        ++candidate;
       }
       host.DoEvents();
       if (host.Flag("blnStop")) break;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,9 @@ TEST_F(ExtractFinderTest, ExactPhrases) {
       {"and a rose is a rose is a rose", {"rose", "is", "a", "rose"}, true},
       {"a rose is a tulip", {"rose", "is", "a", "rose"}, false},
       {"rose rose", {"rose", "rose"}, true},
+      {"so a rose is a rose", {"a", "rose", "is", "a", "rose"}, true},
+      {"to be or not to be", {"to", "be", "or", "not", "to", "be"}, true},
+      {"to be or not to go, to be", {"to", "be", "or", "not", "to", "be"}, false},
       {"one rose", {"rose", "rose"}, false},
       {"a single word", {"single"}, true},
       {"the OLD Garden wall", {"old", "garden"}, true},
@@ -144,10 +149,90 @@ TEST_F(ExtractFinderTest, ExactPhrases) {
       {"the gar\xE2\x80\x8F" "den old garden", {"garden", "old"}, true},
       {"the \xC4\x8D" "old garden", {"cold", "garden"}, true},
       {"the \xC3\x84\xC2\x8D" "old garden", {"cold", "garden"}, false},
+      {"the ol\xC2\x85" "d garden", {"old", "garden"}, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << c.text;
     EXPECT_EQ(ExtractsOf(c.text, {c.words, kExactPhrase}).size(), c.found ? 1u : 0u) << c.text;
+  }
+}
+
+// The end of a text, for a message.
+std::string Tail(const std::string& text) {
+  return testing::PrintToString(text.substr(text.size() > 60 ? text.size() - 60 : 0));
+}
+
+// The phrase check passes over blocks by their raw bytes; the extract scan reads every block in
+// full. Both must find the same phrases.
+TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> words;
+    bool found;
+  };
+  const std::vector<std::string> ih = {"interrupt", "handler"};
+  // The text after this begins the second block, in a tag that the first block opened.
+  const std::string tagOverBorder = std::string(4096 - 9, 'x') + " <a b=\"";
+  const Case cases[] = {
+      {"an interrupt</b> <i>handler", ih, true},
+      {"an interrupt<a href=\"<x>\">handler", ih, true},        // nested tags
+      {"an interrupt<a <b> c>handler", ih, true},
+      {"an interrupt<a <b> c handler", ih, false},              // a tag that does not end
+      {"an interrupt > handler", ih, true},
+      {std::string(4096 - 10, 'x') + " <a href=\"x\">interrupt handler", ih, true},
+      {tagOverBorder + "c\">interrupt handler", ih, true},
+      {"an interrupt&nbsp;handler", ih, true},
+      {"an interrupt&amp;handler", ih, true},
+      {"an interrupt&ab;handler", ih, true},                      // a short entity is blanked
+      {"an interrupt&abcdefgh;handler", ih, false},
+      {"an inter&amp;rupt handler", ih, false},
+      {"an interrupt\xC2\xA0handler", ih, true},
+      {"an interrupt\xE2\x80\x94handler", ih, true},
+      {"an interrupt\xC3\xA9 handler", ih, false},
+      {"an \xC3\xA9interrupt handler", ih, false},
+      {"an inter\xC2\x85rupt handler", ih, true},
+      {"an \xC4\x8Dinterrupt handler", ih, false},
+      {"an Interrupt HANDLER", ih, true},
+      {"an interrupt_handler", ih, true},
+      {"an interrupt-handler", ih, true},
+      {"an interrupt\r\n\thandler", ih, true},
+      {std::string("an interrupt\0handler", 21), ih, true},
+      {"interrupt handler", ih, true},
+      {"interrupts handler", ih, false},
+      {"interrupt handlers", ih, false},
+      {"an xinterrupt handler", ih, false},
+      {"an interrupt2 handler", ih, false},
+      {"2interrupt handler2", ih, true},                          // digits are no letters
+      {std::string(4096 - 14, 'x') + " interrupt handler", ih, false},  // across two blocks
+      {"call the interrupt <br>handler", {"the", "interrupt", "handler"}, true},
+      {"call the interrupt x handler", {"the", "interrupt", "handler"}, false},
+      {"and a rose is a rose", {"rose", "is", "a", "rose"}, true},
+      {"a rose is a rose", {"a", "rose"}, true},
+      {"the caf\xC3\xA9 au lait", {"caf\xE9", "au"}, true},
+      {"the caf&eacute; au lait", {"caf\xE9", "au"}, true},
+      {"the cafe au lait", {"caf\xE9", "au"}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << Tail(c.text);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, kExactPhrase}).empty(), !c.found) << Tail(c.text);
+  }
+  // Texts put together from pieces like those, some of them across a block border.
+  const std::string pieces[] = {
+      "interrupt", "Interrupt", "handler", "HANDLER", "rose", "is", "a", " ", " ", "  ", "<b>",
+      "</b>", "<a <b> c>", "<", ">", "&nbsp;", "&amp;", "&ab;", "&", ";", "\xC2\xA0", "\xC2\x85",
+      "\xC3\xA9", "\xC4\x8D", "\xE2\x80\x99", "\xE2\x80\x8F", "\xE2\x94\x80", "_", "-", "s", "x",
+      "2", "\r\n"};
+  const std::vector<std::string> phrases[] = {ih, {"rose", "is", "a", "rose"}, {"handler"}};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> count(1, 12);
+  std::uniform_int_distribution<std::size_t> lead(4096 - 40, 4096);
+  for (int i = 0; i < 1500; ++i) {
+    std::string text = i % 3 == 0 ? std::string(lead(random), 'y') : std::string();
+    for (int n = count(random); n > 0; --n) text += pieces[piece(random)];
+    const std::vector<std::string>& words = phrases[i % std::size(phrases)];
+    ASSERT_EQ(PhraseFound(text, words), !ExtractsOf(text, {words, kExactPhrase}).empty())
+        << Tail(text);
   }
 }
 
@@ -172,6 +257,32 @@ TEST_F(ExtractFinderTest, BlocksOfTheFile) {
   // Positions count on from block to block: 4097 + 1905 of 8192 is the eighth tenth.
   EXPECT_EQ(ExtractsOf(at(6000, " garden "), {{"garden"}, kAnyWord, 0}),
             Extracts({"7} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
+}
+
+// A file of `size` bytes: words of "x" and blanks, with `text` put in at `offset`.
+std::string FileWith(std::size_t size, std::size_t offset, const std::string& text) {
+  std::string file(size, 'x');
+  for (std::size_t i = 100; i < file.size(); i += 100) file[i] = ' ';
+  file.replace(offset, text.size(), text);
+  return file;
+}
+
+TEST_F(ExtractFinderTest, BlocksOfFilesReadManyBlocksAtATime) {
+  const std::size_t size = 300000;
+  // Blocks are cut every 4096 bytes through the whole file, also where one read ends and the
+  // next begins.
+  for (const std::size_t border : {std::size_t{16 * 4096}, std::size_t{64 * 4096}}) {
+    EXPECT_FALSE(PhraseFound(FileWith(size, border - 4, " old garden "), {"old", "garden"}));
+    EXPECT_TRUE(PhraseFound(FileWith(size, border + 2, " old garden "), {"old", "garden"}));
+    EXPECT_TRUE(PhraseFound(FileWith(size, border - 12, " old garden "), {"old", "garden"}));
+  }
+  EXPECT_TRUE(PhraseFound(FileWith(size, size - 12, " old garden "), {"old", "garden"}));
+  // Positions count on through the reads: 4096 * 70 + 1 + 500 of 300000 is the tenth tenth,
+  // limited to 9; 4096 * 20 + 1 + 500 is the third.
+  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 70 + 500, " garden "), {{"garden"}, kAnyWord, 0}),
+            Extracts({"9} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
+  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 20 + 500, " garden "), {{"garden"}, kAnyWord, 0}),
+            Extracts({"3} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
 }
 
 TEST_F(ExtractFinderTest, ALimitStopsTheScanAfterFourTimesItsExtractsAndOneMore) {

@@ -4,8 +4,11 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "SearchFixture.h"
+#include "ZipFile.h"
 #include "app/Language.h"
 #include "common/FileProc.h"
 
@@ -78,6 +81,56 @@ TEST_F(SearchRun, AnExactPhraseIsConfirmedInTheFile) {
     EXPECT_EQ(c.found.empty() ? Results() : module.result().strFilesFound[0],
               c.found.empty() ? "No file contains that phrase.\r\n" : c.found);
   }
+}
+
+// The candidate files of a phrase are checked on two threads; the search still meets them one
+// by one in the order of the files, a document among them included.
+TEST_F(SearchRun, ThePhraseIsCheckedInTheCandidatesInTheirOrder) {
+  std::set<std::string> holding;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "f" + std::to_string(10 + i) + ".txt";
+    Write(name, i % 3 == 0 ? "An old and green garden.\r\n" : "The old garden wall.\r\n");
+    if (i % 3 != 0) holding.insert(name);
+  }
+  WriteZip(top + "letter.docx",
+           {{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>An old garden</w:t></w:r>"
+                                  "</w:p></w:body></w:document>"}});
+  holding.insert("letter.docx");
+  Index();
+  std::filesystem::remove(top + "f11.txt");
+  holding.erase("f11.txt");
+  std::vector<std::string> searched;
+  host.onEvents = [&] {
+    const std::string text = Results();
+    if (text.starts_with("Now searching file #") && (searched.empty() || searched.back() != text)) {
+      searched.push_back(text);
+    }
+  };
+  EXPECT_EQ(Search("old garden", kExactPhrase), SearchOutcome::Ran);
+
+  std::vector<std::string> expected;
+  std::set<std::string> found;
+  const std::vector<std::string>& files = module.index().strFileList;
+  for (std::size_t k = 1; k < files.size(); ++k) {
+    if (files[k] != "f11.txt") {
+      expected.push_back("Now searching file #" + std::to_string(k) + " for exact phrase.");
+    }
+  }
+  for (std::int16_t v = 0; v < module.result().intNumFilesFound; ++v) {
+    found.insert(module.result().strFilesFound[std::size_t(v)]);
+  }
+  EXPECT_EQ(searched, expected);
+  EXPECT_EQ(found, holding);
+}
+
+TEST_F(SearchRun, StopEndsThePhraseCheck) {
+  for (char c = 'a'; c <= 't'; ++c) Write(std::string(1, c) + ".txt", "The old garden.\r\n");
+  Index();
+  host.onEvents = [&] {
+    if (Results().starts_with("Now searching file #")) host.SetFlag("blnStop", true);
+  };
+  EXPECT_EQ(Search("old garden", kExactPhrase), SearchOutcome::Ran);
+  EXPECT_EQ(module.result().intNumFilesFound, 1);
 }
 
 TEST_F(SearchRun, TheReportFollowsTheSearchWhenAskedFor) {

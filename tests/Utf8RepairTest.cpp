@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovl {
 namespace {
@@ -157,6 +158,53 @@ TEST(Utf8Repair, SweepsAgreeWithTheStepByStepRepairs) {
     for (int n = length(random); n > 0; --n) text += static_cast<char>(alphabet[pick(random)]);
     ASSERT_EQ(Latin(text), LiteralRepairUtf8Latin(text)) << testing::PrintToString(text);
     ASSERT_EQ(Punctuation(text), LiteralRepairUtf8Punctuation(text))
+        << testing::PrintToString(text);
+  }
+}
+
+// The maximal runs of ASCII letters of a text, in order.
+std::vector<std::string> AsciiLetterRuns(const std::string& text) {
+  std::vector<std::string> runs;
+  bool inRun = false;
+  for (const char c : text) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter && !inRun) runs.emplace_back();
+    if (letter) runs.back() += c;
+    inRun = letter;
+  }
+  return runs;
+}
+
+TEST(Utf8Repair, TextsWhoseAsciiLettersTheRepairsKeep) {
+  struct Case {
+    std::string text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"plain text", true},
+      {"a\xC2\xA0" "b", true},           // a no-break blank becomes one character
+      {"it\xE2\x80\x99s", true},         // a quote mark becomes "'"
+      {"ol\xC2\x85" "d", false},          // the pair is removed: "old"
+      {"\xC4\x8D" "old", false},          // "cold"
+      {"\xC3\x84\x8D" "old", false},      // C3 84 becomes C4, then "cold"
+      {"\xC3\xA9t\xC3\xA9", false},
+      {"gar\xE2\x80\x8F" "den", false},  // an unlisted mark is removed: "garden"
+      {"garden\xE2\x80", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RepairsMakeNoAsciiLetters(c.text), c.kept) << testing::PrintToString(c.text);
+  }
+  // Where it says so, the repaired text has the same runs of ASCII letters.
+  const unsigned char alphabet[] = {0xC2, 0xC3, 0xC4, 0x8D, 0x81, 0x9F, 0xA0, 0xA9, 0xBF, 'O',
+                                    'a',  0xE2, 0x80, 0x99, 0x94, 0x8F, 0x84, ' ', 'b'};
+  std::mt19937 random(99);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
+  std::uniform_int_distribution<int> length(0, 14);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += static_cast<char>(alphabet[pick(random)]);
+    if (!RepairsMakeNoAsciiLetters(text)) continue;
+    ASSERT_EQ(AsciiLetterRuns(Punctuation(Latin(text))), AsciiLetterRuns(text))
         << testing::PrintToString(text);
   }
 }
