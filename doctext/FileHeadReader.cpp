@@ -1,6 +1,7 @@
 #include "doctext/FileHeadReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/FileProc.h"
 #include "doctext/DocxDetect.h"
 
 namespace tovl {
@@ -15,6 +17,7 @@ namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = 8 * 1024;
+constexpr std::size_t kKeptCapacity = 1 << 20;
 
 }  // namespace
 
@@ -24,9 +27,10 @@ void FileHeadReader::Forget() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   path_.clear();
+  // A buffer that a long line made large is given back.
+  if (bytes_.capacity() > kKeptCapacity) std::string().swap(bytes_);
   bytes_.clear();
   atEnd_ = false;
-  readError_ = 0;
 }
 
 FileTextAccess FileHeadReader::Access() {
@@ -41,16 +45,25 @@ FileTextAccess FileHeadReader::Access() {
             if (!Open(path, error)) return std::nullopt;
             return Head(size);
           },
-          [this](const std::string& path) { return IsFile(path); }};
+          [this](const std::string& path) { return IsRegularFile(path); }};
 }
 
-bool FileHeadReader::IsFile(const std::string& path) {
+bool FileHeadReader::Exists(const std::string& path) {
   std::string error;
-  if (Open(path, error)) return regular_;
-  // A file that cannot be opened (no permission to read it) may still be there.
-  if (openError_ == ENOENT || openError_ == ENOTDIR) return false;
+  if (Open(path, error)) return kind_ != Kind::kFolder;
+  return OpenFailureLeavesAFile() && FileExists(path);
+}
+
+bool FileHeadReader::IsRegularFile(const std::string& path) {
+  std::string error;
+  if (Open(path, error)) return kind_ == Kind::kRegular;
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return OpenFailureLeavesAFile() && std::filesystem::is_regular_file(path, ignored);
+}
+
+// Whether the file that could not be opened may still be there (not readable by this user).
+bool FileHeadReader::OpenFailureLeavesAFile() const {
+  return openError_ != ENOENT && openError_ != ENOTDIR;
 }
 
 // Starts reading `path` again from its first line, keeping what was read of it; false with the
@@ -66,9 +79,12 @@ bool FileHeadReader::Open(const std::string& path, std::string& error) {
     return false;
   }
   path_ = path;
-  // The first block is read at once; a folder or a pipe cannot give it.
-  ReadMore();
-  regular_ = readError_ != EISDIR && readError_ != ESPIPE;
+  struct stat status {};
+  const bool known = ::fstat(fd_, &status) == 0;
+  kind_ = !known                     ? Kind::kOther
+          : S_ISREG(status.st_mode) ? Kind::kRegular
+          : S_ISDIR(status.st_mode) ? Kind::kFolder
+                                    : Kind::kOther;
   return true;
 }
 
@@ -102,11 +118,11 @@ bool FileHeadReader::ReadLine(std::size_t& pos, std::string& line) {
 }
 
 bool FileHeadReader::ReadMore() {
-  if (atEnd_ || fd_ < 0) return false;
+  // Only regular files are read: a device or a pipe in a found file's place may never end.
+  if (atEnd_ || fd_ < 0 || kind_ != Kind::kRegular) return false;
   const std::size_t old = bytes_.size();
   bytes_.resize(old + kBlockSize);
   const ssize_t got = ::pread(fd_, bytes_.data() + old, kBlockSize, static_cast<off_t>(old));
-  readError_ = got < 0 ? errno : 0;
   bytes_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
   atEnd_ = got <= 0;
   return got > 0;

@@ -18,14 +18,19 @@ class FileHeadReader {
 
   // What the finders take; it reads through this object, which must outlive its use.
   FileTextAccess Access();
-  // Whether a regular file is at the path. The file is opened to find out and stays open for
-  // the reads that follow, so that a file listed costs one opening.
-  bool IsFile(const std::string& path);
+  // Whether a file (anything but a folder) is at the path, as FileExists tells it, and whether
+  // a regular file is. The file is opened to find out and stays open for the reads that follow,
+  // so that a file listed costs one opening.
+  bool Exists(const std::string& path);
+  bool IsRegularFile(const std::string& path);
   // Closes the file and drops its bytes; the next use reads afresh.
   void Forget();
 
  private:
+  enum class Kind { kRegular, kFolder, kOther };
+
   bool Open(const std::string& path, std::string& error);
+  bool OpenFailureLeavesAFile() const;
   std::string_view Head(std::size_t size);
   bool ReadLine(std::size_t& pos, std::string& line);
   bool ReadMore();
@@ -33,8 +38,7 @@ class FileHeadReader {
   std::string path_;
   int fd_ = -1;
   int openError_ = 0;
-  int readError_ = 0;
-  bool regular_ = false;
+  Kind kind_ = Kind::kOther;
   std::string bytes_;
   bool atEnd_ = false;
 };

@@ -60,6 +60,8 @@ void SearchModule::RunSearch() {
   }
   if (quit_) return;
   CollectFilesFound();
+  // Nothing of the files looked at is kept to the next search.
+  fileHead_.Forget();
   FinishSearch();
 }
 
@@ -162,7 +164,7 @@ void SearchModule::CollectFilesFound() {
   }
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
     // The file is opened once, to see that it is still there and to read its title.
-    if (index_.intFileScores[std::size_t(k)] >= 1 && fileHead_.IsFile(FullPathOf(k))) {
+    if (index_.intFileScores[std::size_t(k)] >= 1 && fileHead_.Exists(FullPathOf(k))) {
       result_.strFilesFound[std::size_t(found)] = index_.strFileList[std::size_t(k)];
       if (!ListFileFound(found)) break;
       if (++found == intMaxNumFilesFound) break;
@@ -213,6 +215,7 @@ bool SearchModule::ListFileFound(std::int16_t k) {
     fileHead_.Forget();
     return true;
   } catch (const std::bad_alloc&) {
+    fileHead_.Forget();
     MsgBox("Error 7: Out of memory", MsgButtons::OK, MsgIcon::Exclamation, "Error");
     Host& host = CurrentHost();
     std::string text = host.Text("txbFiles");

@@ -1,6 +1,8 @@
 #include "doctext/HtmlTitle.h"
 #include "doctext/FileHeadReader.h"
 
+#include "common/FileProc.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <iterator>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovl {
@@ -144,30 +147,42 @@ TEST_F(HtmlTitle, MissingFilesAndDocxDocuments) {
             "Not HTML file");
 }
 
-// The program's reader finds out whether a file is there by opening it, and keeps it open.
+// The program's reader finds out whether a file is there by opening it, and keeps it open; a
+// pipe or a device in a file's place is there, but is never read.
 TEST_F(HtmlTitle, TheProgramsReaderTellsWhatIsNoFile) {
   std::filesystem::create_directories(folder_ / "folder.htm");
   const std::string page = Write("page.htm", "<title>Here</title>\r\n");
   const std::string unreadable = Write("locked.htm", "<title>Locked</title>\r\n");
   std::filesystem::permissions(unreadable, std::filesystem::perms::none);
   const bool canReadAnyway = ::access(unreadable.c_str(), R_OK) == 0;  // as root
+  const std::string pipe = (folder_ / "pipe.htm").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string device = (folder_ / "zero.htm").string();
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string denied = canReadAnyway ? "" : "Error: Permission denied";
   struct Case {
     std::string path;
-    bool isFile;
+    bool exists;
     std::string title;
+    std::string description;
   };
   const Case cases[] = {
-      {(folder_ / "gone.htm").string(), false, "File not found"},
-      {(folder_ / "folder.htm").string(), false, "File not found"},
-      {(folder_ / "page.htm" / "x.htm").string(), false, "File not found"},
-      {page, true, "Here"},
-      {unreadable, true, canReadAnyway ? "Locked" : "Error: Permission denied"},
+      {(folder_ / "gone.htm").string(), false, "File not found", "File not found"},
+      {(folder_ / "folder.htm").string(), false, "File not found", "File not found"},
+      {(folder_ / "page.htm" / "x.htm").string(), false, "File not found", "File not found"},
+      {page, true, "Here", ""},
+      {unreadable, true, canReadAnyway ? "Locked" : denied, denied},
+      {pipe, true, "File not found", "File not found"},
+      {device, true, "File not found", "File not found"},
   };
   FileHeadReader head;
   for (const Case& c : cases) {
     std::string firstLine;
-    EXPECT_EQ(head.IsFile(c.path), c.isFile) << c.path;
+    EXPECT_EQ(head.Exists(c.path), c.exists) << c.path;
+    EXPECT_EQ(head.Exists(c.path), FileExists(c.path)) << c.path;
     EXPECT_EQ(GetHtmlTitle(c.path, firstLine, 80, head.Access()), c.title) << c.path;
+    EXPECT_EQ(GetMetaDescription(c.path, "description", 6144, head.Access()), c.description)
+        << c.path;
     head.Forget();
   }
 }
