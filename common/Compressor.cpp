@@ -1,6 +1,6 @@
 #include "common/Compressor.h"
 
-// For the stable output buffer of a head's expansion.
+// For the stable output buffer of a head's expansion and the frame header's fields.
 #define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 #include <zstd_errors.h>
@@ -120,19 +120,17 @@ std::int32_t Expand(InputFile& input, Output& output) {
 
 // Whether the frame that begins the mapped file ends exactly where the file does, from the
 // frame's header and its block headers; the results of ExpandFile for a cut or damaged frame.
-// The block headers are read from the file: looking at them through the mapping would take in
-// a page of it for every three bytes.
+// The block headers are read from the file: looking at them through the mapping would touch a
+// page of it for every three bytes, and the first touch of a page costs more than a read.
 std::int32_t CheckFrameSize(const MappedFile& file) {
   const std::string_view bytes = file.Bytes();
-  const std::size_t headerSize = ZSTD_frameHeaderSize(bytes.data(), bytes.size());
-  if (ZSTD_isError(headerSize)) {
-    return ZSTD_getErrorCode(headerSize) == ZSTD_error_srcSize_wrong ? kTruncatedFile : kCorruptedFile;
-  }
-  constexpr unsigned char kChecksumFlag = 0x04;  // in the frame header's descriptor byte
-  const bool checksum = (static_cast<unsigned char>(bytes[4]) & kChecksumFlag) != 0;
+  ZSTD_frameHeader frame{};
+  const std::size_t needed = ZSTD_getFrameHeader(&frame, bytes.data(), bytes.size());
+  if (ZSTD_isError(needed)) return kCorruptedFile;
+  if (needed > 0) return kTruncatedFile;
   constexpr std::uint32_t kRle = 1;
   constexpr std::uint32_t kReserved = 3;
-  std::uint64_t end = headerSize;
+  std::uint64_t end = frame.headerSize;
   for (bool last = false; !last;) {
     unsigned char header[3];
     if (file.ReadAt(end, header, sizeof header) != sizeof header) return kTruncatedFile;
@@ -143,7 +141,7 @@ std::int32_t CheckFrameSize(const MappedFile& file) {
     end += sizeof header + (type == kRle ? 1 : value >> 3);
     if (end > bytes.size()) return kTruncatedFile;
   }
-  if (checksum) end += 4;
+  if (frame.checksumFlag != 0) end += 4;
   if (end > bytes.size()) return kTruncatedFile;
   return end == bytes.size() ? kCompressorOk : kCorruptedFile;
 }

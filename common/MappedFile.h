@@ -1,6 +1,7 @@
 #pragma once
-// A whole file mapped into memory for reading, its pages taken in at once, and kept open for
-// reads of a few bytes here and there, which cost less than taking in a page of the mapping.
+// A whole file mapped into memory for reading, its pages mapped at once, and kept open for
+// reads of a few bytes here and there, which cost less than the first touch of a page of the
+// mapping.
 #include <cstddef>
 #include <cstdint>
 #include <string>

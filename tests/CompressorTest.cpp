@@ -266,11 +266,17 @@ TEST_F(Compressor, AHeadIsRefusedExactlyWhenTheFrameIsCutOrDamaged) {
   for (int i = 0; i < 60; ++i) {
     variants.push_back(compressed.substr(0, random() % compressed.size()));
     std::string damaged = compressed;
-    damaged[6 + random() % (compressed.size() - 6)] ^= static_cast<char>(1 << (random() % 8));
+    damaged[4 + random() % (compressed.size() - 4)] ^= static_cast<char>(1 << (random() % 8));
     variants.push_back(damaged);
   }
   for (std::size_t cut = 1; cut <= 8; ++cut) {
     variants.push_back(compressed.substr(0, compressed.size() - cut));
+  }
+  // Every bit of the frame header's descriptor (the reserved bit among them).
+  for (int bit = 0; bit < 8; ++bit) {
+    std::string damaged = compressed;
+    damaged[4] ^= static_cast<char>(1 << bit);
+    variants.push_back(damaged);
   }
   variants.push_back(compressed + "x");
   variants.push_back(compressed);
