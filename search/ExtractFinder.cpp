@@ -55,7 +55,7 @@ void ExtractFinder::Clear() {
   intNumExtracts = 0;
 }
 
-void ExtractFinder::FindOccurrences(const std::string& path) {
+void ExtractFinder::StartScan() {
   Clear();
   lngTextPosition_ = 1;
   intPositionClass_ = 0;
@@ -63,7 +63,11 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
   nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
   blnFilterBlocks_ = blnPhraseCheckOnly && intSearchType == kExactPhrase;
   if (blnFilterBlocks_) phraseFilter_ = RawPhraseFilter(strSearchWords);
+}
+
+void ExtractFinder::FindOccurrences(const std::string& path) {
   if (IsDocxFile(path)) {
+    StartScan();
     std::string text;
     std::string error;
     const std::int32_t code = DocxToText(path, text, error);
@@ -75,6 +79,11 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
     ScanBlocks(text.data(), text.size());
     return;
   }
+  FindOccurrencesInBytes(path);
+}
+
+void ExtractFinder::FindOccurrencesInBytes(const std::string& path) {
+  StartScan();
   InputFile file;
   int error = 0;
   if (!file.Open(path, error)) return;

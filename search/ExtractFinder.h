@@ -35,10 +35,15 @@ class ExtractFinder {
   // ("rose is a rose") is found. A file ends its scan once it has given more than
   // intExtractScanFactor * intMaxNumExtracts extracts, or 32767.
   void FindOccurrences(const std::string& path);
+  // Scans the file's bytes as they are, never as a DOCX document: nothing of it reaches the
+  // host, so another thread may call it.
+  void FindOccurrencesInBytes(const std::string& path);
   // Empties the extract list.
   void Clear();
 
  private:
+  // Sets the scan of a file going.
+  void StartScan();
   // Scans the blocks of the next bytes of the text (blanking their markup in place); false
   // when the scan of the file must stop.
   bool ScanBlocks(char* bytes, std::size_t count);

@@ -1,5 +1,7 @@
 #include "search/PhraseCheckAhead.h"
 
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "common/FileProc.h"
@@ -12,16 +14,12 @@ constexpr int kNotKnown = 0;
 
 using Answer = PhraseCheckAhead::Answer;
 
-Answer PhraseIn(const std::string& path, ExtractFinder& finder) {
-  finder.blnPhraseFound = false;
-  finder.FindOccurrences(path);
-  return finder.blnPhraseFound ? Answer::kFound : Answer::kNotFound;
-}
-
 Answer Check(const std::string& path, ExtractFinder& finder) {
   if (!FileExists(path)) return Answer::kMissing;
-  if (IsDocxFile(path)) return Answer::kDocument;
-  return PhraseIn(path, finder);
+  if (IsDocxFile(path)) return Answer::kCheckHere;
+  finder.blnPhraseFound = false;
+  finder.FindOccurrencesInBytes(path);
+  return finder.blnPhraseFound ? Answer::kFound : Answer::kNotFound;
 }
 
 }  // namespace
@@ -31,7 +29,12 @@ PhraseCheckAhead::PhraseCheckAhead(std::vector<std::string> paths, ExtractFinder
   helperFinder_.strSearchWords = finder.strSearchWords;
   helperFinder_.intSearchType = finder.intSearchType;
   helperFinder_.blnPhraseCheckOnly = finder.blnPhraseCheckOnly;
-  if (paths_.size() > 1) helper_ = std::thread(&PhraseCheckAhead::CheckAhead, this);
+  if (paths_.size() < 2) return;
+  try {
+    helper_ = std::thread(&PhraseCheckAhead::CheckAhead, this);
+  } catch (const std::system_error&) {
+    // Without a second thread the search checks every file itself.
+  }
 }
 
 PhraseCheckAhead::~PhraseCheckAhead() {
@@ -39,7 +42,11 @@ PhraseCheckAhead::~PhraseCheckAhead() {
   if (helper_.joinable()) helper_.join();
 }
 
-Answer PhraseCheckAhead::CheckDocument(std::size_t i) { return PhraseIn(paths_[i], finder_); }
+Answer PhraseCheckAhead::CheckHere(std::size_t i) {
+  finder_.blnPhraseFound = false;
+  finder_.FindOccurrences(paths_[i]);
+  return finder_.blnPhraseFound ? Answer::kFound : Answer::kNotFound;
+}
 
 Answer PhraseCheckAhead::Take(std::size_t i) {
   while (answers_[i].load() == kNotKnown) {
@@ -51,9 +58,17 @@ Answer PhraseCheckAhead::Take(std::size_t i) {
 bool PhraseCheckAhead::CheckNext(ExtractFinder& finder) {
   const std::size_t i = next_++;
   if (i >= paths_.size()) return false;
-  answers_[i] = static_cast<int>(Check(paths_[i], finder));
+  Answer answer = Answer::kCheckHere;
+  bool checked = true;
+  try {
+    answer = Check(paths_[i], finder);
+  } catch (const std::bad_alloc&) {
+    // The file is left to the search's thread, where running out of memory is told.
+    checked = false;
+  }
+  answers_[i] = static_cast<int>(answer);
   answers_[i].notify_all();
-  return true;
+  return checked;
 }
 
 void PhraseCheckAhead::CheckAhead() {

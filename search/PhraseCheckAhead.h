@@ -16,7 +16,7 @@ namespace tovl {
 
 class PhraseCheckAhead {
  public:
-  enum class Answer { kMissing = 1, kFound, kNotFound, kDocument };
+  enum class Answer { kMissing = 1, kFound, kNotFound, kCheckHere };
 
   // The candidates' full paths in file order; the finder is set up for the phrase check and
   // belongs to the search's thread. The helper starts at once when there are two files or more.
@@ -27,13 +27,15 @@ class PhraseCheckAhead {
   ~PhraseCheckAhead();
 
   // The answer for candidate i, the candidates taken in order: the file is missing, holds the
-  // phrase or not, or is a document that the caller checks itself.
+  // phrase or not, or is left to the caller (a document, or a file the helper ran out of memory
+  // on).
   Answer Take(std::size_t i);
-  // Checks the document that candidate i is, on the caller's thread: kFound or kNotFound.
-  Answer CheckDocument(std::size_t i);
+  // Checks candidate i on the caller's thread: kFound or kNotFound.
+  Answer CheckHere(std::size_t i);
 
  private:
-  // Checks the next candidate nobody has taken yet; false when none is left.
+  // Checks the next candidate nobody has taken yet; false when none is left or the check ran
+  // out of memory.
   bool CheckNext(ExtractFinder& finder);
   void CheckAhead();
 

@@ -111,7 +111,7 @@ void SearchModule::ScoreAllOrPhrase(std::int16_t type, std::int32_t single) {
         PhraseCheckAhead::Answer answer = checks.Take(candidate);
         if (answer != PhraseCheckAhead::Answer::kMissing) {
           host.SetText("txbFiles", "Now searching file #" + std::to_string(k) + " for exact phrase.");
-          if (answer == PhraseCheckAhead::Answer::kDocument) answer = checks.CheckDocument(candidate);
+          if (answer == PhraseCheckAhead::Answer::kCheckHere) answer = checks.CheckHere(candidate);
         }
         if (answer != PhraseCheckAhead::Answer::kFound) score = 0;
         ++candidate;
