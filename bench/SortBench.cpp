@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/BinarySearch.h"
 #include "common/QuickSort.h"
+#include "search/LoadedIndex.h"
 
 namespace tovl {
 namespace {
@@ -43,13 +43,7 @@ void SortAscendingExFolded(benchmark::State& state) {
 }
 BENCHMARK(SortAscendingExFolded)->Unit(benchmark::kMillisecond);
 
-struct LexiconEntry {
-  std::string strWord;
-  std::int32_t lngWordNumber;
-  unsigned char bytCount;
-};
-
-void BinarySearchRecordsInLexicon(benchmark::State& state) {
+void FindWordRowInLexicon(benchmark::State& state) {
   constexpr std::int32_t lngNumWords = 100000;
   std::mt19937 random(2);
   std::vector<std::string> words = {""};
@@ -57,18 +51,17 @@ void BinarySearchRecordsInLexicon(benchmark::State& state) {
     words.push_back(RandomName(random, 3 + static_cast<int>(random() % 9)));
   }
   SortAscending(words, 1, lngNumWords);
-  std::vector<LexiconEntry> lexicon;
-  for (std::int32_t k = 0; k <= lngNumWords; ++k) lexicon.push_back({words[k], k, 0});
+  LoadedIndex index;
+  for (std::int32_t k = 1; k <= lngNumWords; ++k) index.AddWord(words[k], k);
+  index.lngNumWords = lngNumWords;
 
   std::int32_t k = 0;
   for (auto _ : state) {
-    std::int32_t position = 0;
     k = k % lngNumWords + 1;
-    benchmark::DoNotOptimize(BinarySearchRecords(words[k], lexicon, lngNumWords, position));
-    benchmark::DoNotOptimize(position);
+    benchmark::DoNotOptimize(index.FindWordRow(words[k]));
   }
 }
-BENCHMARK(BinarySearchRecordsInLexicon);
+BENCHMARK(FindWordRowInLexicon);
 
 }  // namespace
 }  // namespace tovl

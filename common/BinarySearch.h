@@ -71,13 +71,4 @@ inline bool BinarySearchStrings(std::string_view target, const std::vector<std::
   });
 }
 
-// Key of position i: records[i].strWord (lexicon records).
-template <class Record>
-bool BinarySearchRecords(std::string_view target, const std::vector<Record>& records,
-                         std::int32_t n, std::int32_t& lngPosition) {
-  return BinarySearchKeys(target, n, lngPosition, [&](std::int32_t i) {
-    return std::string_view(records[static_cast<std::size_t>(i)].strWord);
-  });
-}
-
 }  // namespace tovl

@@ -65,12 +65,6 @@ bool AnySet(const unsigned char (&marks)[kStride]) {
   return any != 0;
 }
 
-bool HasByteAbove127(std::string_view block) {
-  unsigned char all = 0;
-  for (const char c : block) all |= Byte(c);
-  return all > 127;
-}
-
 // Without "&" and bytes above 127 a block's match text has no letter above 127.
 bool IsPlain(std::string_view block) {
   return std::none_of(block.begin(), block.end(),
@@ -108,7 +102,7 @@ RawPhraseFilter::RawPhraseFilter(const std::vector<std::string>& words) : words_
 // of it as MayBeginAt follows it.
 bool RawPhraseFilter::MayHold(std::string_view block) const {
   if (!asciiWords_) return !(nonAsciiWord_ && IsPlain(block));
-  return AnyStartMayBegin(block) || (HasByteAbove127(block) && !RepairsMakeNoAsciiLetters(block));
+  return AnyStartMayBegin(block) || (MayNeedUtf8Repair(block) && !RepairsMakeNoAsciiLetters(block));
 }
 
 bool RawPhraseFilter::AnyStartMayBegin(std::string_view block) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/QuickSort.h"
+#include "search/LoadedIndex.h"
 
 namespace tovl {
 namespace {
@@ -62,25 +63,17 @@ TEST(BinarySearch, StartCharacterSearchesTheKeyFromThere) {
   EXPECT_EQ(position, -3);
 }
 
-struct LoadedLexiconEntry {
-  std::string strWord;
-  std::int32_t lngRow;
-};
-
 TEST(BinarySearch, AccentedWordSortedBySharedOrderIsFoundAfterTheLetterZ) {
   Strings words = {strUnused, "zebra", "\xE9" "cole", "apple", "zoo", "mango"};
   SortAscending(words, 1, 5);
   ASSERT_EQ(words[5], "\xE9" "cole");
 
-  std::vector<LoadedLexiconEntry> lexicon = {{strUnused, 0}};
-  for (std::int32_t i = 1; i <= 5; ++i) lexicon.push_back({words[i], 10 * i});
-  std::int32_t position = 0;
-  EXPECT_TRUE(BinarySearchRecords("\xE9" "cole", lexicon, 5, position));
-  EXPECT_EQ(lexicon[position].lngRow, 50);
-  EXPECT_TRUE(BinarySearchRecords("mango", lexicon, 5, position));
-  EXPECT_EQ(lexicon[position].lngRow, 20);
-  EXPECT_FALSE(BinarySearchRecords("\xE8re", lexicon, 5, position));
-  EXPECT_EQ(position, -5);
+  LoadedIndex index;
+  for (std::int32_t i = 1; i <= 5; ++i) index.AddWord(words[i], 10 * i);
+  index.lngNumWords = 5;
+  EXPECT_EQ(index.FindWordRow("\xE9" "cole"), 50);
+  EXPECT_EQ(index.FindWordRow("mango"), 20);
+  EXPECT_EQ(index.FindWordRow("\xE8re"), -1);
 }
 
 TEST(BinarySearch, RandomSortedArraysAgreeWithTheirOrder) {
