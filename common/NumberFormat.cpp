@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/Cp1252.h"
+
 namespace tovl {
 
 namespace {
@@ -33,8 +35,9 @@ NumberFormat NumberFormatOf(std::string_view decimalPoint, std::string_view thou
   if (decimalPoint.size() == 1 && IsAscii(decimalPoint[0])) format.chrDecimalSign = decimalPoint[0];
   const bool grouped = !grouping.empty() && grouping[0] > 0 && !thousandsSeparator.empty();
   if (grouped) {
-    const bool ascii = thousandsSeparator.size() == 1 && IsAscii(thousandsSeparator[0]);
-    format.chrThousandsSeparator = ascii ? thousandsSeparator[0] : '\xA0';
+    const std::string separator = Utf8ToCp1252(thousandsSeparator);
+    const bool known = separator.size() == 1 && (separator != "?" || thousandsSeparator == "?");
+    format.chrThousandsSeparator = known ? separator[0] : '\xA0';
   }
   return format;
 }

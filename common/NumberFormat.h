@@ -13,9 +13,9 @@ struct NumberFormat {
 };
 
 // The format of a numeric locale, from its decimal point, thousands separator and grouping as
-// the locale writes them. Numbers are grouped by threes whenever the locale groups at all. A
-// separator outside ASCII (a UTF-8 locale's no-break spaces) becomes the no-break space of the
-// code page.
+// the locale writes them (UTF-8 in a UTF-8 locale). Numbers are grouped by threes whenever the
+// locale groups at all. The separator is its character of the code page (U+2019 is 0x92); one
+// the code page lacks (a narrow no-break space) becomes the code page's no-break space.
 NumberFormat NumberFormatOf(std::string_view decimalPoint, std::string_view thousandsSeparator,
                             std::string_view grouping);
 

@@ -37,6 +37,8 @@ TEST_F(Formatting, TakesDecimalSignAndSeparatorFromTheLocale) {
       {".", ",", "", {'.', '\0'}},                // the locale does not group
       {".", "", "\3", {'.', '\0'}},               // nor without a separator (the C locale)
       {",", "\xE2\x80\xAF", "\3", {',', '\xA0'}},  // a UTF-8 narrow no-break space
+      {",", "\xC2\xA0", "\3", {',', '\xA0'}},      // a UTF-8 no-break space
+      {".", "\xE2\x80\x99", "\3", {'.', '\x92'}},  // a UTF-8 right single quotation mark
       {"\xD9\xAB", ",", "\3", {'.', ','}},        // a decimal sign outside ASCII is not taken
   };
   for (const Case& c : cases) {
