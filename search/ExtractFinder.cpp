@@ -91,6 +91,7 @@ void ExtractFinder::FindOccurrencesInBytes(const std::string& path) {
   // The file is read many blocks at a time into a buffer kept from file to file.
   if (readBuffer_.empty()) readBuffer_.resize(kReadSize);
   for (;;) {
+    if (blnAbandon != nullptr && blnAbandon->load()) return;
     const std::ptrdiff_t count = file.Read(readBuffer_.data(), readBuffer_.size());
     if (count <= 0 || !ScanBlocks(readBuffer_.data(), static_cast<std::size_t>(count)) ||
         static_cast<std::size_t>(count) < readBuffer_.size()) {

@@ -3,6 +3,7 @@
 // places where the search words occur as whole words. In phrase-check mode it only tells whether
 // the exact phrase occurs; otherwise it collects an extract of the text around each occurrence,
 // the search words in bold.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class ExtractFinder {
   std::int16_t intMaxNumExtracts = -1;      // -1 = no limit
   bool blnPhraseCheckOnly = false;
   bool blnPhraseFound = false;  // cleared by the caller before a phrase check
+  // Set from another thread to end a scan of bytes between two reads (what it found then is
+  // not to be used).
+  const std::atomic<bool>* blnAbandon = nullptr;
 
   // Extracts of the file last scanned, each "D} ... text ...", D the tenth of the file.
   std::vector<std::string> strExtracts;

@@ -29,6 +29,7 @@ PhraseCheckAhead::PhraseCheckAhead(std::vector<std::string> paths, ExtractFinder
   helperFinder_.strSearchWords = finder.strSearchWords;
   helperFinder_.intSearchType = finder.intSearchType;
   helperFinder_.blnPhraseCheckOnly = finder.blnPhraseCheckOnly;
+  helperFinder_.blnAbandon = &stop_;
   if (paths_.size() < 2) return;
   try {
     helper_ = std::thread(&PhraseCheckAhead::CheckAhead, this);

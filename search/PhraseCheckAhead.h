@@ -23,7 +23,7 @@ class PhraseCheckAhead {
   PhraseCheckAhead(std::vector<std::string> paths, ExtractFinder& finder);
   PhraseCheckAhead(const PhraseCheckAhead&) = delete;
   PhraseCheckAhead& operator=(const PhraseCheckAhead&) = delete;
-  // Stops the helper after the file it is checking.
+  // Stops the helper, within the file it is checking.
   ~PhraseCheckAhead();
 
   // The answer for candidate i, the candidates taken in order: the file is missing, holds the
