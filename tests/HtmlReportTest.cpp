@@ -135,10 +135,7 @@ TEST_F(HtmlReportTest, TheQueryTableTellsWhatWasSearched) {
   };
   Found("x.htm", "nothing", "Title");
   for (const Case& c : cases) {
-    form.txbSearchWords = c.typed;
-    words = c.words;
-    intNumFilesInIndex = c.filesInIndex;
-    form.optSearchSingleFile = c.singleFile;
+    Searched(c.typed, c.words, c.filesInIndex, c.singleFile);
     const std::string page = Report();
     const std::string wordsRow = std::string("<td colspan=\"3\" align=\"left\"><b>") + c.typed +
                                  "</b></td></tr>\r\n";

@@ -47,6 +47,16 @@ class ReportTest : public TempFolderTest {
     result.strFileDescriptions[k] = description;
   }
 
+  // The search the report's header tells of: the words as typed and as searched, the size of
+  // the index and whether one file was searched.
+  void Searched(const std::string& typed, const std::vector<std::string>& searchWords,
+                std::int16_t filesInIndex, bool singleFile) {
+    form.txbSearchWords = typed;
+    words = searchWords;
+    intNumFilesInIndex = filesInIndex;
+    form.optSearchSingleFile = singleFile;
+  }
+
   ReportInput Input() {
     return ReportInput{form, words, intNumFilesInIndex, result, intMaxNumExtracts, finder};
   }

@@ -107,10 +107,7 @@ TEST_F(TextReportTest, TheHeaderTellsWhatWasSearched) {
   };
   Found("x.htm", "nothing", "Title");
   for (const Case& c : cases) {
-    form.txbSearchWords = c.typed;
-    words = c.words;
-    intNumFilesInIndex = c.filesInIndex;
-    form.optSearchSingleFile = c.singleFile;
+    Searched(c.typed, c.words, c.filesInIndex, c.singleFile);
     EXPECT_EQ(Report(), c.header + "Title\r\n" + temp_.Path() +
                             "x.htm\r\n\r\nAll occurrences are displayed.\r\n")
         << c.what;
