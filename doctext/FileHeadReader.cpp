@@ -21,9 +21,21 @@ constexpr std::size_t kKeptCapacity = 1 << 20;
 
 }  // namespace
 
-FileHeadReader::~FileHeadReader() { Forget(); }
+FileHeadReader::~FileHeadReader() { Close(); }
+
+void FileHeadReader::ReadAhead(std::vector<std::string> paths) {
+  aheadPaths_ = std::move(paths);
+  aheadNext_ = 0;
+  ahead_.Read(aheadPaths_, kBlockSize);
+}
 
 void FileHeadReader::Forget() {
+  Close();
+  aheadPaths_.clear();
+  aheadNext_ = 0;
+}
+
+void FileHeadReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   path_.clear();
@@ -50,13 +62,13 @@ FileTextAccess FileHeadReader::Access() {
 
 bool FileHeadReader::Exists(const std::string& path) {
   std::string error;
-  if (Open(path, error)) return kind_ != Kind::kFolder;
+  if (Open(path, error)) return kind_ != FileHead::Kind::kFolder;
   return OpenFailureLeavesAFile() && FileExists(path);
 }
 
 bool FileHeadReader::IsRegularFile(const std::string& path) {
   std::string error;
-  if (Open(path, error)) return kind_ == Kind::kRegular;
+  if (Open(path, error)) return kind_ == FileHead::Kind::kRegular;
   std::error_code ignored;
   return OpenFailureLeavesAFile() && std::filesystem::is_regular_file(path, ignored);
 }
@@ -69,23 +81,32 @@ bool FileHeadReader::OpenFailureLeavesAFile() const {
 // Starts reading `path` again from its first line, keeping what was read of it; false with the
 // system's description.
 bool FileHeadReader::Open(const std::string& path, std::string& error) {
-  if (fd_ >= 0 && path == path_) return true;
-  Forget();
-  // Not held up by a pipe that took a found file's place.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) {
-    openError_ = errno;
+  if (!path_.empty() && path == path_) return true;
+  Close();
+  const FileHead head = ReadFirstBlock(path);
+  if (head.openError != 0) {
+    openError_ = head.openError;
     error = std::strerror(openError_);
     return false;
   }
   path_ = path;
-  struct stat status {};
-  const bool known = ::fstat(fd_, &status) == 0;
-  kind_ = !known                     ? Kind::kOther
-          : S_ISREG(status.st_mode) ? Kind::kRegular
-          : S_ISDIR(status.st_mode) ? Kind::kFolder
-                                    : Kind::kOther;
+  kind_ = head.kind;
+  fileSize_ = head.fileSize;
+  atEnd_ = kind_ != FileHead::Kind::kRegular || head.readError != 0 ||
+           static_cast<off_t>(bytes_.size()) >= fileSize_;
   return true;
+}
+
+FileHead FileHeadReader::ReadFirstBlock(const std::string& path) {
+  if (aheadNext_ < aheadPaths_.size() && aheadPaths_[aheadNext_] == path) {
+    const FileHead& head = ahead_[aheadNext_++];
+    bytes_.assign(head.bytes);
+    return head;
+  }
+  bytes_.resize(kBlockSize);
+  const FileHead head = ReadFileHead(path, bytes_.data(), kBlockSize);
+  bytes_.resize(head.bytes.size());
+  return head;
 }
 
 // The first `size` bytes, fewer when the file is shorter.
@@ -118,8 +139,17 @@ bool FileHeadReader::ReadLine(std::size_t& pos, std::string& line) {
 }
 
 bool FileHeadReader::ReadMore() {
-  // Only regular files are read: a device or a pipe in a found file's place may never end.
-  if (atEnd_ || fd_ < 0 || kind_ != Kind::kRegular) return false;
+  if (atEnd_) return false;
+  if (fd_ < 0) {
+    // What follows the first block is read from the file opened again, if it is still a
+    // regular file: a device or a pipe in its place may never end.
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (fd_ < 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+      atEnd_ = true;
+      return false;
+    }
+  }
   const std::size_t old = bytes_.size();
   bytes_.resize(old + kBlockSize);
   const ssize_t got = ::pread(fd_, bytes_.data() + old, kBlockSize, static_cast<off_t>(old));

@@ -2,9 +2,14 @@
 // The title and description finders' way into one file: the DOCX test, and the file's bytes
 // read once, block by block as far as lines are asked for, so that looking for the title and
 // then the description of a file reads it once. Forget() before the next file.
-#include <cstddef>
-#include <string>
+#include <sys/types.h>
 
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/FileHeadBatch.h"
 #include "doctext/HtmlTitle.h"
 
 namespace tovl {
@@ -23,24 +28,33 @@ class FileHeadReader {
   // so that a file listed costs one opening.
   bool Exists(const std::string& path);
   bool IsRegularFile(const std::string& path);
-  // Closes the file and drops its bytes; the next use reads afresh.
+  // Reads the first block of each of the files about to be looked at, all together; taken in
+  // this order, a file costs no system call of its own unless more than its first block is
+  // wanted.
+  void ReadAhead(std::vector<std::string> paths);
+  // Drops the file and the blocks read ahead; the next use reads afresh.
   void Forget();
 
  private:
-  enum class Kind { kRegular, kFolder, kOther };
-
   bool Open(const std::string& path, std::string& error);
+  // The first block of the file, from the blocks read ahead when it is the next of them.
+  FileHead ReadFirstBlock(const std::string& path);
+  void Close();
   bool OpenFailureLeavesAFile() const;
   std::string_view Head(std::size_t size);
   bool ReadLine(std::size_t& pos, std::string& line);
   bool ReadMore();
 
-  std::string path_;
-  int fd_ = -1;
+  std::string path_;  // of the open file, empty when none is
+  int fd_ = -1;       // opened again for what follows its first block
   int openError_ = 0;
-  Kind kind_ = Kind::kOther;
+  FileHead::Kind kind_ = FileHead::Kind::kOther;
+  off_t fileSize_ = 0;
   std::string bytes_;
   bool atEnd_ = false;
+  FileHeadBatch ahead_;
+  std::vector<std::string> aheadPaths_;
+  std::size_t aheadNext_ = 0;
 };
 
 }  // namespace tovl

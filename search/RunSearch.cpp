@@ -21,6 +21,8 @@ namespace tovl {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// Files found whose heads are read together.
+constexpr std::size_t kHeadsReadTogether = 64;
 
 }  // namespace
 
@@ -157,20 +159,42 @@ void SearchModule::CollectFilesFound() {
       result_.strFilesFound[std::size_t(v)].erase(0, 9);
     }
     for (std::int16_t v = 0; v < found; ++v) {
+      if (std::size_t(v) % kHeadsReadTogether == 0) {
+        std::vector<std::string> paths;
+        for (std::int16_t w = v; w < found && paths.size() < kHeadsReadTogether; ++w) {
+          paths.push_back(form.txbTopFolder + result_.strFilesFound[std::size_t(w)]);
+        }
+        fileHead_.ReadAhead(std::move(paths));
+      }
       if (!ListFileFound(v)) break;
       if (ListingStopped("Listing terminated.")) break;
     }
     return;
   }
+  std::int32_t readAheadTo = 0;
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
-    // The file is opened once, to see that it is still there and to read its title.
-    if (index_.intFileScores[std::size_t(k)] >= 1 && fileHead_.Exists(FullPathOf(k))) {
-      result_.strFilesFound[std::size_t(found)] = index_.strFileList[std::size_t(k)];
-      if (!ListFileFound(found)) break;
-      if (++found == intMaxNumFilesFound) break;
+    if (index_.intFileScores[std::size_t(k)] >= 1) {
+      if (k > readAheadTo) readAheadTo = ReadHeadsAheadFrom(k);
+      // The file is opened once, to see that it is still there and to read its title.
+      if (fileHead_.Exists(FullPathOf(k))) {
+        result_.strFilesFound[std::size_t(found)] = index_.strFileList[std::size_t(k)];
+        if (!ListFileFound(found)) break;
+        if (++found == intMaxNumFilesFound) break;
+      }
     }
     if (ListingStopped("Search terminated.")) break;
   }
+}
+
+std::int32_t SearchModule::ReadHeadsAheadFrom(std::int32_t k) {
+  const std::size_t room = std::size_t(intMaxNumFilesFound - result_.intNumFilesFound);
+  const std::size_t count = std::min(kHeadsReadTogether, room);
+  std::vector<std::string> paths;
+  for (; k <= index_.intNumFilesInIndex && paths.size() < count; ++k) {
+    if (index_.intFileScores[std::size_t(k)] >= 1) paths.push_back(FullPathOf(k));
+  }
+  fileHead_.ReadAhead(std::move(paths));
+  return k - 1;
 }
 
 // Lets the window breathe; when the person pressed Stop, says so at the end of the results.
@@ -212,7 +236,6 @@ bool SearchModule::ListFileFound(std::int16_t k) {
       result_.strFileDescriptions[std::size_t(k)] =
           GetMetaDescription(fullPath, "description", 6144, access);
     }
-    fileHead_.Forget();
     return true;
   } catch (const std::bad_alloc&) {
     fileHead_.Forget();

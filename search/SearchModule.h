@@ -65,6 +65,9 @@ class SearchModule {
   void ScoreAllOrPhrase(std::int16_t type, std::int32_t single);
   void ScoreAnyWord(std::int32_t single);
   void CollectFilesFound();
+  // Reads together the heads of the next files found from file k on, as many as one batch takes
+  // and the list can still hold; the number of the last file looked at.
+  std::int32_t ReadHeadsAheadFrom(std::int32_t k);
   bool ListFileFound(std::int16_t k);
   void FinishSearch();
   bool ListingStopped(const char* note);

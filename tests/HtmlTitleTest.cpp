@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,7 +149,8 @@ TEST_F(HtmlTitle, MissingFilesAndDocxDocuments) {
 }
 
 // The program's reader finds out whether a file is there by opening it, and keeps it open; a
-// pipe or a device in a file's place is there, but is never read.
+// pipe or a device in a file's place is there, but is never read. Heads read ahead tell the
+// same.
 TEST_F(HtmlTitle, TheProgramsReaderTellsWhatIsNoFile) {
   std::filesystem::create_directories(folder_ / "folder.htm");
   const std::string page = Write("page.htm", "<title>Here</title>\r\n");
@@ -175,15 +177,22 @@ TEST_F(HtmlTitle, TheProgramsReaderTellsWhatIsNoFile) {
       {pipe, true, "File not found", "File not found"},
       {device, true, "File not found", "File not found"},
   };
-  FileHeadReader head;
-  for (const Case& c : cases) {
-    std::string firstLine;
-    EXPECT_EQ(head.Exists(c.path), c.exists) << c.path;
-    EXPECT_EQ(head.Exists(c.path), FileExists(c.path)) << c.path;
-    EXPECT_EQ(GetHtmlTitle(c.path, firstLine, 80, head.Access()), c.title) << c.path;
-    EXPECT_EQ(GetMetaDescription(c.path, "description", 6144, head.Access()), c.description)
-        << c.path;
-    head.Forget();
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "read ahead" : "alone");
+    FileHeadReader head;
+    if (readAhead) {
+      std::vector<std::string> paths;
+      for (const Case& c : cases) paths.push_back(c.path);
+      head.ReadAhead(paths);
+    }
+    for (const Case& c : cases) {
+      std::string firstLine;
+      EXPECT_EQ(head.Exists(c.path), c.exists) << c.path;
+      EXPECT_EQ(head.Exists(c.path), FileExists(c.path)) << c.path;
+      EXPECT_EQ(GetHtmlTitle(c.path, firstLine, 80, head.Access()), c.title) << c.path;
+      EXPECT_EQ(GetMetaDescription(c.path, "description", 6144, head.Access()), c.description)
+          << c.path;
+    }
   }
 }
 
@@ -230,7 +239,8 @@ namespace tovl {
 namespace {
 
 // The program's own reader takes shortcuts on long first lines and reads a file once for both
-// finders; it must give exactly what reading line by line gives.
+// finders, its first block perhaps read ahead with others; it must give exactly what reading
+// line by line gives.
 TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
   const std::string lf = "\n";
   const std::string body(70000, 'y');
@@ -257,16 +267,19 @@ TEST_F(HtmlTitle, TheProgramsReaderAgreesWithReadingLineByLine) {
     SCOPED_TRACE(n);
     for (const char* extension : {".html", ".txt"}) {
       const std::string path = Write("case" + std::to_string(n) + extension, content);
-      std::string firstLine;
-      std::string headFirstLine;
-      head.Forget();
-      const FileTextAccess access = head.Access();
-      for (int again = 0; again < 2; ++again) {
-        EXPECT_EQ(GetHtmlTitle(path, headFirstLine, 80, access),
-                  GetHtmlTitle(path, firstLine, 80, kAccess));
-        EXPECT_EQ(headFirstLine, firstLine) << path;
-        EXPECT_EQ(GetMetaDescription(path, "description", 6144, access),
-                  GetMetaDescription(path, "description", 6144, kAccess));
+      for (const bool readAhead : {false, true}) {
+        std::string firstLine;
+        std::string headFirstLine;
+        head.Forget();
+        if (readAhead) head.ReadAhead({path});
+        const FileTextAccess access = head.Access();
+        for (int again = 0; again < 2; ++again) {
+          EXPECT_EQ(GetHtmlTitle(path, headFirstLine, 80, access),
+                    GetHtmlTitle(path, firstLine, 80, kAccess));
+          EXPECT_EQ(headFirstLine, firstLine) << path;
+          EXPECT_EQ(GetMetaDescription(path, "description", 6144, access),
+                    GetMetaDescription(path, "description", 6144, kAccess));
+        }
       }
     }
     ++n;

@@ -1,0 +1,66 @@
+#pragma once
+// The first bytes of many files, read together: a list of found files reads a few kilobytes of
+// each of hundreds of files, and one system call per file and step (open, fstat, read, close)
+// costs more than the reading itself. Where the kernel offers io_uring, the openings of a whole
+// batch go in one call and its reads and closings in another; elsewhere each file is read on its
+// own, with the same outcome.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct io_uring;
+
+namespace tovl {
+
+struct FileHead {
+  enum class Kind { kRegular, kFolder, kOther };
+
+  int openError = 0;  // errno of the opening; 0 when the file was opened
+  Kind kind = Kind::kOther;
+  off_t fileSize = 0;     // of a regular file
+  int readError = 0;      // errno of the reading of a regular file
+  std::string_view bytes;  // its first bytes, as many as asked for or fewer
+};
+
+// The head of one file as its own system calls give it: `buffer` must hold `size` bytes and
+// outlive the head. Only a regular file is read: a device or a pipe may never end.
+FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size);
+
+class FileHeadBatch {
+ public:
+  enum class Reading { kFastest, kFileByFile };
+
+  explicit FileHeadBatch(Reading reading = Reading::kFastest);
+  FileHeadBatch(const FileHeadBatch&) = delete;
+  FileHeadBatch& operator=(const FileHeadBatch&) = delete;
+  ~FileHeadBatch();
+
+  // Reads up to `size` first bytes of each file; the heads stay until the next Read.
+  void Read(std::span<const std::string> paths, std::size_t size);
+  const FileHead& operator[](std::size_t i) const { return heads_[i]; }
+  std::size_t Count() const { return heads_.size(); }
+
+ private:
+  // Reads the heads of files [from, to) through the ring; false when the ring failed, which
+  // leaves those files unread and the ring closed.
+  bool ReadThroughRing(std::span<const std::string> paths, std::size_t from, std::size_t to,
+                       std::size_t size);
+  // Hands the prepared requests to the kernel and takes the answers of all it took, by the slot
+  // each request names: the fd opened, the bytes read or -errno. False when it did not take
+  // them all, which closes the ring.
+  bool SubmitAndComplete(std::size_t requests, std::size_t slots, std::vector<int>& results);
+  void OpenRing();
+  void CloseRing();
+
+  std::unique_ptr<io_uring> ring_;
+  std::vector<FileHead> heads_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t bufferSize_ = 0;
+};
+
+}  // namespace tovl
