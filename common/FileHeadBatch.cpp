@@ -2,38 +2,28 @@
 
 #include <fcntl.h>
 #include <liburing.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 
 namespace tovl {
 namespace {
 
-// Files whose openings go to the kernel in one call; their reads and closings take twice as
-// many requests.
+// Files opened, read and closed in one call; each takes three requests, and a file of the
+// ring's own table while it is open.
 constexpr std::size_t kBatch = 64;
-constexpr unsigned kRingEntries = 2 * kBatch;
+constexpr unsigned kRingEntries = 4 * kBatch;
 // Not held up by a pipe that took a file's place, and never made the controlling terminal.
-constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 constexpr int kNotDone = INT_MIN;
 
-// The kind and size of an opened file, as fstat tells them.
-void SetKind(int fd, FileHead& head) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return;
-  head.kind = S_ISREG(status.st_mode)   ? FileHead::Kind::kRegular
-              : S_ISDIR(status.st_mode) ? FileHead::Kind::kFolder
-                                        : FileHead::Kind::kOther;
-  head.fileSize = status.st_size;
-}
+enum Step { kOpen, kRead, kClose, kSteps };
 
-// Takes the outcome of a read into the head.
-void SetRead(FileHead& head, const char* buffer, ssize_t got) {
+// Takes the outcome of a read, the bytes read or -errno, into the head.
+void SetRead(FileHead& head, const char* buffer, int got) {
   if (got < 0) {
-    head.readError = static_cast<int>(-got);
+    head.readError = -got;
     return;
   }
   head.bytes = std::string_view(buffer, static_cast<std::size_t>(got));
@@ -43,16 +33,14 @@ void SetRead(FileHead& head, const char* buffer, ssize_t got) {
 
 FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size) {
   FileHead head;
-  const int fd = ::open(path.c_str(), kOpenFlags);
+  const int fd = ::open(path.c_str(), kOpenFlags | O_CLOEXEC);
   if (fd < 0) {
     head.openError = errno;
     return head;
   }
-  SetKind(fd, head);
-  if (head.kind == FileHead::Kind::kRegular) {
-    const ssize_t got = ::pread(fd, buffer, size, 0);
-    SetRead(head, buffer, got < 0 ? -errno : got);
-  }
+  // Read from where a file just opened stands: a pipe has no offset to read at.
+  const ssize_t got = ::read(fd, buffer, size);
+  SetRead(head, buffer, got < 0 ? -errno : static_cast<int>(got));
   ::close(fd);
   return head;
 }
@@ -65,11 +53,9 @@ FileHeadBatch::~FileHeadBatch() { CloseRing(); }
 
 void FileHeadBatch::OpenRing() {
   auto ring = std::make_unique<io_uring>();
-  // Every request goes in even when one before it fails; older kernels lack the flag.
-  if (io_uring_queue_init(kRingEntries, ring.get(), IORING_SETUP_SUBMIT_ALL) == 0 ||
-      io_uring_queue_init(kRingEntries, ring.get(), 0) == 0) {
-    ring_ = std::move(ring);
-  }
+  if (io_uring_queue_init(kRingEntries, ring.get(), 0) != 0) return;
+  ring_ = std::move(ring);
+  if (io_uring_register_files_sparse(ring_.get(), kBatch) != 0) CloseRing();
 }
 
 void FileHeadBatch::CloseRing() {
@@ -95,60 +81,28 @@ void FileHeadBatch::Read(std::span<const std::string> paths, std::size_t size) {
 
 bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::size_t from,
                                     std::size_t to, std::size_t size) {
+  // File j of the batch is opened into place j of the ring's table, read and closed; each step
+  // follows the one before it whatever that one's outcome.
   const std::size_t n = to - from;
-  std::vector<int> opened;
   for (std::size_t j = 0; j < n; ++j) {
+    const auto place = static_cast<unsigned>(j);
     io_uring_sqe* open = io_uring_get_sqe(ring_.get());
-    io_uring_prep_openat(open, AT_FDCWD, paths[from + j].c_str(), kOpenFlags, 0);
-    io_uring_sqe_set_data64(open, j);
-  }
-  const bool allOpened = SubmitAndComplete(n, n, opened);
-
-  // The kind of each file is asked of the file opened; regular files are read, and every file
-  // opened is closed after its reading.
-  std::size_t requests = 0;
-  for (std::size_t j = 0; j < n && allOpened; ++j) {
-    FileHead& head = heads_[from + j];
-    if (opened[j] < 0) {
-      head.openError = -opened[j];
-      continue;
-    }
-    SetKind(opened[j], head);
-    if (head.kind == FileHead::Kind::kRegular) {
-      io_uring_sqe* read = io_uring_get_sqe(ring_.get());
-      io_uring_prep_read(read, opened[j], buffer_.get() + (from + j) * size,
-                         static_cast<unsigned>(size), 0);
-      io_uring_sqe_set_data64(read, 2 * j);
-      read->flags |= IOSQE_IO_HARDLINK;
-      ++requests;
-    }
+    io_uring_prep_openat_direct(open, AT_FDCWD, paths[from + j].c_str(), kOpenFlags, 0, place);
+    io_uring_sqe* read = io_uring_get_sqe(ring_.get());
+    io_uring_prep_read(read, static_cast<int>(place), buffer_.get() + (from + j) * size,
+                       static_cast<unsigned>(size), 0);
+    read->flags |= IOSQE_FIXED_FILE;
     io_uring_sqe* close = io_uring_get_sqe(ring_.get());
-    io_uring_prep_close(close, opened[j]);
-    io_uring_sqe_set_data64(close, 2 * j + 1);
-    ++requests;
+    io_uring_prep_close_direct(close, place);
+    open->flags |= IOSQE_IO_HARDLINK;
+    read->flags |= IOSQE_IO_HARDLINK;
+    io_uring_sqe_set_data64(open, kSteps * j + kOpen);
+    io_uring_sqe_set_data64(read, kSteps * j + kRead);
+    io_uring_sqe_set_data64(close, kSteps * j + kClose);
   }
-  std::vector<int> done;
-  const bool allDone = allOpened && SubmitAndComplete(requests, 2 * n, done);
-  if (allDone) {
-    for (std::size_t j = 0; j < n; ++j) {
-      FileHead& head = heads_[from + j];
-      if (head.kind == FileHead::Kind::kRegular) {
-        SetRead(head, buffer_.get() + (from + j) * size, done[2 * j]);
-      }
-    }
-    return true;
-  }
-  // The files are read again one by one; whatever the ring opened and did not close is closed.
-  for (std::size_t j = 0; j < opened.size(); ++j) {
-    if (opened[j] >= 0 && (done.empty() || done[2 * j + 1] == kNotDone)) ::close(opened[j]);
-    heads_[from + j] = {};
-  }
-  return false;
-}
 
-bool FileHeadBatch::SubmitAndComplete(std::size_t requests, std::size_t slots,
-                                      std::vector<int>& results) {
-  results.assign(slots, kNotDone);
+  const std::size_t requests = kSteps * n;
+  std::vector<int> results(requests, kNotDone);
   std::size_t taken = 0;
   while (taken < requests) {
     const int submitted = io_uring_submit(ring_.get());
@@ -164,8 +118,8 @@ bool FileHeadBatch::SubmitAndComplete(std::size_t requests, std::size_t slots,
     const int waited = io_uring_wait_cqe(ring_.get(), &answer);
     if (waited == -EINTR) continue;
     if (waited < 0) {
-      // Requests may still be under way into the buffer: it is left to them, and the heads
-      // are read into a new one.
+      // Reads may still be under way into the buffer: it is left to them, and the heads are
+      // read into a new one.
       static_cast<void>(buffer_.release());
       buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
       allAnswered = false;
@@ -175,11 +129,22 @@ bool FileHeadBatch::SubmitAndComplete(std::size_t requests, std::size_t slots,
     io_uring_cqe_seen(ring_.get(), answer);
     ++answered;
   }
-  if (taken == requests && allAnswered) return true;
-  // The requests the kernel did not take are dropped with the ring; files are read one by one
-  // from here on.
-  CloseRing();
-  return false;
+  if (taken < requests || !allAnswered) {
+    // What the kernel did not take is dropped with the ring; files are read one by one from
+    // here on, and the ring's own files go with it.
+    CloseRing();
+    return false;
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    FileHead& head = heads_[from + j];
+    const int opened = results[kSteps * j + kOpen];
+    if (opened < 0) {
+      head.openError = -opened;
+    } else {
+      SetRead(head, buffer_.get() + (from + j) * size, results[kSteps * j + kRead]);
+    }
+  }
+  return true;
 }
 
 }  // namespace tovl

@@ -1,11 +1,11 @@
 #pragma once
 // The first bytes of many files, read together: a list of found files reads a few kilobytes of
-// each of hundreds of files, and one system call per file and step (open, fstat, read, close)
-// costs more than the reading itself. Where the kernel offers io_uring, the openings of a whole
-// batch go in one call and its reads and closings in another; elsewhere each file is read on its
-// own, with the same outcome.
-#include <sys/types.h>
-
+// each of hundreds of files, and one system call per file and step (open, read, close) costs
+// more than the reading itself. Where the kernel offers io_uring, a whole batch of files is
+// opened, read and closed in one call; elsewhere each file is read on its own, with the same
+// outcome. A file is read once, as far as asked, whatever its kind, and never waited for: a
+// pipe or a device in a file's place gives what it has at once.
+#include <cerrno>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -18,17 +18,15 @@ struct io_uring;
 namespace tovl {
 
 struct FileHead {
-  enum class Kind { kRegular, kFolder, kOther };
+  int openError = 0;       // errno of the opening; 0 when the file was opened
+  int readError = 0;       // errno of the reading of a file opened
+  std::string_view bytes;  // its first bytes, as many as asked for or fewer at its end
 
-  int openError = 0;  // errno of the opening; 0 when the file was opened
-  Kind kind = Kind::kOther;
-  off_t fileSize = 0;     // of a regular file
-  int readError = 0;      // errno of the reading of a regular file
-  std::string_view bytes;  // its first bytes, as many as asked for or fewer
+  bool IsFolder() const { return openError == 0 && readError == EISDIR; }
 };
 
 // The head of one file as its own system calls give it: `buffer` must hold `size` bytes and
-// outlive the head. Only a regular file is read: a device or a pipe may never end.
+// outlive the head.
 FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size);
 
 class FileHeadBatch {
@@ -50,10 +48,6 @@ class FileHeadBatch {
   // leaves those files unread and the ring closed.
   bool ReadThroughRing(std::span<const std::string> paths, std::size_t from, std::size_t to,
                        std::size_t size);
-  // Hands the prepared requests to the kernel and takes the answers of all it took, by the slot
-  // each request names: the fd opened, the bytes read or -errno. False when it did not take
-  // them all, which closes the ring.
-  bool SubmitAndComplete(std::size_t requests, std::size_t slots, std::vector<int>& results);
   void OpenRing();
   void CloseRing();
 

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "common/FileProc.h"
@@ -57,20 +56,13 @@ FileTextAccess FileHeadReader::Access() {
             if (!Open(path, error)) return std::nullopt;
             return Head(size);
           },
-          [this](const std::string& path) { return IsRegularFile(path); }};
+          [this](const std::string& path) { return Exists(path); }};
 }
 
 bool FileHeadReader::Exists(const std::string& path) {
   std::string error;
-  if (Open(path, error)) return kind_ != FileHead::Kind::kFolder;
+  if (Open(path, error)) return !folder_;
   return OpenFailureLeavesAFile() && FileExists(path);
-}
-
-bool FileHeadReader::IsRegularFile(const std::string& path) {
-  std::string error;
-  if (Open(path, error)) return kind_ == FileHead::Kind::kRegular;
-  std::error_code ignored;
-  return OpenFailureLeavesAFile() && std::filesystem::is_regular_file(path, ignored);
 }
 
 // Whether the file that could not be opened may still be there (not readable by this user).
@@ -90,10 +82,9 @@ bool FileHeadReader::Open(const std::string& path, std::string& error) {
     return false;
   }
   path_ = path;
-  kind_ = head.kind;
-  fileSize_ = head.fileSize;
-  atEnd_ = kind_ != FileHead::Kind::kRegular || head.readError != 0 ||
-           static_cast<off_t>(bytes_.size()) >= fileSize_;
+  folder_ = head.IsFolder();
+  // A block read short is the end of a file.
+  atEnd_ = head.readError != 0 || bytes_.size() < kBlockSize;
   return true;
 }
 

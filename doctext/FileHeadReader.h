@@ -2,8 +2,6 @@
 // The title and description finders' way into one file: the DOCX test, and the file's bytes
 // read once, block by block as far as lines are asked for, so that looking for the title and
 // then the description of a file reads it once. Forget() before the next file.
-#include <sys/types.h>
-
 #include <cstddef>
 #include <span>
 #include <string>
@@ -23,11 +21,10 @@ class FileHeadReader {
 
   // What the finders take; it reads through this object, which must outlive its use.
   FileTextAccess Access();
-  // Whether a file (anything but a folder) is at the path, as FileExists tells it, and whether
-  // a regular file is. The file is opened to find out and stays open for the reads that follow,
-  // so that a file listed costs one opening.
+  // Whether a file (anything but a folder) is at the path, as FileExists tells it. The file is
+  // opened and its first block read to find out, and kept for the reads that follow, so that a
+  // file listed costs one opening.
   bool Exists(const std::string& path);
-  bool IsRegularFile(const std::string& path);
   // Reads the first block of each of the files about to be looked at, all together; taken in
   // this order, a file costs no system call of its own unless more than its first block is
   // wanted.
@@ -48,8 +45,7 @@ class FileHeadReader {
   std::string path_;  // of the open file, empty when none is
   int fd_ = -1;       // opened again for what follows its first block
   int openError_ = 0;
-  FileHead::Kind kind_ = FileHead::Kind::kOther;
-  off_t fileSize_ = 0;
+  bool folder_ = false;
   std::string bytes_;
   bool atEnd_ = false;
   FileHeadBatch ahead_;

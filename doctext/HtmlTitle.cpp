@@ -1,7 +1,6 @@
 #include "doctext/HtmlTitle.h"
 
-#include <filesystem>
-
+#include "common/FileProc.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
 #include "index/CharClasses.h"
@@ -17,9 +16,7 @@ bool IsHtmlPath(std::string_view path) {
 }
 
 bool FileExists(const std::string& path, const FileTextAccess& access) {
-  if (access.isFile) return access.isFile(path);
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  return access.isFile ? access.isFile(path) : tovl::FileExists(path);
 }
 
 // Whether `text` holds `lowerNeedle` (ASCII, lower case) at `at`, in any letter case.

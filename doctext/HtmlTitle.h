@@ -25,8 +25,8 @@ struct FileTextAccess {
   // (a file whose lines end in LF alone) is not read to its end when the head already decides
   // the answer.
   std::function<std::optional<std::string_view>(const std::string& path, std::size_t size)> readHead;
-  // Optional: whether a regular file is at the path; the file system is asked when it is not
-  // given.
+  // Optional: whether a file (anything but a folder) is at the path; the file system is asked
+  // when it is not given.
   std::function<bool(const std::string& path)> isFile;
 };
 

@@ -14,8 +14,6 @@
 namespace tovl {
 namespace {
 
-using Kind = FileHead::Kind;
-
 std::size_t OpenFileCount() {
   const std::filesystem::directory_iterator fds("/proc/self/fd");
   return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
@@ -37,23 +35,23 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
   struct Case {
     std::string path;
     int openError;
-    Kind kind;
+    int readError;
     std::string bytes;
   };
   std::vector<Case> cases = {
-      {small, 0, Kind::kRegular, "small\r\n"},
-      {large, 0, Kind::kRegular, std::string(100, 'L')},
-      {empty, 0, Kind::kRegular, ""},
-      {sub, 0, Kind::kFolder, ""},
-      {folder.Path() + "gone.txt", ENOENT, Kind::kOther, ""},
-      {small + "/x", ENOTDIR, Kind::kOther, ""},
-      {pipe, 0, Kind::kOther, ""},
-      {device, 0, Kind::kOther, ""},
+      {small, 0, 0, "small\r\n"},
+      {large, 0, 0, std::string(100, 'L')},
+      {empty, 0, 0, ""},
+      {sub, 0, EISDIR, ""},
+      {folder.Path() + "gone.txt", ENOENT, 0, ""},
+      {small + "/x", ENOTDIR, 0, ""},
+      {pipe, 0, 0, ""},  // no writer: at its end at once
+      {device, 0, 0, std::string(100, '\0')},
   };
   // Enough files for three batches, each telling its own place.
   for (int i = 0; i < 150; ++i) {
     const std::string text = "file " + std::to_string(i);
-    cases.push_back({folder.Write("many/" + std::to_string(i), text), 0, Kind::kRegular, text});
+    cases.push_back({folder.Write("many/" + std::to_string(i), text), 0, 0, text});
   }
   std::vector<std::string> paths;
   for (const Case& c : cases) paths.push_back(c.path);
@@ -68,11 +66,10 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
       for (std::size_t i = 0; i < cases.size(); ++i) {
         const FileHead& head = batch[i];
         EXPECT_EQ(head.openError, cases[i].openError) << cases[i].path;
-        EXPECT_EQ(head.kind, cases[i].kind) << cases[i].path;
-        EXPECT_EQ(head.readError, 0) << cases[i].path;
+        EXPECT_EQ(head.readError, cases[i].readError) << cases[i].path;
         EXPECT_EQ(head.bytes, cases[i].bytes) << cases[i].path;
+        EXPECT_EQ(head.IsFolder(), cases[i].path == sub) << cases[i].path;
       }
-      EXPECT_EQ(batch[1].fileSize, 10000);
     }
   }
   EXPECT_EQ(OpenFileCount(), openBefore);

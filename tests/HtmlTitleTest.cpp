@@ -148,9 +148,9 @@ TEST_F(HtmlTitle, MissingFilesAndDocxDocuments) {
             "Not HTML file");
 }
 
-// The program's reader finds out whether a file is there by opening it, and keeps it open; a
-// pipe or a device in a file's place is there, but is never read. Heads read ahead tell the
-// same.
+// The program's reader finds out whether a file is there by opening it and reading its first
+// block; a pipe or a device in a file's place is there, and gives that block at most (a pipe
+// without a writer nothing, /dev/zero no title). Heads read ahead tell the same.
 TEST_F(HtmlTitle, TheProgramsReaderTellsWhatIsNoFile) {
   std::filesystem::create_directories(folder_ / "folder.htm");
   const std::string page = Write("page.htm", "<title>Here</title>\r\n");
@@ -174,8 +174,8 @@ TEST_F(HtmlTitle, TheProgramsReaderTellsWhatIsNoFile) {
       {(folder_ / "page.htm" / "x.htm").string(), false, "File not found", "File not found"},
       {page, true, "Here", ""},
       {unreadable, true, canReadAnyway ? "Locked" : denied, denied},
-      {pipe, true, "File not found", "File not found"},
-      {device, true, "File not found", "File not found"},
+      {pipe, true, "No title", ""},
+      {device, true, "No title", ""},
   };
   for (const bool readAhead : {false, true}) {
     SCOPED_TRACE(readAhead ? "read ahead" : "alone");
