@@ -1,9 +1,8 @@
 #pragma once
-// The title and description finders' way into one file: the DOCX test, and the file's bytes
-// read once, block by block as far as lines are asked for, so that looking for the title and
-// then the description of a file reads it once. Forget() before the next file.
+// The title and description finders' way into the files found: the DOCX test, and a file's
+// bytes read once, block by block as far as lines are asked for, so that looking for the title
+// and then the description of a file reads it once. Opening a file lets go of the one before.
 #include <cstddef>
-#include <span>
 #include <string>
 #include <vector>
 
