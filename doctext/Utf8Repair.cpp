@@ -1,5 +1,6 @@
 #include "doctext/Utf8Repair.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,26 @@ std::string_view PunctuationSpelling(unsigned char x) {
   }
 }
 
+// The position of the first byte above 127 at or after `from`, or the size of the text; ASCII
+// is passed over 32 bytes at a time.
+std::size_t FindHighByte(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const auto eightAt = [&](std::size_t i) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + i, sizeof eight);
+    return eight;
+  };
+  std::size_t i = from;
+  while (i + 32 <= text.size() &&
+         ((eightAt(i) | eightAt(i + 8) | eightAt(i + 16) | eightAt(i + 24)) & kHighBits) == 0) {
+    i += 32;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) > 127) return i;
+  }
+  return text.size();
+}
+
 // The position of the next pair (0xE2, 0x80) at or after from.
 std::size_t FindPunctuationLead(const std::string& text, std::size_t from) {
   for (std::size_t p = text.find('\xE2', from); p != std::string::npos;
@@ -138,23 +159,27 @@ std::size_t FindPunctuationLead(const std::string& text, std::size_t from) {
 
 }  // namespace
 
-bool MayNeedUtf8Repair(std::string_view text) {
-  unsigned char any = 0;
-  for (const char c : text) any |= static_cast<unsigned char>(c);
-  return any >= 0x80;
-}
+bool MayNeedUtf8Repair(std::string_view text) { return FindHighByte(text, 0) < text.size(); }
 
+// One pass over the bytes above 127, which most text has few of.
 bool RepairsMakeNoAsciiLetters(std::string_view text) {
-  if (text.find('\xC3') != std::string_view::npos || text.find('\xC4') != std::string_view::npos) {
-    return false;
-  }
-  for (std::size_t p = text.find('\xC2'); p != std::string_view::npos; p = text.find('\xC2', p + 1)) {
-    if (p + 1 < text.size() && kLeadC2.Removes(static_cast<unsigned char>(text[p + 1]))) return false;
-  }
-  for (std::size_t p = text.find('\xE2'); p != std::string_view::npos; p = text.find('\xE2', p + 1)) {
-    if (p + 2 >= text.size() || text[p + 1] != '\x80' ||
-        PunctuationSpelling(static_cast<unsigned char>(text[p + 2])).empty()) {
-      return false;
+  const std::size_t n = text.size();
+  for (std::size_t p = FindHighByte(text, 0); p < n; p = FindHighByte(text, p + 1)) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    switch (byteAt(p)) {
+      case 0xC3:
+      case 0xC4:
+        return false;
+      case 0xC2:
+        if (p + 1 < n && kLeadC2.Removes(byteAt(p + 1))) return false;
+        break;
+      case 0xE2:
+        if (p + 2 >= n || byteAt(p + 1) != 0x80 || PunctuationSpelling(byteAt(p + 2)).empty()) {
+          return false;
+        }
+        break;
+      default:
+        break;
     }
   }
   return true;

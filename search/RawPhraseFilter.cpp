@@ -102,7 +102,7 @@ RawPhraseFilter::RawPhraseFilter(const std::vector<std::string>& words) : words_
 // of it as MayBeginAt follows it.
 bool RawPhraseFilter::MayHold(std::string_view block) const {
   if (!asciiWords_) return !(nonAsciiWord_ && IsPlain(block));
-  return AnyStartMayBegin(block) || (MayNeedUtf8Repair(block) && !RepairsMakeNoAsciiLetters(block));
+  return AnyStartMayBegin(block) || !RepairsMakeNoAsciiLetters(block);
 }
 
 bool RawPhraseFilter::AnyStartMayBegin(std::string_view block) const {
