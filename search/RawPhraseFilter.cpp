@@ -6,6 +6,14 @@
 
 #include "doctext/Utf8Repair.h"
 
+// The start positions' loop in vector code twice as wide where an x86-64 processor has AVX2,
+// chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDEST_VECTORS
+#endif
+
 namespace tovl {
 namespace {
 
@@ -123,6 +131,7 @@ bool RawPhraseFilter::AnyStartMayBegin(std::string_view block) const {
   }
 }
 
+WIDEST_VECTORS
 bool RawPhraseFilter::StrideMayBegin(std::string_view block, std::size_t from) const {
   const auto* at = reinterpret_cast<const unsigned char*>(block.data()) + from;
   const auto [offset0, letter0, bit0] = picks_[0];
