@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -46,14 +45,10 @@ constexpr int kNoProjectName = 28, kWalkCaption = 30, kNoTitle = 34, kNoTopFolde
               kNoFilesNoSubfoldersExclusions = 91, kNoFilesSubfolders = 92,
               kNoFilesSubfoldersExclusions = 93;
 
-double SecondsSinceMidnight() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  const double fraction =
-      std::chrono::duration<double>(sinceEpoch).count() - std::floor(std::chrono::duration<double>(sinceEpoch).count());
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+// The seconds since `started`, from the steady clock: a run's time never goes back, whatever
+// the wall clock does meanwhile (its second turning, midnight, a change of the time).
+double SecondsSince(std::chrono::steady_clock::time_point started) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Warn(const std::string& text, const std::string& title) {
@@ -193,7 +188,7 @@ RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
   CurrentHost().SetFlag("blnStopRun", false);
   CurrentHost().SetFlag("blnQuit", false);
   flagsEventCount_ = CurrentHost().EventCount();
-  const double startTime = SecondsSinceMidnight();
+  const auto started = std::chrono::steady_clock::now();
 
   // The counting walk.
   strFileList.assign(1, std::string());
@@ -226,8 +221,7 @@ RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
   const RunOutcome outcome = ExtractAndFinish(project, selection);
   if (outcome == RunOutcome::Quit) return outcome;
 
-  double elapsed = SecondsSinceMidnight() - startTime;
-  if (elapsed < 0) elapsed += 86400;
+  const double elapsed = SecondsSince(started);
   const std::string timeText = elapsed >= 5 ? "Time = " + FormatDuration(elapsed) + "." : "";
   SetLabel("lblCurrentFile", CurrentHost().Text("lblCurrentFile") + "  " + timeText);
   SetLabel("cmdExtractData", kCreateCaption);

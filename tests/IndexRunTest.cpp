@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -209,6 +210,19 @@ TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
   EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::NoFiles);
   EXPECT_EQ(host.boxes.at(0).text, GetProgramText(90) + ".");
   EXPECT_FALSE(fs::exists(indexFile));
+}
+
+// A run of a few milliseconds shows no time, also when it ends just after the clock's second
+// has turned (the time once read a second back there, and a run seemed to last a whole day).
+TEST_F(IndexRunTest, AQuickRunShowsNoTimeWhereverTheClocksSecondTurns) {
+  Write("a.txt", "some words here\r\n");
+  const std::time_t first = std::time(nullptr);
+  while (std::time(nullptr) < first + 2) {
+    fs::remove(indexFile);
+    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+    ASSERT_EQ(host.Text("lblCurrentFile"),
+              "Data extraction completed.   Index file is proj_index.tovl.  ");
+  }
 }
 
 TEST_F(IndexRunTest, ReadsMailOnlyUpToItsBase64Part) {
