@@ -5,20 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 
 namespace tovl {
 namespace {
 
-// Files opened, read and closed in one call; each takes three requests, and a file of the
-// ring's own table while it is open.
+// The steps of reading one file through the ring, a request each: the opening into a place of
+// the ring's own file table, the reading, the limit on the reading's time, the closing.
+enum Step { kOpen, kRead, kReadLimit, kClose, kSteps };
+// Files read in one call.
 constexpr std::size_t kBatch = 64;
-constexpr unsigned kRingEntries = 4 * kBatch;
+constexpr unsigned kRingEntries = kSteps * kBatch;
 // Not held up by a pipe that took a file's place, and never made the controlling terminal.
 constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
-constexpr int kNotDone = INT_MIN;
-
-enum Step { kOpen, kRead, kClose, kSteps };
+// The ring waits for a file it can poll (a pipe with a writer, a terminal) whatever O_NONBLOCK
+// says; a read still waiting after this long is given up, and the file read alone. A regular
+// file's read past the limit (a slow disk) is read alone too, with the same outcome.
+constexpr __kernel_timespec kLongestRead{.tv_sec = 0, .tv_nsec = 100'000'000};
 
 // Takes the outcome of a read, the bytes read or -errno, into the head.
 void SetRead(FileHead& head, const char* buffer, int got) {
@@ -92,17 +94,20 @@ bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::siz
     io_uring_prep_read(read, static_cast<int>(place), buffer_.get() + (from + j) * size,
                        static_cast<unsigned>(size), 0);
     read->flags |= IOSQE_FIXED_FILE;
+    io_uring_sqe* limit = io_uring_get_sqe(ring_.get());
+    // The kernel copies the limit when it takes the request.
+    io_uring_prep_link_timeout(limit, const_cast<__kernel_timespec*>(&kLongestRead), 0);
     io_uring_sqe* close = io_uring_get_sqe(ring_.get());
     io_uring_prep_close_direct(close, place);
-    open->flags |= IOSQE_IO_HARDLINK;
-    read->flags |= IOSQE_IO_HARDLINK;
+    for (io_uring_sqe* linked : {open, read, limit}) linked->flags |= IOSQE_IO_HARDLINK;
     io_uring_sqe_set_data64(open, kSteps * j + kOpen);
     io_uring_sqe_set_data64(read, kSteps * j + kRead);
+    io_uring_sqe_set_data64(limit, kSteps * j + kReadLimit);
     io_uring_sqe_set_data64(close, kSteps * j + kClose);
   }
 
   const std::size_t requests = kSteps * n;
-  std::vector<int> results(requests, kNotDone);
+  std::vector<int> results(requests);
   std::size_t taken = 0;
   while (taken < requests) {
     const int submitted = io_uring_submit(ring_.get());
@@ -137,11 +142,14 @@ bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::siz
   }
   for (std::size_t j = 0; j < n; ++j) {
     FileHead& head = heads_[from + j];
+    char* buffer = buffer_.get() + (from + j) * size;
     const int opened = results[kSteps * j + kOpen];
     if (opened < 0) {
       head.openError = -opened;
+    } else if (results[kSteps * j + kReadLimit] == -ETIME) {
+      head = ReadFileHead(paths[from + j], buffer, size);
     } else {
-      SetRead(head, buffer_.get() + (from + j) * size, results[kSteps * j + kRead]);
+      SetRead(head, buffer, results[kSteps * j + kRead]);
     }
   }
   return true;

@@ -3,8 +3,10 @@
 // each of hundreds of files, and one system call per file and step (open, read, close) costs
 // more than the reading itself. Where the kernel offers io_uring, a whole batch of files is
 // opened, read and closed in one call; elsewhere each file is read on its own, with the same
-// outcome. A file is read once, as far as asked, whatever its kind, and never waited for: a
-// pipe or a device in a file's place gives what it has at once.
+// outcome for regular files and folders. A file is read once, as far as asked, whatever its
+// kind, and is not waited for: a pipe or a device in a file's place gives what it has at once
+// (a device perhaps less than asked through the ring), a pipe with a writer and nothing written
+// EAGAIN. Reading a pipe takes what it holds from its own reader.
 #include <cerrno>
 #include <cstddef>
 #include <memory>

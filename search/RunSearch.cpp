@@ -159,13 +159,7 @@ void SearchModule::CollectFilesFound() {
       result_.strFilesFound[std::size_t(v)].erase(0, 9);
     }
     for (std::int16_t v = 0; v < found; ++v) {
-      if (std::size_t(v) % kHeadsReadTogether == 0) {
-        std::vector<std::string> paths;
-        for (std::int16_t w = v; w < found && paths.size() < kHeadsReadTogether; ++w) {
-          paths.push_back(form.txbTopFolder + result_.strFilesFound[std::size_t(w)]);
-        }
-        fileHead_.ReadAhead(std::move(paths));
-      }
+      if (std::size_t(v) % kHeadsReadTogether == 0) ReadFoundHeadsAheadFrom(v);
       if (!ListFileFound(v)) break;
       if (ListingStopped("Listing terminated.")) break;
     }
@@ -184,6 +178,14 @@ void SearchModule::CollectFilesFound() {
     }
     if (ListingStopped("Search terminated.")) break;
   }
+}
+
+void SearchModule::ReadFoundHeadsAheadFrom(std::int16_t v) {
+  std::vector<std::string> paths;
+  for (; v < result_.intNumFilesFound && paths.size() < kHeadsReadTogether; ++v) {
+    paths.push_back(FoundPathOf(v));
+  }
+  fileHead_.ReadAhead(std::move(paths));
 }
 
 std::int32_t SearchModule::ReadHeadsAheadFrom(std::int32_t k) {
@@ -210,6 +212,10 @@ std::string SearchModule::FullPathOf(std::int32_t k) const {
   return form.txbTopFolder + index_.strFileList[std::size_t(k)];
 }
 
+std::string SearchModule::FoundPathOf(std::int16_t v) const {
+  return form.txbTopFolder + result_.strFilesFound[std::size_t(v)];
+}
+
 std::int32_t SearchModule::SingleFileNumber() const {
   const std::string relative =
       form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
@@ -223,7 +229,7 @@ void SearchModule::AppendToResults(std::string_view text) {
 }
 
 bool SearchModule::ListFileFound(std::int16_t k) {
-  const std::string fullPath = form.txbTopFolder + result_.strFilesFound[std::size_t(k)];
+  const std::string fullPath = FoundPathOf(k);
   try {
     std::string firstLine;
     // The title and the description come from one reading of the file.

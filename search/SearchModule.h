@@ -65,15 +65,19 @@ class SearchModule {
   void ScoreAllOrPhrase(std::int16_t type, std::int32_t single);
   void ScoreAnyWord(std::int32_t single);
   void CollectFilesFound();
-  // Reads together the heads of the next files found from file k on, as many as one batch takes
-  // and the list can still hold; the number of the last file looked at.
+  // Reads together the heads of the next files found from file k of the index on, as many as
+  // one batch takes and the list can still hold; the number of the last file looked at.
   std::int32_t ReadHeadsAheadFrom(std::int32_t k);
+  // Reads together the heads of the listed files found from v on, as many as one batch takes.
+  void ReadFoundHeadsAheadFrom(std::int16_t v);
   bool ListFileFound(std::int16_t k);
   void FinishSearch();
   bool ListingStopped(const char* note);
   void ShowNotSpecified(const std::string& name);
-  // The full path of file k of the index, under the top folder.
+  // The full path of file k of the index, and of file v of the files found, under the top
+  // folder.
   std::string FullPathOf(std::int32_t k) const;
+  std::string FoundPathOf(std::int16_t v) const;
   // The number of the single file in the file list (compared exactly), or -1.
   std::int32_t SingleFileNumber() const;
   void AppendToResults(std::string_view text);

@@ -1,7 +1,9 @@
 #include "common/FileHeadBatch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -21,7 +23,7 @@ std::size_t OpenFileCount() {
 
 // Heads read together through the kernel's ring, where it has one, and file by file must agree
 // with each other and with what each file is, in the order asked, across several batches; no
-// file stays open.
+// file is waited for, and none stays open.
 TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
   TempFolder folder;
   const std::string small = folder.Write("small.txt", "small\r\n");
@@ -30,6 +32,11 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
   const std::string sub = folder.MakeFolder("sub");
   const std::string pipe = folder.Path() + "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // A pipe with a writer and nothing written: the ring would wait for it.
+  const std::string heldPipe = folder.Path() + "held";
+  ASSERT_EQ(::mkfifo(heldPipe.c_str(), 0600), 0);
+  const int writer = ::open(heldPipe.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
   const std::string device = folder.Path() + "zero";
   std::filesystem::create_symlink("/dev/zero", device);
   struct Case {
@@ -46,6 +53,7 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
       {folder.Path() + "gone.txt", ENOENT, 0, ""},
       {small + "/x", ENOTDIR, 0, ""},
       {pipe, 0, 0, ""},  // no writer: at its end at once
+      {heldPipe, 0, EAGAIN, ""},
       {device, 0, 0, std::string(100, '\0')},
   };
   // Enough files for three batches, each telling its own place.
@@ -73,6 +81,7 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
     }
   }
   EXPECT_EQ(OpenFileCount(), openBefore);
+  ::close(writer);
 }
 
 }  // namespace
