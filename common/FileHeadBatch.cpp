@@ -5,22 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tovl {
 namespace {
 
 // The steps of reading one file through the ring, a request each: the opening into a place of
-// the ring's own file table, the reading, the limit on the reading's time, the closing.
-enum Step { kOpen, kRead, kReadLimit, kClose, kSteps };
+// the ring's own file table, the reading, the closing.
+enum Step { kOpen, kRead, kClose, kSteps };
 // Files read in one call.
 constexpr std::size_t kBatch = 64;
-constexpr unsigned kRingEntries = kSteps * kBatch;
+// Room for a batch's requests and for the cancellation of every opening and reading.
+constexpr unsigned kRingEntries = 2 * kSteps * kBatch;
 // Not held up by a pipe that took a file's place, and never made the controlling terminal.
 constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
-// The ring waits for a file it can poll (a pipe with a writer, a terminal) whatever O_NONBLOCK
-// says; a read still waiting after this long is given up, and the file read alone. A regular
-// file's read past the limit (a slow disk) is read alone too, with the same outcome.
-constexpr __kernel_timespec kLongestRead{.tv_sec = 0, .tv_nsec = 100'000'000};
+// The answers of a cancellation are told from the steps' by this mark.
+constexpr std::uint64_t kCancellation = std::uint64_t{1} << 63;
 
 // Takes the outcome of a read, the bytes read or -errno, into the head.
 void SetRead(FileHead& head, const char* buffer, int got) {
@@ -94,47 +94,16 @@ bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::siz
     io_uring_prep_read(read, static_cast<int>(place), buffer_.get() + (from + j) * size,
                        static_cast<unsigned>(size), 0);
     read->flags |= IOSQE_FIXED_FILE;
-    io_uring_sqe* limit = io_uring_get_sqe(ring_.get());
-    // The kernel copies the limit when it takes the request.
-    io_uring_prep_link_timeout(limit, const_cast<__kernel_timespec*>(&kLongestRead), 0);
     io_uring_sqe* close = io_uring_get_sqe(ring_.get());
     io_uring_prep_close_direct(close, place);
-    for (io_uring_sqe* linked : {open, read, limit}) linked->flags |= IOSQE_IO_HARDLINK;
+    open->flags |= IOSQE_IO_HARDLINK;
+    read->flags |= IOSQE_IO_HARDLINK;
     io_uring_sqe_set_data64(open, kSteps * j + kOpen);
     io_uring_sqe_set_data64(read, kSteps * j + kRead);
-    io_uring_sqe_set_data64(limit, kSteps * j + kReadLimit);
     io_uring_sqe_set_data64(close, kSteps * j + kClose);
   }
-
-  const std::size_t requests = kSteps * n;
-  std::vector<int> results(requests);
-  std::size_t taken = 0;
-  while (taken < requests) {
-    const int submitted = io_uring_submit(ring_.get());
-    if (submitted > 0) {
-      taken += static_cast<std::size_t>(submitted);
-    } else if (submitted != -EINTR) {
-      break;
-    }
-  }
-  bool allAnswered = true;
-  for (std::size_t answered = 0; answered < taken;) {
-    io_uring_cqe* answer = nullptr;
-    const int waited = io_uring_wait_cqe(ring_.get(), &answer);
-    if (waited == -EINTR) continue;
-    if (waited < 0) {
-      // Reads may still be under way into the buffer: it is left to them, and the heads are
-      // read into a new one.
-      static_cast<void>(buffer_.release());
-      buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
-      allAnswered = false;
-      break;
-    }
-    results[io_uring_cqe_get_data64(answer)] = answer->res;
-    io_uring_cqe_seen(ring_.get(), answer);
-    ++answered;
-  }
-  if (taken < requests || !allAnswered) {
+  std::vector<int> results;
+  if (!TakeAnswers(kSteps * n, results)) {
     // What the kernel did not take is dropped with the ring; files are read one by one from
     // here on, and the ring's own files go with it.
     CloseRing();
@@ -144,15 +113,74 @@ bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::siz
     FileHead& head = heads_[from + j];
     char* buffer = buffer_.get() + (from + j) * size;
     const int opened = results[kSteps * j + kOpen];
-    if (opened < 0) {
-      head.openError = -opened;
-    } else if (results[kSteps * j + kReadLimit] == -ETIME) {
+    const int read = results[kSteps * j + kRead];
+    if (opened == -ECANCELED || read == -ECANCELED || read == -EINTR) {
       head = ReadFileHead(paths[from + j], buffer, size);
+    } else if (opened < 0) {
+      head.openError = -opened;
     } else {
-      SetRead(head, buffer, results[kSteps * j + kRead]);
+      SetRead(head, buffer, read);
     }
   }
   return true;
+}
+
+// Files in the page cache are answered while the kernel takes the requests. A file the ring can
+// poll (a pipe with a writer, a terminal) is waited for whatever O_NONBLOCK says: what is still
+// unanswered after a while is cancelled, and its file is then read alone. So is a regular file
+// on a disk slower than the wait, with the same outcome.
+bool FileHeadBatch::TakeAnswers(std::size_t requests, std::vector<int>& results) {
+  results.assign(requests, 0);
+  std::vector<bool> answered(requests, false);
+  std::size_t taken = 0;
+  while (taken < requests) {
+    const int submitted = io_uring_submit(ring_.get());
+    if (submitted > 0) {
+      taken += static_cast<std::size_t>(submitted);
+    } else if (submitted != -EINTR) {
+      break;
+    }
+  }
+  __kernel_timespec wait{.tv_sec = 0, .tv_nsec = 100'000'000};
+  bool cancelled = false;
+  for (std::size_t count = 0; count < taken;) {
+    io_uring_cqe* answer = nullptr;
+    const int waited = cancelled ? io_uring_wait_cqe(ring_.get(), &answer)
+                                 : io_uring_wait_cqe_timeout(ring_.get(), &answer, &wait);
+    if (waited == -EINTR) continue;
+    if (waited == -ETIME && !cancelled) {
+      cancelled = CancelUnanswered(answered);
+      if (cancelled) continue;
+    }
+    if (waited < 0) {
+      // Reads may still be under way into the buffer: it is left to them, and the heads are
+      // read into a new one.
+      static_cast<void>(buffer_.release());
+      buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
+      return false;
+    }
+    const std::uint64_t slot = io_uring_cqe_get_data64(answer);
+    if ((slot & kCancellation) == 0) {
+      results[slot] = answer->res;
+      answered[slot] = true;
+      ++count;
+    }
+    io_uring_cqe_seen(ring_.get(), answer);
+  }
+  return taken == requests;
+}
+
+// Asks the kernel to cancel every opening and reading not yet answered; their answers then come
+// at once (-ECANCELED, or -EINTR for a reading under way).
+bool FileHeadBatch::CancelUnanswered(const std::vector<bool>& answered) {
+  for (std::size_t slot = 0; slot < answered.size(); ++slot) {
+    if (answered[slot] || slot % kSteps == kClose) continue;
+    io_uring_sqe* cancel = io_uring_get_sqe(ring_.get());
+    if (cancel == nullptr) return false;
+    io_uring_prep_cancel64(cancel, slot, 0);
+    io_uring_sqe_set_data64(cancel, slot | kCancellation);
+  }
+  return io_uring_submit(ring_.get()) >= 0;
 }
 
 }  // namespace tovl

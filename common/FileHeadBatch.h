@@ -50,6 +50,10 @@ class FileHeadBatch {
   // leaves those files unread and the ring closed.
   bool ReadThroughRing(std::span<const std::string> paths, std::size_t from, std::size_t to,
                        std::size_t size);
+  // Hands the prepared requests to the kernel and takes the answer of each (the result of its
+  // step, by the slot it names); false when the ring failed.
+  bool TakeAnswers(std::size_t requests, std::vector<int>& results);
+  bool CancelUnanswered(const std::vector<bool>& answered);
   void OpenRing();
   void CloseRing();
 
