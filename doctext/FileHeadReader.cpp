@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "common/FileProc.h"
 #include "doctext/DocxDetect.h"
@@ -25,7 +26,12 @@ FileHeadReader::~FileHeadReader() { Close(); }
 void FileHeadReader::ReadAhead(std::vector<std::string> paths) {
   aheadPaths_ = std::move(paths);
   aheadNext_ = 0;
-  ahead_.Read(aheadPaths_, kBlockSize);
+  try {
+    ahead_.Read(aheadPaths_, kBlockSize);
+  } catch (const std::bad_alloc&) {
+    // Without room for their heads, the files are read one by one.
+    aheadPaths_.clear();
+  }
 }
 
 void FileHeadReader::Forget() {
