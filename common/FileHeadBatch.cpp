@@ -130,6 +130,8 @@ bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::siz
 // unanswered after a while is cancelled, and its file is then read alone. So is a regular file
 // on a disk slower than the wait, with the same outcome.
 bool FileHeadBatch::TakeAnswers(std::size_t requests, std::vector<int>& results) {
+  // Everything is allocated before the kernel takes the requests: nothing may throw while reads
+  // into the buffer are under way.
   results.assign(requests, 0);
   std::vector<bool> answered(requests, false);
   std::size_t taken = 0;
