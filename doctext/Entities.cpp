@@ -76,26 +76,28 @@ std::string DecodeHtmlEntitiesCopy(std::string_view text) {
 }
 
 std::string StripEntities(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
+  std::string result;
+  result.reserve(text.size());
   bool blnSkipping = false;
+  // Whether the blank just kept pairs with a blank that follows it, which then goes.
+  bool blankPairs = false;
   for (const char ch : text) {
     if (ch == '&') {
       blnSkipping = true;
-    } else if (ch == ';') {
-      blnSkipping = false;
-    } else if (ch == ' ') {
-      blnSkipping = false;
-      kept += ch;
-    } else if (!blnSkipping) {
-      kept += ch;
+      continue;
     }
-  }
-  std::string result;
-  result.reserve(kept.size());
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    result += kept[i];
-    if (kept[i] == ' ' && i + 1 < kept.size() && kept[i + 1] == ' ') ++i;
+    if (ch == ';') {
+      blnSkipping = false;
+      continue;
+    }
+    if (ch == ' ') blnSkipping = false;
+    if (blnSkipping) continue;
+    if (ch == ' ' && blankPairs) {
+      blankPairs = false;
+      continue;
+    }
+    blankPairs = ch == ' ';
+    result += ch;
   }
   return result;
 }

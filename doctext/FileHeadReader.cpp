@@ -24,6 +24,8 @@ constexpr std::size_t kKeptCapacity = 1 << 20;
 FileHeadReader::~FileHeadReader() { Close(); }
 
 void FileHeadReader::ReadAhead(std::vector<std::string> paths) {
+  // The open file's bytes may lie in the blocks read before.
+  Close();
   aheadPaths_ = std::move(paths);
   aheadNext_ = 0;
   try {
@@ -45,8 +47,9 @@ void FileHeadReader::Close() {
   fd_ = -1;
   path_.clear();
   // A buffer that a long line made large is given back.
-  if (bytes_.capacity() > kKeptCapacity) std::string().swap(bytes_);
-  bytes_.clear();
+  if (own_.capacity() > kKeptCapacity) std::string().swap(own_);
+  own_.clear();
+  read_ = {};
   atEnd_ = false;
 }
 
@@ -90,48 +93,49 @@ bool FileHeadReader::Open(const std::string& path, std::string& error) {
   path_ = path;
   folder_ = head.IsFolder();
   // A block read short is the end of a file.
-  atEnd_ = head.readError != 0 || bytes_.size() < kBlockSize;
+  atEnd_ = head.readError != 0 || read_.size() < kBlockSize;
   return true;
 }
 
 FileHead FileHeadReader::ReadFirstBlock(const std::string& path) {
   if (aheadNext_ < aheadPaths_.size() && aheadPaths_[aheadNext_] == path) {
     const FileHead& head = ahead_[aheadNext_++];
-    bytes_.assign(head.bytes);
+    read_ = head.bytes;
     return head;
   }
-  bytes_.resize(kBlockSize);
-  const FileHead head = ReadFileHead(path, bytes_.data(), kBlockSize);
-  bytes_.resize(head.bytes.size());
+  own_.resize(kBlockSize);
+  const FileHead head = ReadFileHead(path, own_.data(), kBlockSize);
+  own_.resize(head.bytes.size());
+  read_ = own_;
   return head;
 }
 
 // The first `size` bytes, fewer when the file is shorter.
 std::string_view FileHeadReader::Head(std::size_t size) {
-  while (bytes_.size() < size && ReadMore()) {
+  while (read_.size() < size && ReadMore()) {
   }
-  return std::string_view(bytes_).substr(0, size);
+  return read_.substr(0, size);
 }
 
 // The next standard line from `pos` (cut at CR or CR LF; a lone LF stays in the line), or false
 // once the file is used up or cannot be read.
 bool FileHeadReader::ReadLine(std::size_t& pos, std::string& line) {
   line.clear();
-  std::size_t end = bytes_.find('\r', pos);
+  std::size_t end = read_.find('\r', pos);
   // Each block read is searched once.
-  for (std::size_t searched = bytes_.size(); end == std::string::npos && ReadMore();
-       searched = bytes_.size()) {
-    end = bytes_.find('\r', searched);
+  for (std::size_t searched = read_.size(); end == std::string_view::npos && ReadMore();
+       searched = read_.size()) {
+    end = read_.find('\r', searched);
   }
-  if (end == std::string::npos) {
-    if (pos >= bytes_.size()) return false;
-    end = bytes_.size();
+  if (end == std::string_view::npos) {
+    if (pos >= read_.size()) return false;
+    end = read_.size();
   }
-  line.assign(bytes_, pos, end - pos);
+  line.assign(read_.substr(pos, end - pos));
   pos = end + 1;
   // A CR LF ends one line; look at the byte after the CR even when it is in the next block.
-  if (pos == bytes_.size()) ReadMore();
-  if (pos < bytes_.size() && bytes_[pos] == '\n') ++pos;
+  if (pos == read_.size()) ReadMore();
+  if (pos < read_.size() && read_[pos] == '\n') ++pos;
   return true;
 }
 
@@ -147,10 +151,13 @@ bool FileHeadReader::ReadMore() {
       return false;
     }
   }
-  const std::size_t old = bytes_.size();
-  bytes_.resize(old + kBlockSize);
-  const ssize_t got = ::pread(fd_, bytes_.data() + old, kBlockSize, static_cast<off_t>(old));
-  bytes_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
+  // The first block, when it was read ahead, is taken into the reader's own bytes.
+  if (read_.data() != own_.data()) own_.assign(read_);
+  const std::size_t old = own_.size();
+  own_.resize(old + kBlockSize);
+  const ssize_t got = ::pread(fd_, own_.data() + old, kBlockSize, static_cast<off_t>(old));
+  own_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
+  read_ = own_;
   atEnd_ = got <= 0;
   return got > 0;
 }

@@ -4,6 +4,7 @@
 // and then the description of a file reads it once. Opening a file lets go of the one before.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/FileHeadBatch.h"
@@ -45,7 +46,8 @@ class FileHeadReader {
   int fd_ = -1;       // opened again for what follows its first block
   int openError_ = 0;
   bool folder_ = false;
-  std::string bytes_;
+  std::string_view read_;  // what was read of the open file: in the blocks read ahead or own_
+  std::string own_;        // bytes the reader read itself
   bool atEnd_ = false;
   FileHeadBatch ahead_;
   std::vector<std::string> aheadPaths_;
