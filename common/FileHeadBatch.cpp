@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace tovl {
@@ -17,8 +18,10 @@ enum Step { kOpen, kRead, kClose, kSteps };
 constexpr std::size_t kBatch = 64;
 // Room for a batch's requests and for the cancellation of every opening and reading.
 constexpr unsigned kRingEntries = 2 * kSteps * kBatch;
-// Not held up by a pipe that took a file's place, and never made the controlling terminal.
+// As OpenWithoutWaiting opens a file; a file of the ring's own table is never inherited.
 constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+// The result of a request not answered yet.
+constexpr int kUnanswered = INT_MIN;
 // The answers of a cancellation are told from the steps' by this mark.
 constexpr std::uint64_t kCancellation = std::uint64_t{1} << 63;
 
@@ -33,9 +36,13 @@ void SetRead(FileHead& head, const char* buffer, int got) {
 
 }  // namespace
 
+int OpenWithoutWaiting(const std::string& path) {
+  return ::open(path.c_str(), kOpenFlags | O_CLOEXEC);
+}
+
 FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size) {
   FileHead head;
-  const int fd = ::open(path.c_str(), kOpenFlags | O_CLOEXEC);
+  const int fd = OpenWithoutWaiting(path);
   if (fd < 0) {
     head.openError = errno;
     return head;
@@ -132,8 +139,7 @@ bool FileHeadBatch::ReadThroughRing(std::span<const std::string> paths, std::siz
 bool FileHeadBatch::TakeAnswers(std::size_t requests, std::vector<int>& results) {
   // Everything is allocated before the kernel takes the requests: nothing may throw while reads
   // into the buffer are under way.
-  results.assign(requests, 0);
-  std::vector<bool> answered(requests, false);
+  results.assign(requests, kUnanswered);
   std::size_t taken = 0;
   while (taken < requests) {
     const int submitted = io_uring_submit(ring_.get());
@@ -151,7 +157,7 @@ bool FileHeadBatch::TakeAnswers(std::size_t requests, std::vector<int>& results)
                                  : io_uring_wait_cqe_timeout(ring_.get(), &answer, &wait);
     if (waited == -EINTR) continue;
     if (waited == -ETIME && !cancelled) {
-      cancelled = CancelUnanswered(answered);
+      cancelled = CancelUnanswered(results);
       if (cancelled) continue;
     }
     if (waited < 0) {
@@ -164,7 +170,6 @@ bool FileHeadBatch::TakeAnswers(std::size_t requests, std::vector<int>& results)
     const std::uint64_t slot = io_uring_cqe_get_data64(answer);
     if ((slot & kCancellation) == 0) {
       results[slot] = answer->res;
-      answered[slot] = true;
       ++count;
     }
     io_uring_cqe_seen(ring_.get(), answer);
@@ -174,9 +179,9 @@ bool FileHeadBatch::TakeAnswers(std::size_t requests, std::vector<int>& results)
 
 // Asks the kernel to cancel every opening and reading not yet answered; their answers then come
 // at once (-ECANCELED, or -EINTR for a reading under way).
-bool FileHeadBatch::CancelUnanswered(const std::vector<bool>& answered) {
-  for (std::size_t slot = 0; slot < answered.size(); ++slot) {
-    if (answered[slot] || slot % kSteps == kClose) continue;
+bool FileHeadBatch::CancelUnanswered(const std::vector<int>& results) {
+  for (std::size_t slot = 0; slot < results.size(); ++slot) {
+    if (results[slot] != kUnanswered || slot % kSteps == kClose) continue;
     io_uring_sqe* cancel = io_uring_get_sqe(ring_.get());
     if (cancel == nullptr) return false;
     io_uring_prep_cancel64(cancel, slot, 0);

@@ -27,6 +27,10 @@ struct FileHead {
   bool IsFolder() const { return openError == 0 && readError == EISDIR; }
 };
 
+// Opens a file for reading, not held up by a pipe that took a file's place and never made the
+// controlling terminal: the fd, or -1 with errno set.
+int OpenWithoutWaiting(const std::string& path);
+
 // The head of one file as its own system calls give it: `buffer` must hold `size` bytes and
 // outlive the head.
 FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size);
@@ -53,7 +57,7 @@ class FileHeadBatch {
   // Hands the prepared requests to the kernel and takes the answer of each (the result of its
   // step, by the slot it names); false when the ring failed.
   bool TakeAnswers(std::size_t requests, std::vector<int>& results);
-  bool CancelUnanswered(const std::vector<bool>& answered);
+  bool CancelUnanswered(const std::vector<int>& results);
   void OpenRing();
   void CloseRing();
 

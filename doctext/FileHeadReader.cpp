@@ -1,6 +1,5 @@
 #include "doctext/FileHeadReader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,7 +143,7 @@ bool FileHeadReader::ReadMore() {
   if (fd_ < 0) {
     // What follows the first block is read from the file opened again, if it is still a
     // regular file: a device or a pipe in its place may never end.
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    fd_ = OpenWithoutWaiting(path_);
     struct stat status {};
     if (fd_ < 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
       atEnd_ = true;
