@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "common/FileProc.h"
+
 namespace tovl {
 namespace {
 
@@ -35,10 +37,6 @@ void SetRead(FileHead& head, const char* buffer, int got) {
 }
 
 }  // namespace
-
-int OpenWithoutWaiting(const std::string& path) {
-  return ::open(path.c_str(), kOpenFlags | O_CLOEXEC);
-}
 
 FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size) {
   FileHead head;

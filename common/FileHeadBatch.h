@@ -27,10 +27,6 @@ struct FileHead {
   bool IsFolder() const { return openError == 0 && readError == EISDIR; }
 };
 
-// Opens a file for reading, not held up by a pipe that took a file's place and never made the
-// controlling terminal: the fd, or -1 with errno set.
-int OpenWithoutWaiting(const std::string& path);
-
 // The head of one file as its own system calls give it: `buffer` must hold `size` bytes and
 // outlive the head.
 FileHead ReadFileHead(const std::string& path, char* buffer, std::size_t size);

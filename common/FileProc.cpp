@@ -1,5 +1,7 @@
 #include "common/FileProc.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -19,6 +21,10 @@ bool FileExists(const std::string& path) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   return fs::exists(status) && !fs::is_directory(status);
+}
+
+int OpenWithoutWaiting(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 void BlockingWait(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }

@@ -1,5 +1,6 @@
 #pragma once
-// Small file services: does a file exist, delete a file whatever its permissions.
+// Small file services: does a file exist, open one without waiting, delete a file whatever its
+// permissions.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -9,6 +10,10 @@ namespace tovl {
 // True when something that is not a folder exists at the path (a link is followed); an empty
 // path gives false.
 bool FileExists(const std::string& path);
+
+// Opens a file for reading, not held up by a pipe that took a file's place and never made the
+// controlling terminal: the fd, or -1 with errno set.
+int OpenWithoutWaiting(const std::string& path);
 
 // How DeleteFile waits between its attempts; the tests pass one that only records the waits.
 using DeleteRetryWait = std::function<void(std::chrono::milliseconds)>;

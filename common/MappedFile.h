@@ -16,7 +16,8 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
   ~MappedFile();
 
-  // Maps a file (not a folder); 0, or the system's error number.
+  // Maps a regular file, never waiting for a pipe or a device in its place; 0, or the system's
+  // error number (EISDIR for a folder, ENODEV for any other file that is not a regular one).
   int Map(const std::string& path);
   std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
   // Reads up to `count` bytes at `offset` from the file; how many it read.

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "common/FileProc.h"
+
 namespace tovl {
 namespace {
 
@@ -19,13 +21,14 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::Open(const std::string& path, int& error) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = OpenWithoutWaiting(path);
   if (fd_ < 0 || ::fstat(fd_, &status_) != 0) {
     error = errno;
     return false;
   }
-  if (S_ISDIR(status_.st_mode)) {
-    error = EISDIR;
+  // A pipe or a device in a file's place may never end.
+  if (!S_ISREG(status_.st_mode)) {
+    error = S_ISDIR(status_.st_mode) ? EISDIR : ENODEV;
     return false;
   }
   return true;

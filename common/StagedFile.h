@@ -16,7 +16,9 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
 
-  // Opens a file (not a folder) for reading; false with the system's error number in `error`.
+  // Opens a regular file for reading, never waiting for a pipe or a device in its place; false
+  // with the system's error number in `error` (EISDIR for a folder, ENODEV for any other file
+  // that is not a regular one).
   bool Open(const std::string& path, int& error);
   // Fills the buffer as far as the file goes: the bytes read (less than size only at the end
   // of the file), or -1 on a read error.

@@ -184,6 +184,23 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
 }
 
+// An index file's place taken by a pipe or a device: refused at once, never waited for nor read
+// without end.
+TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
+  const std::string pipe = temp_.MakePipe("pipe_index.tovl");
+  const std::string heldPipe = temp_.MakePipe("held_index.tovl");
+  const PipeWriter writer(heldPipe);
+  for (const std::string& path : {pipe, heldPipe, temp_.MakeEndlessDevice("zero_index.tovl")}) {
+    SCOPED_TRACE(path);
+    std::string text;
+    EXPECT_EQ(ExpandFileToText(path, text), kInputUnreadable);
+    ExpandedHead head;
+    EXPECT_EQ(ExpandFileHead(path, [](std::string_view) { return true; }, head), kInputUnreadable);
+    EXPECT_EQ(ExpandFile(path, PathOf("copy"), false), kInputUnreadable);
+    EXPECT_FALSE(fs::exists(PathOf("copy")));
+  }
+}
+
 TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
   const std::string compressed = MakeCompressed("proj_index.tovl", "text");
   EndCompressor();

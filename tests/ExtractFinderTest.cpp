@@ -236,6 +236,25 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
   }
 }
 
+// A pipe or a device that took a file's place is neither waited for nor read without end: it
+// holds no occurrence, for the extracts as for the phrase check.
+TEST_F(ExtractFinderTest, APipeOrADeviceInAFilesPlaceHoldsNothing) {
+  const std::string pipe = temp_.MakePipe("pipe.htm");
+  const std::string heldPipe = temp_.MakePipe("held.htm");
+  const PipeWriter writer(heldPipe);
+  for (const std::string& path : {pipe, heldPipe, temp_.MakeEndlessDevice("zero.htm")}) {
+    SCOPED_TRACE(path);
+    Prepare({{"old"}});
+    finder_.FindOccurrences(path);
+    EXPECT_EQ(finder_.intNumExtracts, 0);
+    Prepare({{"old", "garden"}, kExactPhrase});
+    finder_.blnPhraseCheckOnly = true;
+    finder_.blnPhraseFound = false;
+    finder_.FindOccurrencesInBytes(path);
+    EXPECT_FALSE(finder_.blnPhraseFound);
+  }
+}
+
 TEST_F(ExtractFinderTest, BlocksOfTheFile) {
   const auto at = [](std::size_t offset, const std::string& text) {
     std::string file(8192, 'x');

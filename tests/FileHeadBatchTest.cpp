@@ -1,9 +1,6 @@
 #include "common/FileHeadBatch.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -30,15 +27,11 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
   const std::string large = folder.Write("large.txt", std::string(10000, 'L'));
   const std::string empty = folder.Write("empty.txt", "");
   const std::string sub = folder.MakeFolder("sub");
-  const std::string pipe = folder.Path() + "pipe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string pipe = folder.MakePipe("pipe");
   // A pipe with a writer and nothing written: the ring would wait for it.
-  const std::string heldPipe = folder.Path() + "held";
-  ASSERT_EQ(::mkfifo(heldPipe.c_str(), 0600), 0);
-  const int writer = ::open(heldPipe.c_str(), O_RDWR | O_NONBLOCK);
-  ASSERT_GE(writer, 0);
-  const std::string device = folder.Path() + "zero";
-  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string heldPipe = folder.MakePipe("held");
+  const PipeWriter writer(heldPipe);
+  const std::string device = folder.MakeEndlessDevice("zero");
   struct Case {
     std::string path;
     int openError;
@@ -81,7 +74,6 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
     }
   }
   EXPECT_EQ(OpenFileCount(), openBefore);
-  ::close(writer);
 }
 
 }  // namespace

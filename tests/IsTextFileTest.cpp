@@ -1,7 +1,6 @@
 #include "doctext/IsTextFileFns.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -138,8 +137,7 @@ TEST(IsTextFile, EarlyControlByteTestAgreesWithTheRuleByteByByte) {
 
 TEST(IsTextFile, PathsThatCannotBeRead) {
   TempFolder folder;
-  const std::string pipe = folder.Path() + "pipe.txt";
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string pipe = folder.MakePipe("pipe.txt");
   struct Case {
     std::string path;
     int kind;

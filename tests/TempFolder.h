@@ -1,8 +1,11 @@
 #pragma once
 // A fresh, empty folder in the system temporary folder for one test, removed with everything in
 // it when the test ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,8 +58,36 @@ class TempFolder {
     return folder;
   }
 
+  // What may take a file's place: a named pipe, and a link to a device that never ends.
+  std::string MakePipe(std::string_view name) const {
+    const std::string pipe = path_ + std::string(name);
+    if (::mkfifo(pipe.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make the pipe " << pipe;
+    return pipe;
+  }
+  std::string MakeEndlessDevice(std::string_view name) const {
+    const std::string link = path_ + std::string(name);
+    std::filesystem::create_symlink("/dev/zero", link);
+    return link;
+  }
+
  private:
   std::string path_;
+};
+
+// A writer held on a named pipe while it lives: the pipe has a writer and nothing written.
+class PipeWriter {
+ public:
+  explicit PipeWriter(const std::string& pipe) : fd_(::open(pipe.c_str(), O_RDWR | O_NONBLOCK)) {
+    if (fd_ < 0) ADD_FAILURE() << "cannot hold the pipe " << pipe;
+  }
+  ~PipeWriter() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PipeWriter(const PipeWriter&) = delete;
+  PipeWriter& operator=(const PipeWriter&) = delete;
+
+ private:
+  int fd_;
 };
 
 // A test fixture with its own temporary folder.
