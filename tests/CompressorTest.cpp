@@ -187,10 +187,8 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
 // An index file's place taken by a pipe or a device: refused at once, never waited for nor read
 // without end.
 TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
-  const std::string pipe = temp_.MakePipe("pipe_index.tovl");
-  const std::string heldPipe = temp_.MakePipe("held_index.tovl");
-  const PipeWriter writer(heldPipe);
-  for (const std::string& path : {pipe, heldPipe, temp_.MakeEndlessDevice("zero_index.tovl")}) {
+  const NotRegularFiles notFiles(temp_, "_index.tovl");
+  for (const std::string& path : notFiles.All()) {
     SCOPED_TRACE(path);
     std::string text;
     EXPECT_EQ(ExpandFileToText(path, text), kInputUnreadable);

@@ -239,10 +239,8 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
 // A pipe or a device that took a file's place is neither waited for nor read without end: it
 // holds no occurrence, for the extracts as for the phrase check.
 TEST_F(ExtractFinderTest, APipeOrADeviceInAFilesPlaceHoldsNothing) {
-  const std::string pipe = temp_.MakePipe("pipe.htm");
-  const std::string heldPipe = temp_.MakePipe("held.htm");
-  const PipeWriter writer(heldPipe);
-  for (const std::string& path : {pipe, heldPipe, temp_.MakeEndlessDevice("zero.htm")}) {
+  const NotRegularFiles notFiles(temp_, ".htm");
+  for (const std::string& path : notFiles.All()) {
     SCOPED_TRACE(path);
     Prepare({{"old"}});
     finder_.FindOccurrences(path);

@@ -27,11 +27,8 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
   const std::string large = folder.Write("large.txt", std::string(10000, 'L'));
   const std::string empty = folder.Write("empty.txt", "");
   const std::string sub = folder.MakeFolder("sub");
-  const std::string pipe = folder.MakePipe("pipe");
-  // A pipe with a writer and nothing written: the ring would wait for it.
-  const std::string heldPipe = folder.MakePipe("held");
-  const PipeWriter writer(heldPipe);
-  const std::string device = folder.MakeEndlessDevice("zero");
+  // The ring would wait for the pipe with a writer.
+  const NotRegularFiles notFiles(folder, "");
   struct Case {
     std::string path;
     int openError;
@@ -45,9 +42,9 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
       {sub, 0, EISDIR, ""},
       {folder.Path() + "gone.txt", ENOENT, 0, ""},
       {small + "/x", ENOTDIR, 0, ""},
-      {pipe, 0, 0, ""},  // no writer: at its end at once
-      {heldPipe, 0, EAGAIN, ""},
-      {device, 0, 0, std::string(100, '\0')},
+      {notFiles.pipe, 0, 0, ""},  // no writer: at its end at once
+      {notFiles.heldPipe, 0, EAGAIN, ""},
+      {notFiles.device, 0, 0, std::string(100, '\0')},
   };
   // Enough files for three batches, each telling its own place.
   for (int i = 0; i < 150; ++i) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovl {
 
@@ -88,6 +89,26 @@ class PipeWriter {
 
  private:
   int fd_;
+};
+
+// What may stand in a file's place without being a regular file, made in a folder under names
+// ending in `suffix`: a named pipe without a writer, one with a writer and nothing written, and
+// a link to a device that never ends.
+struct NotRegularFiles {
+  NotRegularFiles(const TempFolder& folder, const std::string& suffix)
+      : pipe(folder.MakePipe("pipe" + suffix)),
+        heldPipe(folder.MakePipe("held" + suffix)),
+        device(folder.MakeEndlessDevice("zero" + suffix)),
+        writer_(heldPipe) {}
+
+  std::vector<std::string> All() const { return {pipe, heldPipe, device}; }
+
+  const std::string pipe;
+  const std::string heldPipe;
+  const std::string device;
+
+ private:
+  PipeWriter writer_;
 };
 
 // A test fixture with its own temporary folder.
