@@ -75,23 +75,36 @@ std::string DecodeHtmlEntitiesCopy(std::string_view text) {
   return decoded;
 }
 
+namespace {
+
+// The length of the entity reference text begins with ("&name;" or "&#digits;", a name of
+// letters and digits), or 0 when it begins with none.
+std::size_t EntityReferenceLength(std::string_view text) {
+  if (text.size() < 3 || text[0] != '&') return 0;
+  const bool numeric = text[1] == '#';
+  const std::size_t first = numeric ? 2 : 1;
+  std::size_t end = first;
+  const auto inName = [&](char ch) {
+    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    return (ch >= '0' && ch <= '9') || (!numeric && letter);
+  };
+  while (end < text.size() && inName(text[end])) ++end;
+  return end > first && end < text.size() && text[end] == ';' ? end + 1 : 0;
+}
+
+}  // namespace
+
 std::string StripEntities(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  bool blnSkipping = false;
   // Whether the blank just kept pairs with a blank that follows it, which then goes.
   bool blankPairs = false;
-  for (const char ch : text) {
-    if (ch == '&') {
-      blnSkipping = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (const std::size_t length = EntityReferenceLength(text.substr(i))) {
+      i += length - 1;
       continue;
     }
-    if (ch == ';') {
-      blnSkipping = false;
-      continue;
-    }
-    if (ch == ' ') blnSkipping = false;
-    if (blnSkipping) continue;
+    const char ch = text[i];
     if (ch == ' ' && blankPairs) {
       blankPairs = false;
       continue;

@@ -24,9 +24,9 @@ std::span<const HtmlEntity> HtmlEntityTable();
 void DecodeHtmlEntities(std::string& text);
 [[nodiscard]] std::string DecodeHtmlEntitiesCopy(std::string_view text);
 
-// Drops what looks like an entity left after decoding: from "&" up to ";" or a blank ("&" and ";"
-// dropped, the blank kept, every ";" dropped), then replaces each pair of blanks by one blank in
-// one pass from the left.
+// Drops the entity references left after decoding, then replaces each pair of blanks by one
+// blank in one pass from the left. Any other "&" or ";" is text and stays ("Garden & Home",
+// "AT&T News").
 std::string StripEntities(std::string_view text);
 
 // Every double quote replaced by "&quot;", for a double-quoted attribute value.

@@ -96,9 +96,14 @@ TEST(Entities, StripEntities) {
   };
   const Case cases[] = {
       {"Tom &hellip; Jerry", "Tom Jerry"},
-      {"a;b;c", "abc"},
       {"x&lt;y z", "xy z"},
-      {"&unfinished tail", " tail"},
+      {"ellipsis &#8230; here", "ellipsis here"},
+      // A decoded "&" and what is not a reference stay.
+      {"Garden & Home", "Garden & Home"},
+      {"AT&T News", "AT&T News"},
+      {"&unfinished tail", "&unfinished tail"},
+      {"a;b;c", "a;b;c"},
+      {"&; &#; & amp;", "&; &#; & amp;"},
       {"a    b", "a  b"},  // one pass: four blanks become two
       {"a   b", "a  b"},
       {"plain", "plain"},

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -213,12 +215,33 @@ TEST_F(SearchRun, SortingPutsTheHighestTotalFirstAndEqualTotalsByDescendingPath)
   EXPECT_EQ(module.result().strFilesFound[2], "b.txt");
 }
 
-TEST_F(SearchRun, TheTitleOfAnHtmlFileAndNothingForADocument) {
-  Write("page.htm", "<html><head><title>Roses &amp; more</title></head><body>rose</body></html>\r\n");
+TEST_F(SearchRun, TheTitleOfAnHtmlFileWithItsEntitiesDecodedOrDropped) {
+  struct Case {
+    const char* title;
+    const char* shown;
+  };
+  // A decoded "&" is text; only what still reads as a reference is dropped.
+  const Case cases[] = {
+      {"Roses &amp; more", "Roses & more"},
+      {"AT&amp;T News", "AT&T News"},
+      {"Tom &hellip; Jerry", "Tom Jerry"},
+  };
+  const auto name = [](std::size_t i) { return "page" + std::to_string(i) + ".htm"; };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Write(name(i), std::string("<html><head><title>") + cases[i].title +
+                       "</title></head><body>rose</body></html>\r\n");
+  }
   Index();
   EXPECT_EQ(Search("rose", kAnyWord), SearchOutcome::Ran);
-  EXPECT_EQ(Results(), top + "page.htm\r\nRoses more\r\n\r\n");
-  EXPECT_EQ(module.result().strFileTitles[0], "Roses &amp; more");
+  ASSERT_EQ(module.result().intNumFilesFound, 3);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_THAT(Results(),
+                testing::HasSubstr(top + name(i) + "\r\n" + cases[i].shown + "\r\n\r\n"));
+    const std::size_t v = std::size_t(std::find(module.result().strFilesFound.begin(),
+                                                module.result().strFilesFound.end(), name(i)) -
+                                      module.result().strFilesFound.begin());
+    EXPECT_EQ(module.result().strFileTitles[v], cases[i].title);
+  }
 }
 
 TEST_F(SearchRun, ASingleFile) {

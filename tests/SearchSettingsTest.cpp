@@ -1,0 +1,161 @@
+#include "search/SearchSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ScriptedHost.h"
+#include "TempFolder.h"
+
+namespace tovl {
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  // A file of the given sixteen lines, each ended by CR LF, or fewer.
+  std::string FileOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    folder.Write("s.usrs", text);
+    return folder.Path() + "s.usrs";
+  }
+
+  std::vector<std::string> DefaultLines() {
+    return {"\"Quorvex File Search -- Settings for Search Module\"", "1", "\"\"", "4", "0", "1",
+            "1", "0", "0", "\"" + indexFile + "\"", "\"" + folder.Path() + "\"",
+            "\"Garden notes\"", "1", "1", "\"\"", "rose garden"};
+  }
+
+  ScriptedHost host;
+  TempFolder folder;
+  std::string indexFile = folder.Path() + "Atlas_index.tovl";
+};
+
+TEST_F(SettingsFileTest, WritesTheSixteenLinesByteForByte) {
+  SearchSettings settings;
+  settings.form.txbIndexFile = indexFile;
+  settings.form.txbTopFolder = folder.Path();
+  settings.title = "Garden notes";
+  settings.form.txbSearchWords = "rose garden";
+  const std::string path = folder.Path() + "out.usrs";
+  ASSERT_TRUE(WriteSettingsFile(path, settings));
+  std::string expected;
+  for (const std::string& line : DefaultLines()) expected += line + "\r\n";
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(SettingsFileTest, EveryFieldRoundTrips) {
+  SearchSettings settings;
+  SearchForm& form = settings.form;
+  form.cboSearchType = kExactPhrase;
+  form.txbMaxNumExtracts = "12";
+  form.cboSizeOfExtract = 8;
+  form.chkSortMatches = true;
+  form.chkGenerateHTML = false;
+  form.chkDisplayDescriptions = false;
+  form.chkDisplayFilepaths = true;
+  form.chkOnQuitDeleteDataFile = true;
+  form.txbIndexFile = indexFile;
+  form.txbTopFolder = folder.Path();
+  settings.title = "Caf\xE9 notes";
+  form.optHTMLReport = false;
+  form.optSearchSingleFile = true;
+  form.txbSingleFile = folder.Path() + "a.txt";
+  form.txbSearchWords = "";  // an empty last line is a field too
+  const std::string path = folder.Path() + "round.usrs";
+  ASSERT_TRUE(WriteSettingsFile(path, settings));
+
+  const SettingsFile read = ReadSettingsFile(path);
+  EXPECT_EQ(read.linesRead, kSettingsLines);
+  EXPECT_EQ(SettingsFileText(read.settings), SettingsFileText(settings));
+}
+
+TEST_F(SettingsFileTest, ALoadEndsAtTheFirstBadOrMissingLine) {
+  struct Case {
+    const char* what;
+    int line;  // 1-based; 0 changes nothing
+    std::string text;
+    int linesRead;
+  };
+  const Case cases[] = {
+      {"a whole file", 0, "", 16},
+      {"a search type out of range", 2, "5", 1},
+      {"a search type that is no number", 2, "any", 1},
+      {"a size of extract out of range", 4, "9", 3},
+      {"a check box neither 0 nor 1", 7, "2", 6},
+      {"a report option of any other number", 13, "7", 16},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = DefaultLines();
+    if (c.line > 0) lines[std::size_t(c.line - 1)] = c.text;
+    EXPECT_EQ(ReadSettingsFile(FileOf(lines)).linesRead, c.linesRead) << c.what;
+  }
+  std::vector<std::string> shortFile = DefaultLines();
+  shortFile.resize(12);
+  EXPECT_EQ(ReadSettingsFile(FileOf(shortFile)).linesRead, 12);
+  EXPECT_EQ(ReadSettingsFile(folder.Path() + "missing.usrs").linesRead, 0);
+
+  std::vector<std::string> lines = DefaultLines();
+  lines[12] = "7";
+  EXPECT_FALSE(ReadSettingsFile(FileOf(lines)).settings.form.optHTMLReport);
+}
+
+TEST_F(SettingsFileTest, TheSearchWordsEndAtAComma) {
+  std::vector<std::string> lines = DefaultLines();
+  lines[15] = "rose garden, tulip";
+  const SettingsFile read = ReadSettingsFile(FileOf(lines));
+  EXPECT_EQ(read.linesRead, 16);
+  EXPECT_EQ(read.settings.form.txbSearchWords, "rose garden");
+}
+
+TEST_F(SettingsFileTest, AnIndexFileIsTakenOnlyWhenItIsAnExistingAbsoluteIndexFile) {
+  folder.Write("Atlas_index.tovl", "x");
+  folder.Write("atlas.tovl", "x");
+  const std::string relative =
+      std::filesystem::relative(indexFile, std::filesystem::current_path()).string();
+  struct Case {
+    std::string named;
+    std::string taken;
+  };
+  const Case cases[] = {
+      {indexFile, indexFile},
+      {"  " + indexFile + " ", indexFile},
+      {"//server/share/atlas_index.tovl", ""},
+      {"\\\\server\\share\\atlas_index.tovl", ""},
+      {relative, ""},
+      {folder.Path() + "atlas.tovl", ""},
+      {folder.Path() + "gone_index.tovl", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IndexFileFromSettings(c.named), c.taken) << c.named;
+}
+
+TEST_F(SettingsFileTest, AVanishedTopFolderIsToldOnlyAfterStartUp) {
+  const std::string gone = folder.Path() + "gone/";
+  EXPECT_EQ(TopFolderFromSettings(gone, false), "");
+  EXPECT_TRUE(host.boxes.empty());
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(TopFolderFromSettings(gone, true), "");
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Top folder " + gone + "\r\nfrom last run not found.");
+  EXPECT_EQ(host.boxes[0].title, "Folder not found");
+  EXPECT_EQ(TopFolderFromSettings(" " + folder.Path(), true), folder.Path());
+  EXPECT_EQ(TopFolderFromSettings("", true), "");
+}
+
+TEST_F(SettingsFileTest, TheProposedNameComesFromTheIndexFile) {
+  EXPECT_EQ(ProposedSettingsName("/home/ann/Docs/Atlas_index.tovl"), "atlas.usrs");
+  EXPECT_EQ(ProposedSettingsName("Atlas_index.tovl"), "atlas.usrs");
+  EXPECT_EQ(ProposedSettingsName(""), "");
+}
+
+TEST_F(SettingsFileTest, AFailedSaveIsTold) {
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(WriteSettingsFile(folder.Path() + "no/such/folder/s.usrs", SearchSettings{}));
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Save state");
+  EXPECT_TRUE(host.boxes[0].text.starts_with("Error when attempting to save settings: "));
+}
+
+}  // namespace
+}  // namespace tovl
