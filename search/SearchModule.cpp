@@ -131,6 +131,11 @@ void SearchModule::OfferDataFileDeletion() {
   if (form.chkOnQuitDeleteDataFile) tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile));
 }
 
+void SearchModule::ScopeChanged() {
+  result_.intNumFilesFound = 0;
+  blnTopFolderChecked_ = false;
+}
+
 bool SearchModule::TopFolderHasIndexedFile() {
   for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
     const std::string& path = index_.strFileList[std::size_t(k)];

@@ -39,6 +39,9 @@ class SearchModule {
   bool ChooseIndexFile(const std::string& indexFile);
   // The first step of quitting.
   void OfferDataFileDeletion();
+  // A top folder or a single file was chosen: the files found and the top folder's check no
+  // longer hold.
+  void ScopeChanged();
 
   bool LoadIndex();
   void RunSearch();

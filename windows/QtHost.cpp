@@ -2,8 +2,11 @@
 
 #include "windows/Shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVariant>
 #include <QWidget>
 
@@ -90,6 +93,23 @@ void QtHost::SetText(std::string_view control, std::string_view text) {
     return;
   }
   widget->setProperty(property, ToQString(text));
+  if (text == "Stop" && qobject_cast<QAbstractButton*>(widget) != nullptr) widget->setEnabled(true);
+}
+
+void QtHost::AppendText(std::string_view control, std::string_view text) {
+  QWidget* widget = FindControl(control);
+  auto* box = qobject_cast<QPlainTextEdit*>(widget);
+  if (box == nullptr) {
+    if (widget == nullptr) {
+      BasicHost::AppendText(control, text);
+    } else {
+      Host::AppendText(control, text);
+    }
+    return;
+  }
+  QTextCursor end(box->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(ToQString(text));
 }
 
 std::string QtHost::Text(std::string_view control) const {

@@ -28,8 +28,12 @@ class QtHost : public BasicHost {
   // The control is the widget of that object name in the program's windows, a visible window's
   // before a hidden one's: a label, button, text box or frame. A name no window has keeps its
   // text in the host.
+  // A button set to read "Stop" is a running operation's stop request and is enabled, so that
+  // the person can press it in a window locked while the operation runs.
   void SetText(std::string_view control, std::string_view text) override;
   std::string Text(std::string_view control) const override;
+  // A multi-line text box takes the text at its end, without its whole text being set again.
+  void AppendText(std::string_view control, std::string_view text) override;
 
   LargeDisplay& Display() override;
   void OpenFileWithProgram(const std::string& path) override;
