@@ -8,14 +8,25 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <fstream>
+
 #include "app/Language.h"
+#include "index/IndexRun.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
+#include "windows/CommonDialog.h"
 #include "windows/QtHost.h"
+#include "windows/QtText.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
+#include "windows/frmSearchMain.h"
 
 namespace tovl {
 namespace {
@@ -79,6 +90,58 @@ void ShowFolderChoice(const QDir& folder) {
   ChooseFolder(nullptr, "Specify folder for output files", true);
 }
 
+// A few documents, indexed, for the search window to search.
+std::string IndexSomeDocuments(const std::string& place) {
+  const std::string top = place + "/Documents/";
+  const std::pair<const char*, const char*> documents[] = {
+      {"garden/roses.htm",
+       "<html><head><title>Roses &amp; climbers</title></head><body>Old roses in the garden."
+       "</body></html>"},
+      {"garden/hedges.txt", "Hedges for an old garden: yew, box and beech."},
+      {"letters/1998/to the council.txt", "About the garden wall, which is old and falling."},
+      {"notes/seeds.txt", "Seeds to sow in the garden this spring."},
+  };
+  for (const auto& [name, text] : documents) {
+    std::filesystem::create_directories(std::filesystem::path(top + name).parent_path());
+    std::ofstream(top + name, std::ios::binary) << text << "\r\n";
+  }
+  IndexProject project;
+  project.txbProjectName = "Documents";
+  project.txbTitle = "My documents";
+  project.txbTopFolder = top;
+  project.txbIncludedFolders = "garden\r\nletters\r\nnotes";
+  project.chkIncludeSubfoldersOfSubfolders = true;
+  project.txbMinimumFilesize = "0";
+  project.txbOutputFolder = place + "/";
+  IndexRun run;
+  run.cmdExtractData_Click(project);
+  return place + "/Documents_index.tovl";
+}
+
+void ShowSearchWindow(const QDir& folder) {
+  QTemporaryDir place;
+  const std::string placePath = PathFromQString(place.path());
+  setenv("XDG_DATA_HOME", (placePath + "/data").c_str(), 1);
+  const std::string indexFile = IndexSomeDocuments(placePath);
+  frmMain launcher;
+  frmSearchMain& window = launcher.SearchModuleWindow();
+  window.show();
+  Save(window, folder, "search-window");
+
+  SetFileDialogAnswerer([&](const FileDialogRequest&) { return indexFile; });
+  window.findChild<QPushButton*>("cmdIndexFile")->click();
+  SetFileDialogAnswerer({});
+  // As the launcher hands a top folder over: filled in, then the window shown again.
+  window.hide();
+  window.txbTopFolder->setText(PathToQString(placePath + "/Documents/"));
+  window.txbSearchWords->setText("old garden");
+  window.show();
+  window.findChild<QAbstractButton*>("chkGenerateHTML")->setChecked(false);
+  window.findChild<QPushButton*>("cmdSearch")->click();
+  Save(window, folder, "search-window-results");
+  window.hide();
+}
+
 }  // namespace
 }  // namespace tovl
 
@@ -96,5 +159,6 @@ int main(int argc, char** argv) {
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);
   tovl::ShowFolderChoice(folder);
+  tovl::ShowSearchWindow(folder);
   return 0;
 }
