@@ -22,7 +22,12 @@ constexpr std::string_view kIndexFileEnding = "_index.tovl";
 constexpr std::int16_t kSearchTypes = 3;
 constexpr std::int16_t kExtractSizes = 9;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 std::string Number(bool value) { return value ? "1" : "0"; }
 
 std::vector<std::string_view> Lines(std::string_view text) {
