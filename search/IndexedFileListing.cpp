@@ -39,6 +39,7 @@ void SearchModule::cmdListIndexedFiles_Click() {
   for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = Utf8ToCp1252(index_.strFileList[k]);
   if (!form.optByFolder) SortAscendingEx(paths, 1, n, true);
   display.Clear();
+  display.Show();
   display.caption = (form.optByFolder ? "Listing by folder of the filepaths of the "
                                       : "Alphabetical listing of the filepaths of the ") +
                     std::to_string(n) + " indexed files";

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
+#include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/weblink.h"
@@ -577,7 +579,34 @@ void frmSearchMain::ShowScopeBold() {
 
 void frmSearchMain::cmdListIndexedFiles_Click() {
   ReadForm();
+  PlaceLargeDisplay(LargeDisplayPlace::OverTheSingleFile);
   WhileLocked(nullptr, [&] { module_->cmdListIndexedFiles_Click(); });
+}
+
+void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
+  auto* host = dynamic_cast<QtHost*>(&CurrentHost());
+  if (host == nullptr) return;
+  frmLargeDisplay& display = host->LargeDisplayWindow();
+  display.setWindowIcon(launcher_.windowIcon());
+  if (display.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+    display.setWindowState(Qt::WindowNoState);
+  }
+  const QRect frame = frameGeometry();
+  QRect area;
+  if (place == LargeDisplayPlace::OverTheSingleFile) {
+    // Over the lower right part of this window, from the single file's place on.
+    const QPoint corner = frame.topLeft() + txbSingleFile->mapTo(this, QPoint(0, 0)) +
+                          QPoint(TwipsToPixels(40), TwipsToPixels(310));
+    area = QRect(corner, frame.bottomRight() - QPoint(TwipsToPixels(150), TwipsToPixels(200)));
+  } else {
+    // Below the search type, four fifths of this window's width, centred on the screen.
+    const QRect screenArea = screen()->geometry();
+    const int top = frame.top() + lblSearchType->mapTo(this, QPoint(0, 0)).y() + TwipsToPixels(350);
+    const int width = frame.width() * 4 / 5;
+    area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width,
+                 frame.bottom() - top);
+  }
+  display.setGeometry(area.normalized());
 }
 
 void frmSearchMain::txbSearchWords_Change() {
@@ -603,6 +632,9 @@ void frmSearchMain::cmdSearch_Click() {
   }
   if (busy_) return;
   ReadForm();
+  if (chkGenerateHTML->isChecked() && optTextReport->isChecked()) {
+    PlaceLargeDisplay(LargeDisplayPlace::BelowTheSearchType);
+  }
   WhileLocked(cmdSearch, [&] { module_->cmdSearch_Click(); });
   ShowFormChanges();
 }
@@ -614,6 +646,7 @@ void frmSearchMain::cmdGenerateHTML_Click() {
   }
   if (busy_) return;
   ReadForm();
+  if (optTextReport->isChecked()) PlaceLargeDisplay(LargeDisplayPlace::BelowTheSearchType);
   WhileLocked(nullptr, [&] { module_->cmdGenerateHTML_Click(); });
   ShowFormChanges();
 }

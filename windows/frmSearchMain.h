@@ -132,6 +132,9 @@ class frmSearchMain : public QWidget {
   template <typename Operation>
   void WhileLocked(QPushButton* stopButton, Operation operation);
   void ShowScopeBold();
+  // Places the large display window for the listing of indexed files or for the text report.
+  enum class LargeDisplayPlace { OverTheSingleFile, BelowTheSearchType };
+  void PlaceLargeDisplay(LargeDisplayPlace place);
   void Unload();
 
   frmMain& launcher_;

@@ -19,6 +19,7 @@
 #include "common/Folder.h"
 #include "windows/Shell.h"
 #include "search/SearchSettings.h"
+#include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 
 namespace tovl {
@@ -425,6 +426,58 @@ TEST_F(SearchWindow, QuitAsksWhetherToDeleteTheDataFile) {
     EXPECT_TRUE(launcher.blnQuit());
     launcher.hide();
   }
+}
+
+TEST_F(SearchWindow, ListingIndexedFilesShowsWhatTheProgramPrints) {
+  struct Case {
+    const char* option;
+    const char* listOption;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"optAlphabetically", "", "Alphabetical listing of the filepaths of the 34 indexed files"},
+      {"optByFolder", " --by-folder", "Listing by folder of the filepaths of the 34 indexed files"},
+  };
+  ChooseIndexFile(indexFile);
+  frmLargeDisplay& display = host.LargeDisplayWindow();
+  for (const Case& c : cases) {
+    Click(c.option);
+    Click("cmdListIndexedFiles");
+    EXPECT_TRUE(display.isVisible());
+    EXPECT_EQ(display.windowTitle(), c.caption);
+    EXPECT_EQ(display.txbOutput->toPlainText() + "\n",
+              QString::fromUtf8(Tovl("list --index " + indexFile + c.listOption)).remove('\r'));
+    display.hide();
+  }
+}
+
+TEST_F(SearchWindow, StopEndsTheHtmlReportWhichIsThenNotOpened) {
+  std::vector<QUrl> opened;
+  SetShellOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return kShellAccepted;
+  });
+  ReadyToSearch("hedge");
+  Click("cmdSearch");
+  const QString found = Results();
+  auto* report = Control<QPushButton>("cmdGenerateHTML");
+  bool stopPressed = false;
+  host.onEvents = [&] {
+    if (stopPressed || report->text() != "Stop") return;
+    EXPECT_TRUE(report->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("cmdSearch")->isEnabled());
+    QTest::mouseClick(report, Qt::LeftButton);
+    stopPressed = true;
+  };
+  Click("cmdGenerateHTML");
+  host.onEvents = nullptr;
+  SetShellOpener({});
+  EXPECT_TRUE(stopPressed);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(report->text(), "Report ->");
+  EXPECT_EQ(Results(), found);
+  const std::string page = ReadBytes(GetAppDataFilePath("tovl.htm", GetProgramText(310)));
+  EXPECT_NE(page.find("[Generation of report was stopped.]"), std::string::npos);
 }
 
 TEST_F(SearchWindow, MinimisingShowsTheShortCaption) {
