@@ -498,13 +498,12 @@ void frmSearchMain::cmdIndexFile_Click() {
   ReadForm();
   txbIndexFile->setText(PathToQString(Trim(name)));
   cmdClear[kClearIndexFile]->show();
-  bool loaded = false;
-  WhileLocked(nullptr, [&] { loaded = module_->ChooseIndexFile(name); });
+  WhileLocked(nullptr, [&] { module_->ChooseIndexFile(name); });
   if (module_->form.txbIndexFile.empty()) {
     txbIndexFile->clear();
     cmdClear[kClearIndexFile]->hide();
   }
-  cmdListIndexedFiles->setEnabled(loaded);
+  SetFocusToNextInput();
 }
 
 void frmSearchMain::cmdTopFolder_Click() {
