@@ -46,7 +46,9 @@ void EnableFormControls(QWidget& window, bool blnEnabled, bool blnFrames, bool b
   if (blnFrames) SetEnabledOf<QGroupBox>(window, blnEnabled);
   if (blnTextBoxes) SetEnabledOf<QLineEdit, QPlainTextEdit, QTextEdit>(window, blnEnabled);
   if (blnLabels) SetEnabledOf<QLabel>(window, blnEnabled);
-  window.repaint();
+  // Drawn at the next processing of events, which a long operation lets through within a
+  // fraction of a second: drawing at once costs a whole window each time.
+  window.update();
 }
 
 void SetFormBackColor(QWidget& window, const QColor& colour) {

@@ -8,7 +8,7 @@ namespace tovl {
 
 // Enables or disables every check box, command button, option button and combo box of window;
 // with blnFrames, blnTextBoxes and blnLabels its frames, text boxes and labels as well. Then
-// repaints the window.
+// asks for the window to be drawn again.
 void EnableFormControls(QWidget& window, bool blnEnabled, bool blnFrames, bool blnTextBoxes,
                         bool blnLabels);
 

@@ -1,5 +1,7 @@
 #include "windows/QtHost.h"
 
+#include <utility>
+
 #include "windows/Shell.h"
 
 #include <QAbstractButton>
@@ -77,6 +79,7 @@ QtHost::~QtHost() = default;
 
 MsgAnswer QtHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                          std::string_view title) {
+  ShowAppendedText();
   const QString boxTitle =
       title.empty() ? QGuiApplication::applicationDisplayName() : ToQString(title);
   QMessageBox box(BoxIcon(icon), boxTitle, ToQString(text), BoxButtons(buttons),
@@ -86,6 +89,7 @@ MsgAnswer QtHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon
 }
 
 void QtHost::SetText(std::string_view control, std::string_view text) {
+  ShowAppendedText();
   QWidget* widget = FindControl(control);
   const char* property = widget == nullptr ? nullptr : TextProperty(*widget);
   if (property == nullptr) {
@@ -97,26 +101,36 @@ void QtHost::SetText(std::string_view control, std::string_view text) {
 }
 
 void QtHost::AppendText(std::string_view control, std::string_view text) {
-  QWidget* widget = FindControl(control);
-  auto* box = qobject_cast<QPlainTextEdit*>(widget);
-  if (box == nullptr) {
-    if (widget == nullptr) {
-      BasicHost::AppendText(control, text);
-    } else {
-      Host::AppendText(control, text);
-    }
-    return;
+  if (control != appendedControl_) {
+    ShowAppendedText();
+    appendedControl_ = control;
   }
-  QTextCursor end(box->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(ToQString(text));
+  appended_ += text;
+}
+
+void QtHost::ShowAppendedText() {
+  if (appendedControl_.empty()) return;
+  const std::string control = std::exchange(appendedControl_, std::string());
+  const std::string text = std::exchange(appended_, std::string());
+  QWidget* widget = FindControl(control);
+  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(ToQString(text));
+  } else if (widget == nullptr) {
+    BasicHost::AppendText(control, text);
+  } else {
+    SetText(control, Text(control) + text);
+  }
 }
 
 std::string QtHost::Text(std::string_view control) const {
   const QWidget* widget = FindControl(control);
   const char* property = widget == nullptr ? nullptr : TextProperty(*widget);
-  if (property == nullptr) return BasicHost::Text(control);
-  return FromQString(widget->property(property).toString());
+  std::string text = property == nullptr ? BasicHost::Text(control)
+                                         : FromQString(widget->property(property).toString());
+  if (control == appendedControl_) text += appended_;
+  return text;
 }
 
 LargeDisplay& QtHost::Display() { return LargeDisplayWindow().Display(); }
@@ -136,6 +150,7 @@ frmPopUp& QtHost::PopUpWindow() {
 }
 
 void QtHost::ProcessEvents() {
+  ShowAppendedText();
   if (largeDisplay_) largeDisplay_->ShowDisplayState();
   QCoreApplication::processEvents();
 }

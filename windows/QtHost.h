@@ -32,8 +32,11 @@ class QtHost : public BasicHost {
   // the person can press it in a window locked while the operation runs.
   void SetText(std::string_view control, std::string_view text) override;
   std::string Text(std::string_view control) const override;
-  // A multi-line text box takes the text at its end, without its whole text being set again.
+  // A multi-line text box takes the text at its end. What is appended one piece after another
+  // is gathered and shown at once: when events are next processed, before any other text is
+  // set or read or a box is shown, and when ShowAppendedText is called.
   void AppendText(std::string_view control, std::string_view text) override;
+  void ShowAppendedText();
 
   LargeDisplay& Display() override;
   void OpenFileWithProgram(const std::string& path) override;
@@ -48,6 +51,8 @@ class QtHost : public BasicHost {
   void ProcessEvents() override;
 
  private:
+  std::string appendedControl_;
+  std::string appended_;
   std::unique_ptr<frmLargeDisplay> largeDisplay_;
   std::unique_ptr<frmPopUp> popUp_;
 };

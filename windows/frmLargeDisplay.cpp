@@ -187,6 +187,15 @@ void frmLargeDisplay::ShowText(bool toEnd) {
     end.movePosition(QTextCursor::End);
     end.insertText(ToQString(added));
     shown_ += added;
+  } else if (shown_.compare(0, text.size(), text) == 0) {
+    // Cut back (a caller taking back a note): only the end goes, the rest keeps its layout. The
+    // box holds a character for every byte but the CRs.
+    const auto kept = static_cast<int>(text.size() - std::count(text.begin(), text.end(), '\r'));
+    QTextCursor cut(txbOutput->document());
+    cut.setPosition(kept);
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    shown_ = text;
   } else {
     txbOutput->setPlainText(ToQString(text));
     shown_ = text;

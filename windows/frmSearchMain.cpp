@@ -118,6 +118,9 @@ void SetItems(QComboBox& combo, const QStringList& items, int selected) {
   combo.setCurrentIndex(selected);
 }
 
+// The host of the windows; none where the window runs under another (it always runs under one).
+QtHost* WindowsHost() { return dynamic_cast<QtHost*>(&CurrentHost()); }
+
 void SetBold(QWidget& control, bool bold) {
   QFont font = control.font();
   font.setBold(bold);
@@ -183,7 +186,6 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   txbFiles->setObjectName("txbFiles");
   txbFiles->setReadOnly(true);
   txbFiles->setAccessibleName("Files found");
-  txbFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
   txbFiles->viewport()->installEventFilter(this);
   Timer1->setObjectName("Timer1");
   txbIndexFile->setAccessibleName("Index file");
@@ -479,6 +481,7 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
   }
   if (stopButton != nullptr) stopButton->setEnabled(true);
   operation();
+  if (QtHost* host = WindowsHost()) host->ShowAppendedText();
   busy_ = false;
   EnableFormControls(*this, true, true, true, true);
   cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
@@ -583,7 +586,7 @@ void frmSearchMain::cmdListIndexedFiles_Click() {
 }
 
 void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
-  auto* host = dynamic_cast<QtHost*>(&CurrentHost());
+  QtHost* host = WindowsHost();
   if (host == nullptr) return;
   frmLargeDisplay& display = host->LargeDisplayWindow();
   display.setWindowIcon(launcher_.windowIcon());
@@ -764,7 +767,7 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
   }
   if (!WriteSettingsFile(path, CurrentSettings())) return;
   if (popUp) {
-    if (auto* host = dynamic_cast<QtHost*>(&CurrentHost())) {
+    if (QtHost* host = WindowsHost()) {
       const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
       host->PopUpWindow().PopUpInForm(*this, GetProgramText(kSettingsSavedText), 2000, 380, 2000,
                                       at.y() * kTwipsPerPixel + 1000, at.x() * kTwipsPerPixel);

@@ -44,7 +44,9 @@ class ScriptedQtHost : public QuickQtHost {
   std::function<void()> onEvents;
 
  protected:
+  // The test acts on what the window shows by then, as a person would.
   void ProcessEvents() override {
+    ShowAppendedText();
     if (onEvents) onEvents();
     QtHost::ProcessEvents();
   }
