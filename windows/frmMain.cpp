@@ -45,7 +45,7 @@ constexpr int kNoteWidth = 7000, kNoteHeight = 300, kNoteInterval = 4000, kNoteB
 constexpr std::int32_t kMaxDocxPartSize = 10485760, kBigDocxPartSize = 5242880;
 
 constexpr int kLauncherWidth = 8400;
-constexpr int kModuleButtonHeight = 540;
+constexpr int kModuleButtonHeight = 540, kButtonWidth = 1500, kGap = 120;
 
 // The search window's controls that a handed-over index fills.
 constexpr const char* kSearchTopFolder = "txbTopFolder";
@@ -111,6 +111,9 @@ frmMain::frmMain(QWidget* parent)
     font.setBold(true);
     module->setFont(font);
   }
+  for (QPushButton* button : {cmdHelp, cmdQuit}) {
+    button->setMinimumWidth(TwipsToPixels(kButtonWidth));
+  }
   lblQuorvexSystems->setText("Quorvex Systems");
   lblQuorvexSystems->setCursor(Qt::PointingHandCursor);
   lblQuorvexSystems->setFocusPolicy(Qt::StrongFocus);
@@ -125,7 +128,7 @@ frmMain::frmMain(QWidget* parent)
   auto* buttons = new QVBoxLayout(Frame1);
   buttons->addWidget(cmdIndexModule);
   buttons->addWidget(cmdSearchModule);
-  buttons->addSpacing(TwipsToPixels(120));
+  buttons->addSpacing(TwipsToPixels(kGap));
   buttons->addLayout(help);
   buttons->addWidget(lblCopyright);
   auto* maker = new QHBoxLayout;
@@ -135,6 +138,7 @@ frmMain::frmMain(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblIntro);
   layout->addWidget(Frame1);
+  layout->addSpacing(TwipsToPixels(kGap));
   layout->addLayout(maker);
   setTabOrder(cmdIndexModule, cmdSearchModule);
   setTabOrder(cmdSearchModule, cmdHelp);
@@ -173,7 +177,8 @@ bool frmMain::Form_Load() {
 
 // A quarter of the screen's height from its top, centred across it.
 void frmMain::Place() {
-  resize(TwipsToPixels(kLauncherWidth), sizeHint().height());
+  const int launcherWidth = TwipsToPixels(kLauncherWidth);
+  resize(launcherWidth, layout()->totalHeightForWidth(launcherWidth));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   move(screen.left() + (screen.width() - width()) / 2, screen.top() + screen.height() / 4);
 }
