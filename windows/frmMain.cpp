@@ -101,6 +101,7 @@ frmMain::frmMain(QWidget* parent)
       lblCopyright(MakeLabel("lblCopyright", Frame1)) {
   setObjectName("frmMain");
   Frame1->setObjectName("Frame1");
+  Frame1->setAccessibleName("Modules");
   setWindowTitle(kCaption);
 
   lblIntro->setWordWrap(true);
