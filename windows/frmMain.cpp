@@ -1,6 +1,7 @@
 #include "windows/frmMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -240,6 +241,13 @@ void frmMain::lblQuorvexSystems_Click() { OpenWebPage(GetProgramText(kMakerSite)
 
 // Ends the program at once: the windows go without their closing steps or questions.
 void frmMain::cmdQuit_Click() { QCoreApplication::quit(); }
+
+// Closing the launcher ends the program as its Quit button does, even while a shared window
+// such as the large display is still open.
+void frmMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  cmdQuit_Click();
+}
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblQuorvexSystems && IsActivation(*event)) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "Accessible.h"
 #include "QuickQtHost.h"
@@ -28,6 +29,7 @@
 #include "windows/QtText.h"
 #include "windows/Shell.h"
 #include "windows/frmIndexMain.h"
+#include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
 
@@ -231,15 +233,21 @@ TEST_F(Launcher, TheMakersNameOpensItsWebSiteByMouseOrKeyboard) {
   EXPECT_EQ(desktop.opened, (std::vector<QUrl>{WebAddress(6), WebAddress(6)}));
 }
 
-TEST_F(Launcher, QuitEndsTheProgramAtOnce) {
-  launcher.IndexModuleWindow();
-  QTimer::singleShot(0, [this] { Click(launcher, "cmdQuit"); });
-  // Should Quit not end the program, the test ends it with a failure.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  guard.start(10000);
-  EXPECT_EQ(QApplication::exec(), 0);
+TEST_F(Launcher, QuitOrClosingTheLauncherEndsTheProgramAtOnce) {
+  const std::function<void()> ends[] = {[this] { Click(launcher, "cmdQuit"); },
+                                        [this] { launcher.close(); }};
+  for (const std::function<void()>& end : ends) {
+    launcher.show();
+    // A shared window left open does not keep the program going.
+    host.LargeDisplayWindow().show();
+    QTimer::singleShot(0, end);
+    // Should the program go on, the test ends it with a failure.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+  }
 }
 
 }  // namespace
