@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -15,6 +17,7 @@
 #include "windows/ChooseFolder.h"
 #include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
+#include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
@@ -28,9 +31,24 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
   if (!window.grab().save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
 }
 
-void ShowLauncher(const QDir& folder) {
+// The launcher, then the note its user manual button shows over it (the manual itself is not
+// opened).
+bool ShowLauncher(const QDir& folder) {
   frmMain launcher;
-  if (launcher.Form_Load()) Save(launcher, folder, "launcher");
+  if (!launcher.Form_Load()) return false;
+  Save(launcher, folder, "launcher");
+  SetShellOpener([](const QUrl&) { return kShellAccepted; });
+  WhenModalShown<frmPopUp>([&](frmPopUp& note) {
+    QApplication::processEvents();
+    const QRect area = launcher.frameGeometry().united(note.geometry());
+    const QPixmap screen = launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                         area.height());
+    screen.save(folder.filePath("launcher-manual-note.png"));
+    QTimer::singleShot(0, &note, &QWidget::hide);
+  });
+  launcher.cmdHelp->click();
+  SetShellOpener({});
+  return true;
 }
 
 void ShowListing(QtHost& host, const QDir& folder) {
@@ -99,8 +117,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
   tovl::SetCurrentHost(&host);
-  tovl::ShowLauncher(folder);
-  if (!tovl::LoadProgramText("tovl.dat")) return 1;
+  if (!tovl::ShowLauncher(folder)) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);
