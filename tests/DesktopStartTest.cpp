@@ -93,8 +93,9 @@ TEST(InstallDesktop, WritesTheEntryAndTheIconIntoTheDataFolder) {
   EXPECT_EQ(ReadBytes(icon), ReadBytes(std::string(TOVL_BINARY_DIR) + "/tovl.svg"));
   const std::string text = ReadBytes(entry);
   EXPECT_TRUE(text.starts_with("[Desktop Entry]\nType=Application\n")) << text;
-  const std::string exec = "\nExec=\"" + folder.Path() +
-                           "my tools \\\\$HOME \\\\\"x\\\\\" back\\\\\\\\slash 100%%/tovl-desktop\"\n";
+  const std::string exec =
+      "\nExec=\"" + folder.Path() +
+      "my tools \\\\$HOME \\\\\"x\\\\\" back\\\\\\\\slash 100%%/tovl-desktop\"\n";
   EXPECT_NE(text.find(exec), std::string::npos) << text;
   EXPECT_NE(text.find("\nIcon=tovl\n"), std::string::npos) << text;
 }
