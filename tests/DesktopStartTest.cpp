@@ -65,6 +65,16 @@ TEST(DesktopStart, WithoutADesktopSessionTheProgramSaysSoAndEndsWithStatus2) {
   }
 }
 
+TEST(DesktopStart, AMissingWindowsProgramIsToldWithTheCommandLinesHint) {
+  TempFolder folder;
+  std::filesystem::copy_file(kTovl, folder.Path() + "tovl");
+  const Finished run = RunProgram(folder, "DISPLAY=:0 " + folder.Path() + "tovl");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tovl: cannot start the windows program " + folder.Path() +
+                         "tovl-desktop: No such file or directory\n"
+                         "The command line works without it: \"tovl help\" shows how to use it.\n");
+}
+
 TEST(DesktopStart, HelpStillPrintsTheCommandLinesUsage) {
   TempFolder folder;
   const Finished run = RunProgram(folder, "env -u DISPLAY -u WAYLAND_DISPLAY " + kTovl + " help");
