@@ -237,7 +237,8 @@ void frmMain::cmdHelp_Click() {
 
 void frmMain::lblQuorvexSystems_Click() { OpenWebPage(GetProgramText(text::kMakerSite)); }
 
-// Ends the program at once: the windows go without their closing steps or questions.
+// Ends the program at once. The module windows are hidden while the launcher shows, so none of
+// their closing steps or questions run; the shared windows still open are closed with it.
 void frmMain::cmdQuit_Click() { QCoreApplication::quit(); }
 
 // Closing the launcher ends the program as its Quit button does, even while a shared window
