@@ -11,13 +11,12 @@
 #include "common/Host.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "search/IndexFields.h"
 
 namespace tovl {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kIndexFileEnding = "_index.tovl";
 constexpr std::int16_t kSearchTypes = 3;
 constexpr std::int16_t kExtractSizes = 9;
@@ -140,7 +139,7 @@ std::string SettingsFileText(const SearchSettings& settings) {
       form.txbSearchWords,
   };
   std::string text;
-  for (const std::string& line : lines) text += line + std::string(kCrLf);
+  for (const std::string& line : lines) text += line + kCrLf;
   return text;
 }
 
@@ -181,7 +180,7 @@ std::string TopFolderFromSettings(std::string_view folder, bool blnStartupComple
   const std::string trimmed = Trim(folder);
   if (trimmed.empty() || FolderExists(trimmed)) return trimmed;
   if (blnStartupCompleted) {
-    MsgBox("Top folder " + Utf8ToCp1252(trimmed) + std::string(kCrLf) + "from last run not found.",
+    MsgBox("Top folder " + Utf8ToCp1252(trimmed) + kCrLf + "from last run not found.",
            MsgButtons::OK, MsgIcon::Exclamation, "Folder not found");
   }
   return {};

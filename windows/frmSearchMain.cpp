@@ -20,13 +20,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
+#include "common/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Host.h"
 #include "common/StrProc.h"
 #include "search/QueryParsing.h"
-#include "search/SearchModule.h"
+#include "modules/SearchModule.h"
 #include "search/SearchSettings.h"
 #include "windows/ChooseFolder.h"
 #include "windows/CommonDialog.h"
@@ -43,14 +45,9 @@
 namespace tovl {
 namespace {
 
-constexpr int kManualAddressText = 3, kModuleNameText = 5, kMakerSiteText = 6,
-              kSettingsSavedText = 17, kTopFolderFirstText = 23, kCopySelectionText = 32,
-              kCopyAllText = 33, kChooseTopFolderText = 64, kChooseIndexFileText = 65,
-              kChooseSingleFileText = 71, kNotInTopFolderText = 72, kNotInIndexText = 73,
-              kDataFolderText = 310;
 constexpr int kCopySelectionWidth = 3700, kCopyAllWidth = 2400;
 constexpr int kStartWidth = 10800, kStartHeight = 9600;
-constexpr int kSchemeLength = 7;  // "http://"
+constexpr std::size_t kSchemeLength = 7;  // "http://"
 constexpr int kTimerInterval = 1000;
 constexpr const char* kMinimisedCaption = "TOVL -- Search Module";
 constexpr const char* kStopCaption = "Stop";
@@ -61,16 +58,20 @@ enum ClearButton { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearch
 
 enum SettingsAction { kSaveForNextRun, kSaveToFile, kSaveBothWays, kLoadFromFile };
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+QString Name(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QPushButton* Button(QWidget* parent, std::string_view name, const char* caption) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
+  button->setObjectName(Name(name));
   button->setAutoDefault(false);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const QString& name, const char* caption) {
+QLabel* Label(QWidget* parent, std::string_view name, const char* caption) {
   auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
+  label->setObjectName(Name(name));
   return label;
 }
 
@@ -106,8 +107,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
 }
 
 QPushButton* ClearButton(QWidget* parent, int index, const char* what) {
-  QPushButton* button =
-      Button(parent, qPrintable(QString("cmdClear(%1)").arg(index)), "Clear");
+  const std::string name = "cmdClear(" + std::to_string(index) + ")";
+  QPushButton* button = Button(parent, name, "Clear");
   button->setAccessibleName(QString("Clear ") + what);
   return button;
 }
@@ -131,7 +132,7 @@ void SetBold(QWidget& control, bool bold) {
 
 frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      lblTitle{Label(this, "lblTitle(0)", "Title:"), Label(this, "lblTitle(1)", "")},
+      lblTitle{Label(this, "lblTitle(0)", "Title:"), Label(this, control::lblTitle1, "")},
       cmdIndexFile(Button(this, "cmdIndexFile", "Index file")),
       txbIndexFile(TextBox(this, "txbIndexFile", true)),
       cmdTopFolder(Button(this, "cmdTopFolder", "Top folder")),
@@ -144,13 +145,13 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       fraListIndexedFilesBy(Frame(this, "fraListIndexedFilesBy", "")),
       optAlphabetically(Option(fraListIndexedFilesBy, "optAlphabetically", "alphabetically")),
       optByFolder(Option(fraListIndexedFilesBy, "optByFolder", "by folder")),
-      lblSearchableWords(Label(this, "lblSearchableWords", "")),
+      lblSearchableWords(Label(this, control::lblSearchableWords, "")),
       lblSearchWords(Label(this, "lblSearchWords", "Search words:")),
       txbSearchWords(TextBox(this, "txbSearchWords", false)),
       lblSearchType(Label(this, "lblSearchType", "Search type:")),
       cboSearchType(Combo(this, "cboSearchType")),
-      cmdSearch(Button(this, "cmdSearch", kSearchCaption)),
-      lblNumFilesFound(Label(this, "lblNumFilesFound", "")),
+      cmdSearch(Button(this, control::cmdSearch, kSearchCaption)),
+      lblNumFilesFound(Label(this, control::lblNumFilesFound, "")),
       txbFiles(new QPlainTextEdit(this)),
       cmdCopyToClipboard(Button(this, "cmdCopyToClipboard", "")),
       chkGenerateHTML(Check(this, "chkGenerateHTML", "Generate report on completion of search")),
@@ -161,7 +162,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       fraReport(Frame(this, "fraReport", "Report")),
       optHTMLReport(Option(fraReport, "optHTMLReport", "HTML")),
       optTextReport(Option(fraReport, "optTextReport", "Text")),
-      cmdGenerateHTML(Button(this, "cmdGenerateHTML", "Report ->")),
+      cmdGenerateHTML(Button(this, control::cmdGenerateHTML, "Report ->")),
       lblMaxNumExtracts(Label(this, "lblMaxNumExtracts", "Maximum number of extracts:")),
       txbMaxNumExtracts(TextBox(this, "txbMaxNumExtracts", false)),
       lblLeaveBlank(Label(this, "lblLeaveBlank", "Leave blank if no limit.")),
@@ -183,7 +184,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       Timer1(new QTimer(this)),
       launcher_(launcher) {
   setObjectName("frmSearchMain");
-  txbFiles->setObjectName("txbFiles");
+  txbFiles->setObjectName(Name(control::txbFiles));
   txbFiles->setReadOnly(true);
   txbFiles->setAccessibleName("Files found");
   txbFiles->viewport()->installEventFilter(this);
@@ -192,6 +193,9 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   txbTopFolder->setAccessibleName("Top folder");
   txbSingleFile->setAccessibleName("Single file");
   cboSettings->setAccessibleName("Settings action");
+  lblTitle[1]->setAccessibleName("Index title");
+  lblSearchableWords->setAccessibleName("Size of the index");
+  lblNumFilesFound->setAccessibleName("Number of files found");
   lblSearchWords->setBuddy(txbSearchWords);
   lblSearchType->setBuddy(cboSearchType);
   lblMaxNumExtracts->setBuddy(txbMaxNumExtracts);
@@ -257,24 +261,21 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   auto* reportKind = new QHBoxLayout(fraReport);
   reportKind->addWidget(optHTMLReport);
   reportKind->addWidget(optTextReport);
-  auto* checks = new QVBoxLayout;
-  for (QCheckBox* check :
-       {chkGenerateHTML, chkSortMatches, chkDisplayDescriptions, chkDisplayFilepaths}) {
-    checks->addWidget(check);
-  }
-  auto* limits = new QGridLayout;
-  limits->addWidget(fraReport, 0, 0);
-  limits->addWidget(cmdGenerateHTML, 0, 1, Qt::AlignVCenter);
-  limits->addWidget(lblMaxNumExtracts, 1, 0);
-  limits->addWidget(txbMaxNumExtracts, 1, 1);
-  limits->addWidget(lblLeaveBlank, 2, 0, 1, 2, Qt::AlignRight);
-  limits->addWidget(lblSizeOfExtract, 3, 0);
-  limits->addWidget(cboSizeOfExtract, 3, 1);
+  // The report options in rows, each check box beside the choice on its line.
+  auto* options = new QGridLayout;
+  options->addWidget(chkGenerateHTML, 0, 0);
+  options->addWidget(fraReport, 0, 2);
+  options->addWidget(cmdGenerateHTML, 0, 3);
+  options->addWidget(chkSortMatches, 1, 0);
+  options->addWidget(lblMaxNumExtracts, 1, 2);
+  options->addWidget(txbMaxNumExtracts, 1, 3);
+  options->addWidget(chkDisplayDescriptions, 2, 0);
+  options->addWidget(lblLeaveBlank, 2, 2, 1, 2, Qt::AlignRight);
+  options->addWidget(chkDisplayFilepaths, 3, 0);
+  options->addWidget(lblSizeOfExtract, 3, 2);
+  options->addWidget(cboSizeOfExtract, 3, 3);
+  options->setColumnStretch(1, 1);
   txbMaxNumExtracts->setMaximumWidth(TwipsToPixels(1200));
-  auto* options = new QHBoxLayout;
-  options->addLayout(checks);
-  options->addStretch();
-  options->addLayout(limits);
 
   auto* settings = new QHBoxLayout;
   settings->addWidget(cboSettings);
@@ -299,6 +300,19 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   layout->addLayout(settings);
   layout->addLayout(links);
   resize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
+  // Tab follows the reading order; of two controls sharing a place only one is shown.
+  QWidget* const readingOrder[] = {
+      cmdIndexFile, txbIndexFile, cmdClear[kClearIndexFile], cmdTopFolder, txbTopFolder,
+      cmdClear[kClearTopFolder], optSearchAllFiles, optSearchSingleFile, cmdSpecifyFile,
+      cmdListIndexedFiles, txbSingleFile, optAlphabetically, optByFolder,
+      cmdClear[kClearSingleFile], txbSearchWords, cmdClear[kClearSearchWords], cboSearchType,
+      cmdSearch, txbFiles, cmdClear[kClearResults], cmdCopyToClipboard, chkGenerateHTML,
+      optHTMLReport, optTextReport, cmdGenerateHTML, chkSortMatches, txbMaxNumExtracts,
+      chkDisplayDescriptions, chkDisplayFilepaths, cboSizeOfExtract, cboSettings, cmdSettings,
+      chkOnQuitDeleteDataFile, cmdQuit};
+  for (std::size_t i = 1; i < std::size(readingOrder); ++i) {
+    setTabOrder(readingOrder[i - 1], readingOrder[i]);
+  }
 
   connect(cmdIndexFile, &QPushButton::clicked, this, &frmSearchMain::cmdIndexFile_Click);
   connect(cmdTopFolder, &QPushButton::clicked, this, &frmSearchMain::cmdTopFolder_Click);
@@ -348,9 +362,11 @@ frmSearchMain::~frmSearchMain() = default;
 void frmSearchMain::Form_Load() {
   blnStartupCompleted = false;
   setWindowIcon(launcher_.windowIcon());
-  strFullCaption_ = launcher_.windowTitle() + " -- " + ToQString(GetProgramText(kModuleNameText));
+  strFullCaption_ =
+      launcher_.windowTitle() + " -- " + ToQString(GetProgramText(text::kSearchModuleName));
   setWindowTitle(strFullCaption_);
-  lblUserManualURL->setText(ToQString(GetProgramText(kManualAddressText).substr(kSchemeLength)));
+  const std::string manual = GetProgramText(text::kSearchManual);
+  lblUserManualURL->setText(ToQString(manual.substr(std::min(manual.size(), kSchemeLength))));
   SetDefaults();
   if (FileExists(strDefaultSettingsFile)) LoadSettings(strDefaultSettingsFile);
   blnStartupCompleted = true;
@@ -388,7 +404,7 @@ void frmSearchMain::SetDefaults() {
   lblNumFilesFound->clear();
   lblSearchableWords->clear();
   strDefaultSettingsFile =
-      GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(kDataFolderText));
+      GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
   for (int index = kClearTopFolder; index <= kClearSingleFile; ++index) {
     cmdClear[std::size_t(index)]->hide();
   }
@@ -491,7 +507,7 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
 
 void frmSearchMain::cmdIndexFile_Click() {
   FileDialogRequest request;
-  request.title = GetProgramText(kChooseIndexFileText);
+  request.title = GetProgramText(text::kChooseIndexFile);
   request.filter = "TOVL index files (*.tovl)";
   const std::string name = ShowFileDialog(this, request);
   if (name.empty()) {
@@ -510,7 +526,7 @@ void frmSearchMain::cmdIndexFile_Click() {
 }
 
 void frmSearchMain::cmdTopFolder_Click() {
-  std::string folder = ChooseFolder(this, GetProgramText(kChooseTopFolderText), false);
+  std::string folder = ChooseFolder(this, GetProgramText(text::kChooseTopFolder), false);
   if (folder.empty()) return;
   AddTrailingBackslash(folder);
   txbTopFolder->setText(PathToQString(folder));
@@ -524,11 +540,11 @@ void frmSearchMain::cmdSpecifyFile_Click() {
   const std::string caption = FromQString(cmdSpecifyFile->text());
   const std::string top = PathFromQString(txbTopFolder->text());
   if (top.empty()) {
-    MsgBox(GetProgramText(kTopFolderFirstText), MsgButtons::OK, MsgIcon::None, caption);
+    MsgBox(GetProgramText(text::kTopFolderFirst), MsgButtons::OK, MsgIcon::None, caption);
     return;
   }
   FileDialogRequest request;
-  request.title = GetProgramText(kChooseSingleFileText);
+  request.title = GetProgramText(text::kChooseSingleFile);
   request.folder = top;
   const std::string name = Trim(ShowFileDialog(this, request));
   if (!name.empty()) {
@@ -537,13 +553,14 @@ void frmSearchMain::cmdSpecifyFile_Click() {
     module_->ScopeChanged();
     txbSingleFile->setText(PathToQString(name));
     if (!IsInFolder(name, top, false)) {
-      MsgBox(GetProgramText(kNotInTopFolderText), MsgButtons::OK, MsgIcon::Exclamation, caption);
+      MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
+             MsgIcon::Exclamation, caption);
       txbSingleFile->clear();
       return;
     }
     ReadForm();
     if (!module_->form.txbIndexFile.empty() && module_->blnIndexLoaded() &&
-        !module_->CheckSingleFileIndexed(GetProgramText(kNotInIndexText))) {
+        !module_->CheckSingleFileIndexed(GetProgramText(text::kFileNotInIndex))) {
       return;
     }
   }
@@ -628,7 +645,7 @@ void frmSearchMain::txbSearchWords_Change() {
 
 void frmSearchMain::cmdSearch_Click() {
   if (cmdSearch->text() == kStopCaption) {
-    CurrentHost().SetFlag("blnStop", true);
+    CurrentHost().SetFlag(flag::blnStop, true);
     cmdSearch->setText(kSearchCaption);
     return;
   }
@@ -643,7 +660,7 @@ void frmSearchMain::cmdSearch_Click() {
 
 void frmSearchMain::cmdGenerateHTML_Click() {
   if (cmdGenerateHTML->text() == kStopCaption) {
-    CurrentHost().SetFlag("blnStopHTMLReport", true);
+    CurrentHost().SetFlag(flag::blnStopHTMLReport, true);
     return;
   }
   if (busy_) return;
@@ -696,8 +713,8 @@ void frmSearchMain::cmdClear_Click(int index) {
 
 void frmSearchMain::AdjustCopyToClipboardButton() {
   const bool selection = txbFiles->textCursor().hasSelection();
-  cmdCopyToClipboard->setText(
-      ToQString(GetProgramText(selection ? kCopySelectionText : kCopyAllText)));
+  cmdCopyToClipboard->setText(ToQString(
+      GetProgramText(selection ? text::kCopySelectionToClipboard : text::kCopyAllToClipboard)));
   cmdCopyToClipboard->setFixedWidth(
       TwipsToPixels(selection ? kCopySelectionWidth : kCopyAllWidth));
 }
@@ -726,8 +743,8 @@ bool frmSearchMain::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == txbFiles->viewport()) AdjustCopyToClipboardButton();
-    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(kMakerSiteText));
-    if (watched == lblUserManualURL) OpenWebPage(GetProgramText(kManualAddressText));
+    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerSite));
+    if (watched == lblUserManualURL) OpenWebPage(GetProgramText(text::kSearchManual));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -769,8 +786,9 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
   if (popUp) {
     if (QtHost* host = WindowsHost()) {
       const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
-      host->PopUpWindow().PopUpInForm(*this, GetProgramText(kSettingsSavedText), 2000, 380, 2000,
-                                      at.y() * kTwipsPerPixel + 1000, at.x() * kTwipsPerPixel);
+      host->PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000, 380,
+                                      2000, at.y() * kTwipsPerPixel + 1000,
+                                      at.x() * kTwipsPerPixel);
     }
   }
   cmdSearch->setFocus();
@@ -854,8 +872,8 @@ void frmSearchMain::cmdQuit_Click() {
   // The running operation stops at its next look at the flags; the quit ends once it returned.
   quitRequested_ = true;
   Host& host = CurrentHost();
-  host.SetFlag("blnStop", true);
-  host.SetFlag("blnStopHTMLReport", true);
+  host.SetFlag(flag::blnStop, true);
+  host.SetFlag(flag::blnStopHTMLReport, true);
   if (host.Display().closeCaption == kStopCaption) host.Display().closeCaption = "Close";
   launcher_.SetQuit(true);
   hide();

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/ProgramFolder.h"
 #include "search/SearchForm.h"
 #include "windows/CommonDialog.h"

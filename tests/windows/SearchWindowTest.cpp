@@ -13,8 +13,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "Accessible.h"
 #include "SearchWindowFixture.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "windows/Shell.h"
@@ -478,6 +479,15 @@ TEST_F(SearchWindow, StopEndsTheHtmlReportWhichIsThenNotOpened) {
   EXPECT_EQ(Results(), found);
   const std::string page = ReadBytes(GetAppDataFilePath("tovl.htm", GetProgramText(310)));
   EXPECT_NE(page.find("[Generation of report was stopped.]"), std::string::npos);
+}
+
+TEST_F(SearchWindow, EveryControlIsNamedAndTabFollowsReadingOrder) {
+  ExpectAccessible(Window());
+  ReadyToSearch("garden");
+  Click("cmdSearch");
+  ExpectAccessible(Window());
+  Click("optSearchSingleFile");
+  ExpectAccessible(Window());
 }
 
 TEST_F(SearchWindow, MinimisingShowsTheShortCaption) {
