@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The search window against the core, in one run on this machine, on the kdoc corpus:
-#  - a click on Search until the results box holds the files found for "Any word" WORDS and is
-#    drawn (tovl_window_bench, offscreen), against the core's own search of the loaded index
+#  - a click on Search until the results box holds the files found for "Any word" WORDS, and
+#    until it is drawn too (tovl_window_bench, offscreen), against the core's own search of the loaded index
 #    (tovl_bench BM_SearchLoaded/any): the window may cost at most 2 x;
 #  - the text report of that search in the large display window, against
 #    `tovl search --report text` of the same search: at most 1.5 x.
@@ -42,7 +42,8 @@ bench_ms() {
     awk -F, -v name="\"$2\"" '$1 == name { print $3 }'
 }
 core=$(bench_ms "$root/build/tovl_bench" "BM_SearchLoaded/any")
-window=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowSearch")
+held=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowSearch/held")
+drawn=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowSearch/drawn")
 report=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowTextReport")
 csv=$(mktemp)
 hyperfine -N -w 3 -r "$runs" --export-csv "$csv" \
@@ -51,5 +52,6 @@ cli=$(awk -F, 'NR == 2 { printf "%.2f", $2 * 1000 }' "$csv")
 rm -f "$csv"
 
 printf 'case\twindow_ms\tagainst_ms\tratio\tlimit\n'
-awk -v w="$window" -v c="$core" 'BEGIN { printf "search (click to results)\t%.2f\t%.2f\t%.2f\t2\n", w, c, w / c }'
+awk -v w="$held" -v c="$core" 'BEGIN { printf "search (click to results held)\t%.2f\t%.2f\t%.2f\t2\n", w, c, w / c }'
+awk -v w="$drawn" -v c="$core" 'BEGIN { printf "search (click to results drawn)\t%.2f\t%.2f\t%.2f\t2\n", w, c, w / c }'
 awk -v w="$report" -v c="$cli" 'BEGIN { printf "text report\t%.2f\t%.2f\t%.2f\t1.5\n", w, c, w / c }'

@@ -109,6 +109,7 @@ void QtHost::AppendText(std::string_view control, std::string_view text) {
 }
 
 void QtHost::ShowAppendedText() {
+  if (largeDisplay_) largeDisplay_->ShowPendingText();
   if (appendedControl_.empty()) return;
   const std::string control = std::exchange(appendedControl_, std::string());
   const std::string text = std::exchange(appended_, std::string());
@@ -151,7 +152,7 @@ frmPopUp& QtHost::PopUpWindow() {
 
 void QtHost::ProcessEvents() {
   ShowAppendedText();
-  if (largeDisplay_) largeDisplay_->ShowDisplayState();
+  if (largeDisplay_) largeDisplay_->ShowPendingText();
   QCoreApplication::processEvents();
 }
 

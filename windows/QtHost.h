@@ -34,7 +34,8 @@ class QtHost : public BasicHost {
   std::string Text(std::string_view control) const override;
   // A multi-line text box takes the text at its end. What is appended one piece after another
   // is gathered and shown at once: when events are next processed, before any other text is
-  // set or read or a box is shown, and when ShowAppendedText is called.
+  // set or read or a box is shown, and when ShowAppendedText is called, which shows what a
+  // caller wrote into the large display window as well.
   void AppendText(std::string_view control, std::string_view text) override;
   void ShowAppendedText();
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -78,9 +79,16 @@ void frmLargeDisplay::ShowBeginning() {
 }
 
 void frmLargeDisplay::ShowEnd() {
+  endPending_ = true;
+  if (!CallerRuns()) ShowPendingText();
+}
+
+void frmLargeDisplay::ScrollToEnd() {
   txbOutput->moveCursor(QTextCursor::End);
   txbOutput->ensureCursorVisible();
 }
+
+bool frmLargeDisplay::CallerRuns() const { return display_.closeCaption == kStopCaption; }
 
 void frmLargeDisplay::WidenDisplayIfNeeded(std::string_view strTemp, int intX,
                                            double dblMaxScreenWidth) {
@@ -173,7 +181,7 @@ void frmLargeDisplay::cmdClose_Click() {
   if (display_.closeCaption == kStopCaption) {
     // The running caller sees the caption change and stops.
     display_.closeCaption = kCloseCaption;
-    ShowDisplayState();
+    ShowPendingText();
     return;
   }
   setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -181,6 +189,30 @@ void frmLargeDisplay::cmdClose_Click() {
 }
 
 void frmLargeDisplay::ShowText(bool toEnd) {
+  endPending_ = endPending_ || toEnd;
+  if (CallerRuns()) {
+    // Shown at the latest once the caller has returned to the event loop.
+    if (!textPending_) QTimer::singleShot(0, this, &frmLargeDisplay::ShowPendingText);
+    textPending_ = true;
+    return;
+  }
+  textPending_ = true;
+  ShowPendingText();
+}
+
+void frmLargeDisplay::ShowPendingText() {
+  if (textPending_) {
+    textPending_ = false;
+    ShowWrittenText();
+  }
+  if (endPending_) {
+    endPending_ = false;
+    ScrollToEnd();
+  }
+  ShowDisplayState();
+}
+
+void frmLargeDisplay::ShowWrittenText() {
   const std::string& text = display_.Text();
   if (text.size() >= shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
     const std::string_view added = std::string_view(text).substr(shown_.size());
@@ -201,8 +233,6 @@ void frmLargeDisplay::ShowText(bool toEnd) {
     txbOutput->setPlainText(ToQString(text));
     shown_ = text;
   }
-  if (toEnd) ShowEnd();
-  ShowDisplayState();
 }
 
 void frmLargeDisplay::SetCopyCaption(std::string caption) {

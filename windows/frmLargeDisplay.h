@@ -26,7 +26,12 @@ class frmLargeDisplay : public QWidget {
   LargeDisplay& Display() { return display_; }
 
   void ShowBeginning();
+  // Scrolls to the end; while a caller runs, when what it wrote is next shown.
   void ShowEnd();
+  // While a caller runs (the close button reads "Stop"), what it writes is gathered and shown
+  // here: when events are processed, when the caller is stopped, and once it returned. Text
+  // laid out and scrolled to at every line cost a report more than writing it.
+  void ShowPendingText();
   // Widens the window (up to dblMaxScreenWidth of the screen, centred) so that a line of
   // strTemp's length at intX twips a character fits.
   void WidenDisplayIfNeeded(std::string_view strTemp, int intX, double dblMaxScreenWidth);
@@ -73,10 +78,17 @@ class frmLargeDisplay : public QWidget {
   void cmdCopyToClipboard_Click();
   void cmdClose_Click();
   void ShowText(bool toEnd);
+  // Puts the model's text into the box: what was added, or the end taken back, or all of it.
+  void ShowWrittenText();
   void SetCopyCaption(std::string caption);
   void SetCopyButtonWidth(int twips);
 
+  bool CallerRuns() const;
+  void ScrollToEnd();
+
   WindowText display_{*this};
+  bool textPending_ = false;
+  bool endPending_ = false;
   // The text txbOutput holds, as written (it is the model's text, or a start of it).
   std::string shown_;
 };

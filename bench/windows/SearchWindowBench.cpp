@@ -1,5 +1,5 @@
 // The search window on an index already loaded, as a person uses it: a click on Search until
-// the results box holds the files found (and the window has drawn them), and a click on
+// the results box holds the files found (and until the window has drawn them), and a click on
 // "Report ->" for the text report until the large display window holds the whole report. The
 // index is TOVL_BENCH_INDEX, searched under TOVL_BENCH_TOP for TOVL_BENCH_ANY as "Any word"
 // (bench/search_window.sh sets them). Runs on Qt's offscreen platform.
@@ -62,18 +62,22 @@ class ReadyWindow {
   frmSearchMain& window_;
 };
 
-void BM_WindowSearch(benchmark::State& state) {
+// A click on Search until the results box holds the files found; with `drawn`, until the
+// window has drawn them too.
+void BM_WindowSearch(benchmark::State& state, bool drawn) {
   QtHost host;
   SetCurrentHost(&host);
   ReadyWindow window(false);
+  QCoreApplication::processEvents();
   for (auto _ : state) {
     window.Button("cmdSearch").click();
-    QCoreApplication::processEvents();
+    if (drawn) QCoreApplication::processEvents();
   }
   state.counters["files"] = window.FilesListed();
   SetCurrentHost(nullptr);
 }
-BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearch, held, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearch, drawn, true)->Unit(benchmark::kMillisecond);
 
 void BM_WindowTextReport(benchmark::State& state) {
   QtHost host;
