@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The search window against the core, in one run on this machine, on the kdoc corpus:
 #  - a click on Search until the results box holds the files found for "Any word" WORDS, and
-#    until it is drawn too (tovl_window_bench, offscreen), against the core's own search of the loaded index
+#    until it is drawn too (tovl_window_bench, offscreen), against the core's own search of the
+#    loaded index
 #    (tovl_bench BM_SearchLoaded/any): the window may cost at most 2 x;
 #  - the text report of that search in the large display window, against
 #    `tovl search --report text` of the same search: at most 1.5 x.
@@ -51,7 +52,11 @@ hyperfine -N -w 3 -r "$runs" --export-csv "$csv" \
 cli=$(awk -F, 'NR == 2 { printf "%.2f", $2 * 1000 }' "$csv")
 rm -f "$csv"
 
+row() {  # case, window ms, against ms, limit
+  awk -v n="$1" -v w="$2" -v c="$3" -v l="$4" \
+    'BEGIN { printf "%s\t%.2f\t%.2f\t%.2f\t%s\n", n, w, c, w / c, l }'
+}
 printf 'case\twindow_ms\tagainst_ms\tratio\tlimit\n'
-awk -v w="$held" -v c="$core" 'BEGIN { printf "search (click to results held)\t%.2f\t%.2f\t%.2f\t2\n", w, c, w / c }'
-awk -v w="$drawn" -v c="$core" 'BEGIN { printf "search (click to results drawn)\t%.2f\t%.2f\t%.2f\t2\n", w, c, w / c }'
-awk -v w="$report" -v c="$cli" 'BEGIN { printf "text report\t%.2f\t%.2f\t%.2f\t1.5\n", w, c, w / c }'
+row "search, click to results held" "$held" "$core" 2
+row "search, click to results drawn" "$drawn" "$core" 2
+row "text report" "$report" "$cli" 1.5
