@@ -150,8 +150,17 @@ frmPopUp& QtHost::PopUpWindow() {
   return *popUp_;
 }
 
-void QtHost::ProcessEvents() {
+void QtHost::WhenEventsLetThrough(std::function<void()> action) {
+  beforeEvents_ = std::move(action);
+}
+
+void QtHost::BeforeEvents() {
+  if (beforeEvents_) std::exchange(beforeEvents_, nullptr)();
   ShowAppendedText();
+}
+
+void QtHost::ProcessEvents() {
+  BeforeEvents();
   if (largeDisplay_) largeDisplay_->ShowPendingText();
   QCoreApplication::processEvents();
 }

@@ -3,6 +3,7 @@
 // to the controls of that name in the program's windows, and the large display is the large
 // display window. The shared windows (large display, pop-up) are made on first use and live as
 // long as the host; closing one hides it, so a caller still writing to it never loses it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ class QtHost : public BasicHost {
   void AppendText(std::string_view control, std::string_view text) override;
   void ShowAppendedText();
 
+  // Runs once, the next time the running operation lets events through, before they are
+  // processed: a window locks its controls only when a person could reach them.
+  void WhenEventsLetThrough(std::function<void()> action);
+
   LargeDisplay& Display() override;
   void OpenFileWithProgram(const std::string& path) override;
 
@@ -50,8 +55,11 @@ class QtHost : public BasicHost {
   // back here (the large display's pause waits inside one). The host keeps nothing across the
   // call, and windows are hidden rather than destroyed, so such nesting is safe.
   void ProcessEvents() override;
+  // What comes before events are processed: the action waiting for them, and the text gathered.
+  void BeforeEvents();
 
  private:
+  std::function<void()> beforeEvents_;
   std::string appendedControl_;
   std::string appended_;
   std::unique_ptr<frmLargeDisplay> largeDisplay_;

@@ -491,15 +491,31 @@ void frmSearchMain::ShowFormChanges() {
 template <typename Operation>
 void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
   busy_ = true;
-  EnableFormControls(*this, false, true, true, true);
-  for (QWidget* control : {static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(txbFiles)}) {
-    control->setEnabled(true);
+  // Nothing can be clicked until the operation lets events through: a quick one never locks.
+  bool locked = false;
+  QtHost* host = WindowsHost();
+  const auto lock = [&] {
+    locked = true;
+    EnableFormControls(*this, false, true, true, true);
+    for (QWidget* control : {static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(txbFiles)}) {
+      control->setEnabled(true);
+    }
+    if (stopButton != nullptr) stopButton->setEnabled(true);
+    // A report started meanwhile has made its button a stop button.
+    if (cmdGenerateHTML->text() == kStopCaption) cmdGenerateHTML->setEnabled(true);
+  };
+  if (host != nullptr) {
+    host->WhenEventsLetThrough(lock);
+  } else {
+    lock();
   }
-  if (stopButton != nullptr) stopButton->setEnabled(true);
   operation();
-  if (QtHost* host = WindowsHost()) host->ShowAppendedText();
+  if (host != nullptr) {
+    host->WhenEventsLetThrough(nullptr);
+    host->ShowAppendedText();
+  }
   busy_ = false;
-  EnableFormControls(*this, true, true, true, true);
+  if (locked) EnableFormControls(*this, true, true, true, true);
   cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
   Timer1_Timer();
   if (quitRequested_) Unload();

@@ -46,7 +46,7 @@ class ScriptedQtHost : public QuickQtHost {
  protected:
   // The test acts on what the window shows by then, as a person would.
   void ProcessEvents() override {
-    ShowAppendedText();
+    BeforeEvents();
     if (onEvents) onEvents();
     QtHost::ProcessEvents();
   }
