@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -287,6 +288,53 @@ TEST_F(SelectSubfoldersWindow, TakesTheColoursItIsGiven) {
       Click(window.cmdCancel);
     });
   }
+}
+
+TEST_F(SelectSubfoldersWindow, TheTotalSizeNeedsSizesAndACaptionAboutIncludedFolders) {
+  top.Write("a/x", "x");
+  window.strFoldersPassedToSelectFoldersForm = "a";
+  struct Case {
+    std::string caption;
+    bool omitSize;
+    QString row;
+    QString summary;
+  };
+  const Case cases[] = {
+      {"Folders to be Included", false, "a {1 file and no subfolders, 1 bytes}",
+       "One subfolder selected.\nA total of 1 bytes."},
+      {"Folders to be included", true, "a {1 file and no subfolders}", "One subfolder selected."},
+      {"Folders to be skipped", false, "a {1 file and no subfolders, 1 bytes}",
+       "One subfolder selected."},
+  };
+  for (const Case& c : cases) {
+    window.strCaption = c.caption;
+    window.blnOmitTotalFilesize = c.omitSize;
+    Open([&] {
+      EXPECT_EQ(Captions(), std::vector<QString>{c.row});
+      EXPECT_EQ(Summary(), c.summary);
+      Click(window.cmdCancel);
+    });
+  }
+}
+
+TEST_F(SelectSubfoldersWindow, ControlsHaveNamesAndFollowTheReadingOrder) {
+  top.Write("a/x", "x");
+  top.Write("b/x", "x");
+  Open([&] {
+    const char* const order[] = {"chkSubfolder(0)", "chkSubfolder(1)",
+                                 "cmdSelectDeselectAllSubfolders(1)",
+                                 "cmdSelectDeselectAllSubfolders(0)", "cmdAccept", "cmdCancel"};
+    Row(0)->setFocus();
+    for (const char* name : order) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      EXPECT_EQ(focused->objectName(), name);
+      EXPECT_FALSE(qobject_cast<QAbstractButton*>(focused)->text().isEmpty()) << name;
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(window.picSubfolders->accessibleName(), "Subfolders");
+    Click(window.cmdCancel);
+  });
 }
 
 }  // namespace
