@@ -1,6 +1,7 @@
 #include "windows/frmSelectSubfolders.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "QuickQtHost.h"
@@ -174,6 +176,24 @@ TEST_F(SelectSubfoldersWindow, EveryWayOutButAcceptLeavesNothingAccepted) {
       EXPECT_EQ(boxTitle, "Select Folders");
     }
   }
+}
+
+TEST_F(SelectSubfoldersWindow, AnUnreadableFolderSaysPermissionDeniedAndCannotBeTicked) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  top.Write("locked/a", "x");
+  top.Write("open/a", "x");
+  std::filesystem::permissions(top.Path() + "locked", std::filesystem::perms::none);
+  window.strFoldersPassedToSelectFoldersForm = "locked\r\nopen";
+  Open([&] {
+    EXPECT_EQ(Captions(), (std::vector<QString>{"locked {Permission denied}",
+                                                "open {1 file and no subfolders, 1 bytes}"}));
+    EXPECT_FALSE(Row(0)->isChecked());
+    Click(Row(0));
+    Click(window.cmdSelectDeselectAllSubfolders[1]);
+    EXPECT_FALSE(Row(0)->isChecked());
+    Click(window.cmdAccept);
+  });
+  EXPECT_EQ(window.strFoldersReturnedFromSelectFoldersForm, "open\r\n");
 }
 
 TEST_F(SelectSubfoldersWindow, ShowsAScrollBarPastTheRowsItHas) {
