@@ -119,6 +119,7 @@ void frmSelectSubfolders::StartReading() {
   picSubfolders->setMinimumHeight(0);
   picSubfolders->setMaximumHeight(QWIDGETSIZE_MAX);
   vsbScrollBar->hide();
+  vsbScrollBar->setRange(0, 0);
   EnableChoosing(false);
   QTimer::singleShot(0, this, &frmSelectSubfolders::Form_Activate);
 }
@@ -161,7 +162,6 @@ void frmSelectSubfolders::Form_Activate() {
   }
   if (intCount > intRows) {
     vsbScrollBar->setRange(0, intCount - intRows);
-    vsbScrollBar->setValue(0);
     vsbScrollBar->setSingleStep(1);
     vsbScrollBar->setPageStep(std::max(1, intMaxRows - 1));
     vsbScrollBar->show();

@@ -202,11 +202,13 @@ TEST_F(SelectSubfoldersWindow, ShowsAScrollBarPastTheRowsItHas) {
     bool scrollBar;
     int maximum;
   };
-  for (const Case c : {Case{13, false, 0}, Case{14, true, 1}}) {
+  // The window is shown again as the index window shows it: after being left scrolled down.
+  for (const Case c : {Case{14, true, 1}, Case{13, false, 0}}) {
     for (int k = 0; k < c.subfolders; ++k) top.Write(Numbered(100 + k) + "/a", "x");
     window.intMaxNumCheckboxes = 13;
     Open([&] {
       EXPECT_EQ(Captions().size(), 13u);
+      EXPECT_TRUE(Captions().front().startsWith("f100 "));
       EXPECT_EQ(window.vsbScrollBar->isVisible(), c.scrollBar);
       if (c.scrollBar) {
         EXPECT_EQ(window.vsbScrollBar->maximum(), c.maximum);
@@ -220,6 +222,7 @@ TEST_F(SelectSubfoldersWindow, ShowsAScrollBarPastTheRowsItHas) {
         window.vsbScrollBar->setValue(0);
         EXPECT_TRUE(Row(0)->isChecked());
         EXPECT_EQ(Summary(), "2 selected (of 14).\nA total of 2 bytes.");
+        window.vsbScrollBar->setValue(1);
       }
       Click(window.cmdAccept);
     });
