@@ -8,6 +8,9 @@ namespace tovl::text {
 // Start-up and the launcher.
 inline constexpr std::int32_t kSettingsSaved = 17;
 
+// The index module window.
+inline constexpr std::int32_t kSelectSubfoldersCaption = 24;  // must hold the word "included"
+
 // The index run.
 inline constexpr std::int32_t kNoProjectName = 28;
 inline constexpr std::int32_t kWalkCaption = 30;  // the start button during a walk: "Pause"

@@ -114,7 +114,7 @@ void ShowSubfolderChoice(const QDir& folder) {
             300);
 
   frmSelectSubfolders window;
-  window.strCaption = GetProgramText(24);
+  window.strCaption = GetProgramText(text::kSelectSubfoldersCaption);
   window.strTopFolder = QFile::encodeName(top.path()).toStdString();
   window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
   window.resize(760, 400);

@@ -12,10 +12,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "common/CharClasses.h"
 #include "common/Formatting.h"
 #include "common/Host.h"
 #include "common/SubfolderSelection.h"
-#include "index/CharClasses.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
