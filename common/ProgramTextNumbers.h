@@ -16,9 +16,6 @@ inline constexpr std::int32_t kIntroSearchModule = 63;
 inline constexpr std::int32_t kLauncherManual = 83;      // the user manual's address
 inline constexpr std::int32_t kOpeningManualNote = 151;  // the note while it is being opened
 
-// The index module window.
-inline constexpr std::int32_t kSelectSubfoldersCaption = 24;  // must hold the word "included"
-
 // The index run.
 inline constexpr std::int32_t kNoProjectName = 28;
 inline constexpr std::int32_t kWalkCaption = 30;  // the start button during a walk: "Pause"

@@ -139,7 +139,7 @@ void ShowSubfolderChoice(const QDir& folder) {
             300);
 
   frmSelectSubfolders window;
-  window.strCaption = GetProgramText(text::kSelectSubfoldersCaption);
+  window.strCaption = "Select the subfolders to be included";
   window.strTopFolder = QFile::encodeName(top.path()).toStdString();
   window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
   window.resize(760, 400);
