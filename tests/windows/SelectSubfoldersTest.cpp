@@ -49,6 +49,7 @@ class SelectSubfoldersWindow : public testing::Test {
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!window.isVisible() || window.lblNumSubfolders->text().isEmpty()) return;
       poll.stop();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
       act();
     });
     poll.start(5);
