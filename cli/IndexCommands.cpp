@@ -6,6 +6,7 @@
 #include "app/Language.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
+#include "cli/QuitSignals.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
@@ -66,6 +67,7 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   if (!LoadTexts()) return kRefused;
   IndexRun run;
   run.SetCommonWords(LoadCommonWords().strCommonWords);
+  TreatSignalsAsQuit();
   host.ShowProgress(true);
   const RunOutcome outcome = run.cmdExtractData_Click(project);
   host.ShowProgress(false);
@@ -96,6 +98,7 @@ int ExpandCommand(int argc, char** argv) {
     std::fputs("Usage: tovl expand INDEX_FILE OUT_FILE\n", stderr);
     return kRefused;
   }
+  TreatSignalsAsQuit();
   if (!StartCompressor()) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
