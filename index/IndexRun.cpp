@@ -283,8 +283,16 @@ void IndexRun::WalkFolder(const FileSelection& selection, const std::string& fol
   }
   if (StopOrQuit() || !selection.HasIncludedSubfolders()) return;
   for (const fs::directory_entry& subfolder : subfolders) {
-    const std::string path = folder + subfolder.path().filename().string();
+    const std::string name = subfolder.path().filename().string();
+    const std::string path = folder + name;
     if (!selection.IsIncludedFolder(path)) continue;
+    // Its name goes into the index file with the path of every file in it.
+    if (HasCharacterTheIndexCannotHold(name)) {
+      MsgBox(Utf8ToCp1252(path) + kCrLf + "The folder name contains an invalid character.",
+             MsgButtons::OK, MsgIcon::Information, "Invalid file name");
+      SetStop();
+      return;
+    }
     WalkFolder(selection, path);
     if (StopOrQuit()) return;
   }
