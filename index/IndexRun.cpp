@@ -339,6 +339,7 @@ void IndexRun::ShowNoFilesMessage(const FileSelection& selection, const std::str
 RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
   const std::string indexFile = project.txbOutputFolder + project.txbProjectName + "_index.tovl";
   const std::string dataFile = project.txbOutputFolder + project.txbProjectName + "_data.tovl";
+  const auto numFiles = static_cast<std::int16_t>(lngNumFilesCounted);
   // The new files are written under work names beside their final ones, which they take only
   // when the run has completed: until then the earlier index stays as it was, and whatever ends
   // the run early takes the work files with it.
@@ -355,7 +356,43 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
     Warn(Utf8ToCp1252(openError) + ": " + Utf8ToCp1252(indexFile), "Error");
     return RunOutcome::Stopped;
   }
-  WriteIndexFiles(project, selection, writer, stagedData.WorkPath());
+  blnExtractionPhase_ = true;
+  blnStopRun_ = false;
+  CurrentHost().SetFlag("blnStopRun", false);
+  SetLabel("cmdExtractData", GetProgramText(kWalkCaption));
+  lexicon_.InitLexicon();
+  store_.Reset(numFiles);
+  extractor_.SetTagMarkers("HTML");
+  wordsShown_ = 0;
+
+  // Every counted file keeps its number, and its line, even when it has gone meanwhile.
+  for (intFileNumber_ = 1; intFileNumber_ <= numFiles; ++intFileNumber_) {
+    const std::string& entry = strFileList[intFileNumber_];
+    DoEvents();
+    writer.WriteFileListLine(std::string_view(entry).substr(1 + selection.strTopFolder().size()));
+    ProcessFile(entry.substr(1), entry[0] - '0', countedSizes_[intFileNumber_]);
+    if (StopOrQuit()) break;
+    if (lexicon_.bytMaxCount() > 0) store_.RecordFileCounts(lexicon_, intFileNumber_);
+  }
+  intFileNumber_ = std::min<std::int16_t>(intFileNumber_, numFiles);
+  DoEvents();
+  if (!StopOrQuit()) {
+    ShowWordsFoundSoFar();
+    store_.Finish(lexicon_.lngNumWords());
+    const std::string dataError = WriteDataFile(stagedData.WorkPath(), store_, std::max(lexicon_.lngNumWords(), 1));
+    if (!dataError.empty()) {
+      MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(kDataFileErrorTitle));
+      SetStop();
+    }
+  }
+  if (!StopOrQuit()) {
+    writer.WriteEndOfFileList();
+    SetLabel("lblNowProcessingFile",
+             GetProgramText(kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
+    writer.WriteLexicon(lexicon_, project.txbTitle, VersionTimes100());
+  }
+  SetLabel("cmdExtractData", GetProgramText(kAfterWalkCaption));
+  SetLabel("lblDifferentWordsFoundSoFar", "");
   if (Quit()) return RunOutcome::Quit;
   for (std::int32_t i = 1; i <= lngNumFilesCounted; ++i) {
     strFileList[i] = strFileList[i].substr(1 + selection.strTopFolder().size());
@@ -415,48 +452,6 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
   if (blnIndexCreated) message += "   Index file is " + Utf8ToCp1252(project.txbProjectName) + "_index.tovl.";
   SetLabel("lblCurrentFile", message);
   return outcome;
-}
-
-void IndexRun::WriteIndexFiles(const IndexProject& project, const FileSelection& selection,
-                               IndexFileWriter& writer, const std::string& dataFile) {
-  const auto numFiles = static_cast<std::int16_t>(lngNumFilesCounted);
-  blnExtractionPhase_ = true;
-  blnStopRun_ = false;
-  CurrentHost().SetFlag("blnStopRun", false);
-  SetLabel("cmdExtractData", GetProgramText(kWalkCaption));
-  lexicon_.InitLexicon();
-  store_.Reset(numFiles);
-  extractor_.SetTagMarkers("HTML");
-  wordsShown_ = 0;
-
-  // Every counted file keeps its number, and its line, even when it has gone meanwhile.
-  for (intFileNumber_ = 1; intFileNumber_ <= numFiles; ++intFileNumber_) {
-    const std::string& entry = strFileList[intFileNumber_];
-    DoEvents();
-    writer.WriteFileListLine(std::string_view(entry).substr(1 + selection.strTopFolder().size()));
-    ProcessFile(entry.substr(1), entry[0] - '0', countedSizes_[intFileNumber_]);
-    if (StopOrQuit()) break;
-    if (lexicon_.bytMaxCount() > 0) store_.RecordFileCounts(lexicon_, intFileNumber_);
-  }
-  intFileNumber_ = std::min<std::int16_t>(intFileNumber_, numFiles);
-  DoEvents();
-  if (!StopOrQuit()) {
-    ShowWordsFoundSoFar();
-    store_.Finish(lexicon_.lngNumWords());
-    const std::string dataError = WriteDataFile(dataFile, store_, std::max(lexicon_.lngNumWords(), 1));
-    if (!dataError.empty()) {
-      MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(kDataFileErrorTitle));
-      SetStop();
-    }
-  }
-  if (!StopOrQuit()) {
-    writer.WriteEndOfFileList();
-    SetLabel("lblNowProcessingFile",
-             GetProgramText(kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
-    writer.WriteLexicon(lexicon_, project.txbTitle, VersionTimes100());
-  }
-  SetLabel("cmdExtractData", GetProgramText(kAfterWalkCaption));
-  SetLabel("lblDifferentWordsFoundSoFar", "");
 }
 
 // Memory ran out somewhere in the extraction walk or the writing: the run ends as stopped, and

@@ -13,7 +13,6 @@
 #include "index/FileSelection.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
-#include "index/An.h"
 #include "index/wf.h"
 
 namespace tovl {
@@ -62,9 +61,6 @@ class IndexRun {
   void CountFile(const FileSelection& selection, const std::string& path, std::uintmax_t size,
                  int kind);
   RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
-  // The extraction walk into the index file's file list, then the data file and the lexicon.
-  void WriteIndexFiles(const IndexProject& project, const FileSelection& selection,
-                       IndexFileWriter& writer, const std::string& dataFile);
   RunOutcome StopForLackOfMemory();
   // Reads one counted file, never more of it than was counted.
   void ProcessFile(const std::string& path, int textKind, std::uintmax_t countedSize);
