@@ -435,8 +435,12 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
     }
     if (indexSize > 0) {
       std::string trailerError = AppendTrailer(stagedData.WorkPath(), indexSize);
-      // The data file first: a data file that does not belong to the index beside it is made
-      // again by the search, an index file without its data file is not.
+      // The data file first: a data file that does not belong to the index beside it, or none,
+      // is made again by the search, an index file without its data file is not. The earlier
+      // data file goes before the new one takes its name: a file renamed over another is
+      // written out to the disk at once, hundreds of megabytes for a large data file.
+      std::error_code removeError;
+      fs::remove(dataFile, removeError);
       if (trailerError.empty() && (!stagedData.Place(dataFile) || !stagedIndex.Place(indexFile))) {
         trailerError = std::generic_category().message(errno);
       }
