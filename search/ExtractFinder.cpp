@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ControlNames.h"
 #include "common/Cp1252.h"
 #include "common/Host.h"
 #include "common/StagedFile.h"
@@ -86,7 +87,7 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
       if (blnPhraseCheckOnly) {
         ReportSkippedDocument(code, path, error);
       } else if (ReportDocxProblem(code, path, error)) {
-        CurrentHost().SetFlag("blnStop", true);
+        CurrentHost().SetFlag(flag::blnStop, true);
       }
       return;
     }

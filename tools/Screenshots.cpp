@@ -1,20 +1,27 @@
-// Saves a picture of each shared window, as a person would see it, into the folder given:
-// tools/screenshots.sh runs it on a virtual display. A look at the layout, not a test.
+// Saves a picture of the launcher and of each shared window, as a person would see it, into the
+// folder given: tools/screenshots.sh runs it on a virtual display. A look at the layout, not a
+// test.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <string>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
+#include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
+#include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 
 namespace tovl {
@@ -26,12 +33,32 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
   if (!window.grab().save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
 }
 
+// The launcher, then the note its user manual button shows over it (the manual itself is not
+// opened).
+bool ShowLauncher(const QDir& folder) {
+  frmMain launcher;
+  if (!launcher.Form_Load()) return false;
+  Save(launcher, folder, "launcher");
+  SetShellOpener([](const QUrl&) { return kShellAccepted; });
+  WhenModalShown<frmPopUp>([&](frmPopUp& note) {
+    QApplication::processEvents();
+    const QRect area = launcher.frameGeometry().united(note.geometry());
+    const QPixmap screen = launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                         area.height());
+    screen.save(folder.filePath("launcher-manual-note.png"));
+    QTimer::singleShot(0, &note, &QWidget::hide);
+  });
+  launcher.cmdHelp->click();
+  SetShellOpener({});
+  return true;
+}
+
 void ShowListing(QtHost& host, const QDir& folder) {
   frmLargeDisplay& window = host.LargeDisplayWindow();
   LargeDisplay& display = host.Display();
   display.caption = "List of files to be indexed";
   display.closeCaption = "Stop";
-  display.copyCaption = GetProgramText(428);
+  display.copyCaption = GetProgramText(text::kPauseCaption);
   display.copyEnabled = true;
   display.Clear();
   window.show();
@@ -59,7 +86,7 @@ void ShowPopUp(QtHost& host, const QDir& folder) {
   form.resize(600, 400);
   form.show();
   WhenModalShown<frmPopUp>([&](frmPopUp& note) { Save(note, folder, "popup"); });
-  host.PopUpWindow().PopUpInForm(form, GetProgramText(17), 2000, 380, 300, 750, 3000);
+  host.PopUpWindow().PopUpInForm(form, GetProgramText(text::kSettingsSaved), 2000, 380, 300, 750, 3000);
 }
 
 void ShowMessageBox(QtHost& host, const QDir& folder) {
@@ -89,9 +116,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
   tovl::SetCurrentHost(&host);
-  if (!tovl::LoadProgramText("tovl.dat")) return 1;
+  if (!tovl::ShowLauncher(folder)) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);

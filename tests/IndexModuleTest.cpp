@@ -1,26 +1,26 @@
-#include "index/IndexRun.h"
+#include "modules/IndexModule.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
-#include <filesystem>
 #include <new>
 #include <set>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/Compressor.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
 #include "doctext/LineReader.h"
-#include "index/wf.h"
+#include "index/WordExtractor.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ std::string Expanded(const std::string& indexFile, const std::string& folder) {
 class IndexRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
     SetNumberFormat({'.', ','});
     fs::create_directories(top + "sub");
     fs::create_directories(out);
@@ -75,7 +75,7 @@ class IndexRunTest : public ::testing::Test {
   std::string dataFile = out + "proj_data.tovl";
   IndexProject project;
   ScriptedHost host;
-  IndexRun run;
+  IndexModule run;
 };
 
 TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {
