@@ -66,7 +66,7 @@ void ConsoleHost::SetText(std::string_view control, std::string_view text) {
 }
 
 bool ConsoleHost::Flag(std::string_view name) const {
-  return BasicHost::Flag(name) || (name == "blnQuit" && InterruptRequested());
+  return BasicHost::Flag(name) || (name == flag::blnQuit && InterruptRequested());
 }
 
 MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon,
