@@ -21,6 +21,7 @@ namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kFirstHeadInputStep = std::size_t{1} << 10;
 constexpr std::size_t kHeadInputStep = std::size_t{32} << 10;
 constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
 constexpr int kCompressionLevel = ZSTD_CLEVEL_DEFAULT;
@@ -257,9 +258,12 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   ZSTD_outBuffer out{head.bytes.get(), static_cast<std::size_t>(recorded), 0};
   ZSTD_inBuffer in{compressed.data(), 0, 0};
   std::size_t prefaulted = 0;
+  // Small steps of input, so that expanding stops soon after the head has what is wanted; the
+  // first ones smaller still, as a step of a damaged or hostile file may expand a thousandfold.
+  std::size_t step = kFirstHeadInputStep;
   for (;;) {
-    // Small steps of input, so that expanding stops soon after the head has what is wanted.
-    in.size = std::min(compressed.size(), in.size + kHeadInputStep);
+    in.size = std::min(compressed.size(), in.size + step);
+    step = std::min(2 * step, kHeadInputStep);
     if (out.pos + kPrefaultStretch > prefaulted && prefaulted < out.size) {
       const std::size_t stretch = std::min(kPrefaultStretch, out.size - prefaulted);
       Prefault(head.bytes.get() + prefaulted, stretch);
