@@ -29,8 +29,11 @@ bool DeleteFolder(std::string folder, std::string& errorText, bool force);
 
 // The path of fileName in the maker's folder of the per-user data folder ($XDG_DATA_HOME, else
 // ~/.local/share), which is made when missing. A failure to make it shows when the caller uses
-// the path.
+// the path. "" when neither variable names an absolute folder: the data never goes to a folder
+// that other users share; the caller tells the person with kNoDataFolder.
 std::string GetAppDataFilePath(std::string_view fileName, std::string_view makerFolder);
+inline constexpr std::string_view kNoDataFolder =
+    "There is no folder for the program's data: neither XDG_DATA_HOME nor HOME names one.";
 
 // Makes the first free folder prefix + "001" ... prefix + "999" (a name no file or folder has)
 // in the system temporary folder, open to its owner only. Returns its path, with a trailing "/"
