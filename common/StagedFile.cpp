@@ -96,10 +96,13 @@ bool StagedFile::OpenWorkFile(const std::string& workPath, const struct stat& re
 bool StagedFile::Write(const char* data, std::size_t size) { return WriteAll(fd_, data, size); }
 
 bool StagedFile::Commit(const std::string& finalPath) {
-  const bool flushed = ::fsync(fd_) == 0;
+  return ::fsync(fd_) == 0 && Rename(finalPath);
+}
+
+bool StagedFile::Rename(const std::string& finalPath) {
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!flushed || !closed || std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
+  if (!closed || std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
   workPath_.clear();
   return true;
 }

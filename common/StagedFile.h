@@ -47,6 +47,9 @@ class StagedFile {
   bool Write(const char* data, std::size_t size);
   // Flushes the work file to the disk and renames it to the final path.
   bool Commit(const std::string& finalPath);
+  // Renames the work file to the final path without waiting for the disk: for a file that a
+  // crash may lose, such as a report made again on request.
+  bool Rename(const std::string& finalPath);
 
  private:
   int fd_ = -1;

@@ -78,7 +78,7 @@ class HtmlReport {
     const bool blnStopped = host_.Flag("blnStopHTMLReport");
     WriteClosing(blnStopped);
     Flush();
-    if (writeError_ == 0 && !file_.Commit(path)) writeError_ = LastError();
+    if (writeError_ == 0 && !file_.Rename(path)) writeError_ = LastError();
     if (writeError_ != 0) return Fail(path, SystemReason(writeError_), strSavedFiles);
     host_.SetText("txbFiles", strSavedFiles);
     if (!blnStopped) host_.OpenFileWithProgram(path);
