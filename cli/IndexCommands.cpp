@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Language.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
 #include "common/Compressor.h"
@@ -13,7 +14,7 @@
 #include "common/Folder.h"
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
-#include "index/IndexRun.h"
+#include "modules/IndexModule.h"
 
 namespace tovl {
 namespace {
@@ -46,8 +47,8 @@ bool ReadProject(Arguments& args, IndexProject& project, std::string& error) {
   return args.Rest(error).empty() && error.empty();
 }
 
-void PrintLabel(ConsoleHost& host, const char* control) {
-  const std::string text = host.Text(control);
+void PrintLabel(ConsoleHost& host, std::string_view label) {
+  const std::string text = host.Text(label);
   if (!text.empty()) Print(text + "\n");
 }
 
@@ -67,13 +68,13 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
     return kRefused;
   }
   if (!LoadTexts()) return kRefused;
-  IndexRun run;
+  IndexModule run;
   run.SetCommonWords(LoadCommonWords().strCommonWords);
   host.ShowProgress(true);
   const RunOutcome outcome = run.cmdExtractData_Click(project);
   host.ShowProgress(false);
-  PrintLabel(host, "lblNowProcessingFile");
-  PrintLabel(host, "lblCurrentFile");
+  PrintLabel(host, control::lblNowProcessingFile);
+  PrintLabel(host, control::lblCurrentFile);
   return outcome == RunOutcome::Completed ? 0 : kRefused;
 }
 
@@ -86,7 +87,7 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
     return kRefused;
   }
   if (!LoadTexts()) return kRefused;
-  IndexRun run;
+  IndexModule run;
   const RunOutcome outcome = run.ListFiles(project);
   if (outcome != RunOutcome::Listed) return kRefused;
   Print(host.Display().Text());

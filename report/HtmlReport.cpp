@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/Language.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Host.h"
@@ -18,9 +20,7 @@
 namespace tovl {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kReportFileName = "tovl.htm";
-constexpr std::int32_t kDataFolderText = 310;
 constexpr std::string_view kFontFaces = "Trebuchet MS,Arial,Tahoma,Verdana,Sans-serif,Helvetica";
 // The page is handed to its file in blocks of about this size.
 constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
@@ -55,9 +55,9 @@ class HtmlReport {
   // complete: a failed report leaves no partial page, and a link put in its place is replaced,
   // never written through.
   bool Run() {
-    const std::string strSavedFiles = host_.Text("txbFiles");
-    host_.SetText("txbFiles", "Now generating HTML report ..");
-    const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(kDataFolderText));
+    const std::string strSavedFiles = host_.Text(control::txbFiles);
+    host_.SetText(control::txbFiles, "Now generating HTML report ..");
+    const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(text::kDataFolder));
     if (path.empty()) {
       return Fail(std::string(kReportFileName), std::string(kCrLf) + std::string(kNoDataFolder),
                   strSavedFiles);
@@ -66,23 +66,23 @@ class HtmlReport {
     if (!file_.CreateBeside(path)) return Fail(path, SystemReason(errno), strSavedFiles);
     WriteTitleBlock();
     WriteQueryTable();
-    host_.SetText("cmdGenerateHTML", "Stop");
-    host_.SetFlag("blnStopHTMLReport", false);
+    host_.SetText(control::cmdGenerateHTML, "Stop");
+    host_.SetFlag(flag::blnStopHTMLReport, false);
     PrepareFinder(input_);
     for (std::int16_t i = 0; i < input_.result.intNumFilesFound && writeError_ == 0; ++i) {
       ReportFile(i);
       host_.DoEvents();
-      if (host_.Flag("blnStopHTMLReport")) break;
+      if (host_.Flag(flag::blnStopHTMLReport)) break;
     }
-    host_.SetText("cmdGenerateHTML", "Report ->");
-    const bool blnStopped = host_.Flag("blnStopHTMLReport");
+    host_.SetText(control::cmdGenerateHTML, "Report ->");
+    const bool blnStopped = host_.Flag(flag::blnStopHTMLReport);
     WriteClosing(blnStopped);
     Flush();
     if (writeError_ == 0 && !file_.Rename(path)) writeError_ = LastError();
     if (writeError_ != 0) return Fail(path, SystemReason(writeError_), strSavedFiles);
-    host_.SetText("txbFiles", strSavedFiles);
+    host_.SetText(control::txbFiles, strSavedFiles);
     if (!blnStopped) host_.OpenFileWithProgram(path);
-    host_.SetFlag("blnStopHTMLReport", false);
+    host_.SetFlag(flag::blnStopHTMLReport, false);
     return true;
   }
 
@@ -169,7 +169,7 @@ class HtmlReport {
     const SearchForm& form = input_.form;
     const SearchResult& result = input_.result;
     ExtractFinder& finder = input_.finder;
-    host_.AppendText("txbFiles", ".");
+    host_.AppendText(control::txbFiles, ".");
     const std::string path = FoundFilePath(input_, i);
     const std::string title = CleanTitle(result.strFileTitles[i]);
     Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" + EscapeAngles(EscapeQuotes(title)) +
@@ -223,9 +223,9 @@ class HtmlReport {
   bool Fail(const std::string& path, const std::string& reason, const std::string& strSavedFiles) {
     MsgBox("Error when writing file " + Utf8ToCp1252(path) + "." + reason, MsgButtons::OK,
            MsgIcon::Exclamation, "Error");
-    host_.SetText("cmdGenerateHTML", "Report ->");
-    host_.SetText("txbFiles", strSavedFiles);
-    host_.SetFlag("blnStopHTMLReport", false);
+    host_.SetText(control::cmdGenerateHTML, "Report ->");
+    host_.SetText(control::txbFiles, strSavedFiles);
+    host_.SetFlag(flag::blnStopHTMLReport, false);
     return false;
   }
 
