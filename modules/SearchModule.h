@@ -19,9 +19,9 @@
 namespace tovl {
 
 enum class SearchOutcome {
-  Ran,        // the search ran, whether it found files or not
-  Refused,    // a check refused the input; a box said why
-  NotLoaded,  // the index could not be loaded
+  Ran,           // the search ran, whether it found files or not
+  Refused,       // a check refused the input; a box said why
+  NotLoaded,     // the index could not be loaded
   ReportFailed,  // the search ran, but its report could not be written; a box said why
 };
 
