@@ -194,9 +194,12 @@ TEST_F(CommandLine, AFailedHtmlReportFailsTheSearch) {
     EXPECT_TRUE(fs::is_empty(folder.Path() + "tmp"));
   }
   EXPECT_EQ(ReadBytes(folder.Path() + "file-data/TOVL"), "a file where the data folder should be");
+  // The page's path is printed as the file system holds it.
+  const std::string dataFolder = folder.Path() + "d\xC3\xA4ta";
+  const ScopedEnv ownDataHome("XDG_DATA_HOME", dataFolder);
   const Outcome written = Tovl(search);
   EXPECT_EQ(written.status, 0);
-  EXPECT_TRUE(written.out.ends_with(folder.Path() + "data/TOVL/tovl.htm\n")) << written.out;
+  EXPECT_TRUE(written.out.ends_with(dataFolder + "/TOVL/tovl.htm\n")) << written.out;
 }
 
 // Output that cannot be written is a failure, told on stderr.
