@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "cli/ConsoleHost.h"
+#include "cli/DesktopEntry.h"
 #include "cli/IndexCommands.h"
 #include "cli/SearchCommands.h"
+#include "cli/StartWindows.h"
 #include "cli/Usage.h"
 #include "common/HugePageHeap.h"
 
@@ -13,12 +15,13 @@ namespace {
 
 // Runs the command named on the command line; its exit status.
 int RunCommand(tovl::ConsoleHost& host, int argc, char** argv) {
-  const std::string_view command = argc < 2 ? "help" : argv[1];
+  const std::string_view command = argv[1];
   if (command == "index") return tovl::IndexCommand(host, argc, argv);
   if (command == "list-files") return tovl::ListFilesCommand(host, argc, argv);
   if (command == "search") return tovl::SearchCommand(host, argc, argv);
   if (command == "list") return tovl::ListCommand(host, argc, argv);
   if (command == "expand") return tovl::ExpandCommand(argc, argv);
+  if (command == "install-desktop") return tovl::InstallDesktopCommand();
   if (command == "help" || command == "--help" || command == "-h") {
     std::fputs(tovl::kUsage, stdout);
     return 0;
@@ -31,7 +34,8 @@ int RunCommand(tovl::ConsoleHost& host, int argc, char** argv) {
 
 // Output that never reached its place (a full disk) is a failure, told on stderr.
 int main(int argc, char** argv) {
-  const std::string_view command = argc < 2 ? "help" : argv[1];
+  if (argc < 2) return tovl::StartWindows();
+  const std::string_view command = argv[1];
   // A search fills the loaded index into fresh memory before anything else.
   if (command == "search" || command == "list") tovl::PlaceHeapOnHugePages();
   tovl::ConsoleHost host;

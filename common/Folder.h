@@ -27,10 +27,13 @@ bool IsInFolder(std::string path, std::string folder, bool strict);
 // to a folder is removed, never what it points to.
 bool DeleteFolder(std::string folder, std::string& errorText, bool force);
 
-// The path of fileName in the maker's folder of the per-user data folder ($XDG_DATA_HOME, else
-// ~/.local/share), which is made when missing. A failure to make it shows when the caller uses
-// the path. "" when neither variable names an absolute folder: the data never goes to a folder
-// that other users share; the caller tells the person with kNoDataFolder.
+// The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share
+// when $HOME is one; "" when neither is, never a folder that other users share.
+std::string DataHome();
+
+// The path of fileName in the maker's folder of the per-user data folder, which is made when
+// missing. A failure to make it shows when the caller uses the path. "" when there is no data
+// folder; the caller tells the person with kNoDataFolder.
 std::string GetAppDataFilePath(std::string_view fileName, std::string_view makerFolder);
 inline constexpr std::string_view kNoDataFolder =
     "There is no folder for the program's data: neither XDG_DATA_HOME nor HOME names one.";

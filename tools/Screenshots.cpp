@@ -1,11 +1,14 @@
-// Saves a picture of each shared window, as a person would see it, into the folder given:
-// tools/screenshots.sh runs it on a virtual display. A look at the layout, not a test.
+// Saves a picture of the launcher and of each shared window, as a person would see it, into the
+// folder given: tools/screenshots.sh runs it on a virtual display. A look at the layout, not a
+// test.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -14,8 +17,11 @@
 #include "common/ProgramTextNumbers.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
+#include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
+#include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 
 namespace tovl {
@@ -25,6 +31,26 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
   QApplication::processEvents();
   const QString file = folder.filePath(name + ".png");
   if (!window.grab().save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+}
+
+// The launcher, then the note its user manual button shows over it (the manual itself is not
+// opened).
+bool ShowLauncher(const QDir& folder) {
+  frmMain launcher;
+  if (!launcher.Form_Load()) return false;
+  Save(launcher, folder, "launcher");
+  SetShellOpener([](const QUrl&) { return kShellAccepted; });
+  WhenModalShown<frmPopUp>([&](frmPopUp& note) {
+    QApplication::processEvents();
+    const QRect area = launcher.frameGeometry().united(note.geometry());
+    const QPixmap screen = launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                         area.height());
+    screen.save(folder.filePath("launcher-manual-note.png"));
+    QTimer::singleShot(0, &note, &QWidget::hide);
+  });
+  launcher.cmdHelp->click();
+  SetShellOpener({});
+  return true;
 }
 
 void ShowListing(QtHost& host, const QDir& folder) {
@@ -90,9 +116,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
   tovl::SetCurrentHost(&host);
-  if (!tovl::LoadProgramText("tovl.dat")) return 1;
+  if (!tovl::ShowLauncher(folder)) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);
