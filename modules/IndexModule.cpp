@@ -433,7 +433,7 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
       // written out to the disk at once, hundreds of megabytes for a large data file.
       std::error_code removeError;
       fs::remove(dataFile, removeError);
-      if (trailerError.empty() && (!stagedData.Place(dataFile) || !stagedIndex.Place(indexFile))) {
+      if (trailerError.empty() && (!stagedData.Rename(dataFile) || !stagedIndex.Rename(indexFile))) {
         trailerError = std::generic_category().message(errno);
       }
       if (!trailerError.empty()) {
