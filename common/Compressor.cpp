@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "common/Interrupt.h"
 #include "common/MappedFile.h"
 #include "common/Prefault.h"
 #include "common/StagedFile.h"
@@ -20,6 +21,7 @@ namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kFirstHeadInputStep = std::size_t{1} << 10;
 constexpr std::size_t kHeadInputStep = std::size_t{32} << 10;
 constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
 constexpr int kCompressionLevel = ZSTD_CLEVEL_DEFAULT;
@@ -63,6 +65,7 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
   ZSTD_CCtx_setPledgedSrcSize(context, static_cast<unsigned long long>(input.Status().st_size));
   bool lastBlock = false;
   while (!lastBlock) {
+    if (InterruptRequested()) return kCompressorInterrupted;
     const std::ptrdiff_t got = input.Read(buffers->in.get(), kBlockSize);
     if (got < 0) return kInputUnreadable;
     lastBlock = static_cast<std::size_t>(got) < kBlockSize;
@@ -99,6 +102,7 @@ std::int32_t Expand(InputFile& input, Output& output) {
   bool atStart = true;
   std::size_t frameLeft = 1;  // 0 once a frame has ended and its checksum matched
   for (;;) {
+    if (InterruptRequested()) return kCompressorInterrupted;
     const std::ptrdiff_t got = input.Read(buffers->in.get(), kBlockSize);
     if (got < 0) return kInputUnreadable;
     if (atStart && !BeginsWithFrame(buffers->in.get(), got)) return kNotCompressedFile;
@@ -146,6 +150,13 @@ std::int32_t CheckFrameSize(const MappedFile& file) {
   return end == bytes.size() ? kCompressorOk : kCorruptedFile;
 }
 
+// Opens the file to be read, with the results of ExpandFile.
+std::int32_t OpenInput(const std::string& path, InputFile& input) {
+  int error = 0;
+  if (input.Open(path, error)) return kCompressorOk;
+  return error == ENOENT ? kInputMissing : kInputUnreadable;
+}
+
 // Reads the input through `stream` into a staged file that takes the input's place (replace)
 // or the output path's.
 template <typename Stream>
@@ -154,10 +165,9 @@ std::int32_t Transform(const std::string& inputPath, const std::string& outputPa
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
-  int error = 0;
-  if (!input.Open(inputPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  if (const std::int32_t opened = OpenInput(inputPath, input); opened != kCompressorOk) return opened;
   StagedFile output;
-  const bool opened = replace ? output.OpenWorkFile(outputPath, input.Status())
+  const bool opened = replace ? output.CreateNamed(outputPath, input.Status())
                               : output.CreateBeside(outputPath);
   if (!opened) return kOutputUnwritable;
   if (const std::int32_t result = stream(input, output); result != kCompressorOk) return result;
@@ -189,31 +199,48 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
   return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
 }
 
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
+std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {
+  if (!buffers) return kCompressorNotStarted;
+  if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
+  InputFile input;
+  std::int32_t result = OpenInput(compressedPath, input);
+  if (result == kCompressorOk) result = Expand(input, target);
+  if (!target.Close() && result == kCompressorOk) result = kOutputUnwritable;
+  return result;
+}
+
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text,
+                              std::uint64_t mostLength) {
   text.clear();
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
-  int error = 0;
-  if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  if (const std::int32_t opened = OpenInput(compressedPath, input); opened != kCompressorOk) {
+    return opened;
+  }
   struct TextOutput {
     std::string& text;
+    std::uint64_t mostLength;
+    bool tooLong = false;
     bool Write(const char* data, std::size_t size) {
+      tooLong = text.size() + size > mostLength;
+      if (tooLong) return false;
       text.append(data, size);
       return true;
     }
-  } output{text};
+  } output{text, mostLength};
   std::int32_t result = kCompressorOutOfMemory;
   try {
     result = Expand(input, output);
   } catch (const std::bad_alloc&) {
   }
+  if (output.tooLong) result = kCorruptedFile;
   if (result != kCompressorOk) text.clear();
   return result;
 }
 
 std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head) {
+                            ExpandedHead& head, std::uint64_t mostLength) {
   head = ExpandedHead{};
   if (!buffers) return kCompressorNotStarted;
   MappedFile mapped;
@@ -227,7 +254,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
     std::string whole;
-    const std::int32_t result = ExpandFileToText(compressedPath, whole);
+    const std::int32_t result = ExpandFileToText(compressedPath, whole, mostLength);
     if (result != kCompressorOk) return result;
     head.bytes.reset(new (std::nothrow) char[std::max<std::size_t>(whole.size(), 1)]);
     if (!head.bytes) return kCompressorOutOfMemory;
@@ -236,6 +263,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
     head.length = static_cast<std::int64_t>(whole.size());
     return kCompressorOk;
   }
+  if (recorded > mostLength) return kCorruptedFile;
   // The expanded bytes go straight into one block of the recorded length, which serves as the
   // expansion's own window: no window of its own to fill, no copy. Its pages are taken a stretch
   // ahead of the bytes; the rest are never touched.
@@ -247,9 +275,12 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   ZSTD_outBuffer out{head.bytes.get(), static_cast<std::size_t>(recorded), 0};
   ZSTD_inBuffer in{compressed.data(), 0, 0};
   std::size_t prefaulted = 0;
+  // Small steps of input, so that expanding stops soon after the head has what is wanted; the
+  // first ones smaller still, as a step of a damaged or hostile file may expand a thousandfold.
+  std::size_t step = kFirstHeadInputStep;
   for (;;) {
-    // Small steps of input, so that expanding stops soon after the head has what is wanted.
-    in.size = std::min(compressed.size(), in.size + kHeadInputStep);
+    in.size = std::min(compressed.size(), in.size + step);
+    step = std::min(2 * step, kHeadInputStep);
     if (out.pos + kPrefaultStretch > prefaulted && prefaulted < out.size) {
       const std::size_t stretch = std::min(kPrefaultStretch, out.size - prefaulted);
       Prefault(head.bytes.get() + prefaulted, stretch);

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file input and output in large blocks over the system's file descriptors. A staged file
 // is written under a work name and takes its final name only when complete, so a failure never
-// leaves a partial file under the final name.
+// leaves a partial file under the final name. A stream target is a pipe or a device written in
+// place, never replaced.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -20,6 +21,7 @@ class InputFile {
   // with the system's error number in `error` (EISDIR for a folder, ENODEV for any other file
   // that is not a regular one).
   bool Open(const std::string& path, int& error);
+  void Close();
   // Fills the buffer as far as the file goes: the bytes read (less than size only at the end
   // of the file), or -1 on a read error.
   std::ptrdiff_t Read(char* buffer, std::size_t size);
@@ -40,16 +42,44 @@ class StagedFile {
 
   // Creates a new work file beside the final path, under a name nothing has yet.
   bool CreateBeside(const std::string& finalPath);
-  // Uses the given path, emptied, as the work file, with the permissions of the file it will
-  // replace; refuses a link and the replaced file itself.
-  bool OpenWorkFile(const std::string& workPath, const struct stat& replaced);
+  // Creates the work file new under the given name, with the permissions of the file it will
+  // replace. A stale one left there (a regular file of this user) is removed first; anything
+  // else in its place (a link, a folder, another's file, the replaced file) is left alone and
+  // the call fails.
+  bool CreateNamed(const std::string& workPath, const struct stat& replaced);
+  const std::string& WorkPath() const { return workPath_; }
   bool Write(const char* data, std::size_t size);
   // Flushes the work file to the disk and renames it to the final path.
   bool Commit(const std::string& finalPath);
+  // Renames the work file to the final path without waiting for the disk: for a file that a
+  // crash may lose, such as a report made again on request or a data file the search makes
+  // again, or one its writer has flushed itself, such as a compressed index.
+  bool Rename(const std::string& finalPath);
 
  private:
   int fd_ = -1;
   std::string workPath_;
+};
+
+// A pipe or a character device (a terminal, /dev/null) written where it is: opened by its name,
+// through links, never created, replaced or removed.
+class StreamTarget {
+ public:
+  StreamTarget() = default;
+  StreamTarget(const StreamTarget&) = delete;
+  StreamTarget& operator=(const StreamTarget&) = delete;
+  ~StreamTarget();
+
+  // Opens the pipe or device at the path, waiting for a pipe's reader as any writer does. False
+  // with the system's error number in `error` (ENODEV for anything else that is there, which
+  // is left as it was).
+  bool Open(const std::string& path, int& error);
+  bool Write(const char* data, std::size_t size);
+  // False when the last bytes could not be handed over.
+  bool Close();
+
+ private:
+  int fd_ = -1;
 };
 
 }  // namespace tovl

@@ -12,8 +12,12 @@
 
 namespace tovl {
 
+// Tells the person that a name is not an index file's name.
+void ShowNotAnIndexFileName();
+
 // Loads the index file; true when the file list, the lexicon and a current data file are ready.
-// Boxes about a missing index file are titled `searchCaption`. Shows the size of the index or
+// A name that does not end in "_index.tovl" is refused. Boxes about a missing index file are
+// titled `searchCaption`. Shows the size of the index or
 // the error in "lblSearchableWords" and the title in "lblTitle(1)".
 bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index);
 
@@ -29,7 +33,9 @@ struct ExpandedIndex {
 };
 
 // Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy);
+// A file longer than mostLength once expanded is refused as damaged (kCorruptedFile).
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+                             std::uint64_t mostLength = kAnyLength);
 
 // Reads the expanded index and makes the data file current, expanding the index file again
 // when the rows are needed and were not kept; "" or the error text.

@@ -120,5 +120,18 @@ TEST(InstallDesktop, ADataFolderThatCannotBeWrittenIsTold) {
                          "/icons/hicolor/scalable/apps/tovl.svg\n");
 }
 
+// Without a home folder nothing is written, neither into a shared folder nor below the working
+// folder.
+TEST(InstallDesktop, WithoutAHomeFolderNothingIsWritten) {
+  TempFolder folder;
+  const Finished run = RunProgram(
+      folder, "cd '" + folder.Path() + "' && env -u HOME -u XDG_DATA_HOME " + kTovl + " install-desktop");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tovl install-desktop: There is no folder for the program's data: neither "
+                     "XDG_DATA_HOME nor HOME names one.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "icons"));
+}
+
 }  // namespace
 }  // namespace tovl

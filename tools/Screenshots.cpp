@@ -3,20 +3,23 @@
 // test.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <string>
-
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <fstream>
+#include <string>
 
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
@@ -28,10 +31,12 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
+#include "windows/frmFilepathExclusions.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
+#include "windows/frmSelectSubfolders.h"
 
 namespace tovl {
 namespace {
@@ -167,6 +172,56 @@ void ShowSearchWindow(const QDir& folder) {
   window.hide();
 }
 
+void WriteFile(const QString& path, qsizetype bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(bytes, 'x'));
+}
+
+void ShowSubfolderChoice(const QDir& folder) {
+  QTemporaryDir top;
+  const char* const names[] = {"letters", "notes", "Pictures", "reports 1998", "reports 1999",
+                               "web pages", "recipes", "garden", "music", "school",
+                               "taxes", "travel", "work", "old drafts"};
+  int k = 0;
+  for (const char* name : names) {
+    for (int file = 0; file <= k % 4; ++file) {
+      WriteFile(top.filePath(QString("%1/file%2.txt").arg(name).arg(file)), 1500 * (k + 1));
+    }
+    if (k % 3 == 0) WriteFile(top.filePath(QString("%1/inner/more.txt").arg(name)), 40000);
+    ++k;
+  }
+  QDir(top.path()).mkdir("empty");
+  WriteFile(top.filePath("a folder with a very long name that goes on and on about what it "
+                         "holds and why/a.txt"),
+            300);
+
+  frmSelectSubfolders window;
+  window.strCaption = "Select the subfolders to be included";
+  window.strTopFolder = QFile::encodeName(top.path()).toStdString();
+  window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
+  window.resize(760, 400);
+  WhenModalShown<frmSelectSubfolders>([&](frmSelectSubfolders& shown) {
+    while (shown.lblNumSubfolders->text().isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Save(shown, folder, "select-subfolders");
+    shown.cmdCancel->click();
+  });
+  window.exec();
+}
+
+void ShowExclusions(const QDir& folder) {
+  QWidget indexWindow;
+  indexWindow.setGeometry(40, 40, 1000, 700);
+  auto* list = new QLineEdit(".git, /old/, backup, ~$, /tmp/, Drafts", &indexWindow);
+  indexWindow.show();
+  frmFilepathExclusions window(indexWindow, *list);
+  WhenModalShown<frmFilepathExclusions>([&](frmFilepathExclusions& shown) {
+    Save(shown, folder, "filepath-exclusions");
+    shown.cmdCancel->click();
+  });
+  window.exec();
+}
+
 }  // namespace
 }  // namespace tovl
 
@@ -185,6 +240,8 @@ int main(int argc, char** argv) {
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);
   tovl::ShowFolderChoice(folder);
+  tovl::ShowSubfolderChoice(folder);
+  tovl::ShowExclusions(folder);
   tovl::ShowSearchWindow(folder);
   return 0;
 }
