@@ -39,7 +39,7 @@ constexpr const char* kCrLf = "\r\n";
 // Program texts of the run.
 constexpr int kNoProjectName = 28, kWalkCaption = 30, kNoTitle = 34, kNoTopFolder = 35,
               kTopFolderMissing = 36, kNoOutputFolder = 37, kOutputFolderMissing = 38,
-              kCountingLabel = 43, kTotalFilesLabel = 45, kDifferentWordsLabel = 47,
+              kPausedText = 31, kCountingLabel = 43, kTotalFilesLabel = 45, kDifferentWordsLabel = 47,
               kDataFileErrorTitle = 48, kAfterWalkCaption = 50, kNotRelative = 56,
               kNotRelativeTitle = 57, kNoFilesNoSubfolders = 90,
               kNoFilesNoSubfoldersExclusions = 91, kNoFilesSubfolders = 92,
@@ -118,6 +118,10 @@ void IndexRun::SetQuit() {
 // ---- start ---------------------------------------------------------------------------------
 
 RunOutcome IndexRun::cmdExtractData_Click(const IndexProject& project) {
+  if (blnRunning_) {
+    if (CurrentHost().Text("cmdExtractData") == GetProgramText(kWalkCaption)) PauseBox();
+    return RunOutcome::Busy;
+  }
   caption_ = kCreateCaption;
   const FileSelection selection(project);
   if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
@@ -174,7 +178,20 @@ bool IndexRun::ValidateProject(IndexProject& project, bool listOnly) {
   return true;
 }
 
+void IndexRun::PauseBox() {
+  // The run waits inside this box, which its own event processing showed.
+  if (MsgBox(GetProgramText(kPausedText), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
+      MsgAnswer::Cancel) {
+    SetStop();
+  }
+}
+
 RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
+  struct Running {
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    bool& flag_;
+  } running(blnRunning_);
   IndexProject project = typed;
   blnListOnly_ = listOnly;
   if (!ValidateProject(project, listOnly)) return RunOutcome::Refused;
@@ -527,6 +544,7 @@ RunOutcome IndexRun::ListFiles(const IndexProject& project) {
   display.strBufferFullMessage = "The file list buffer is full.";
   display.strBufferFullMessage2 = "File counting continues ...";
   display.Clear();
+  display.Show();
   lngLongestPathLength_ = -1;
   strLongestPath_.clear();
 

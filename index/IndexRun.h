@@ -26,6 +26,7 @@ enum class RunOutcome {
   CompressionFailed,  // files left as the compression left them, no trailer
   Quit,               // left at once; partial files deleted
   FileLimit,          // too many files; nothing written
+  Busy,               // a click while a run is going: it paused the run or did nothing
 };
 
 class IndexRun {
@@ -35,8 +36,11 @@ class IndexRun {
   static constexpr const char* kListCaption = "List files";
   static constexpr const char* kListIndexedCaption = "List files which were indexed";
 
-  // The start button: the checks, the overwrite question, the run, the file-limit report.
+  // The start button: the checks, the overwrite question, the run, the file-limit report. A
+  // click while a run is going never starts another: during a walk it shows the "Paused" box,
+  // whose Cancel stops the run; between the walks it does nothing.
   RunOutcome cmdExtractData_Click(const IndexProject& project);
+  bool IsRunning() const { return blnRunning_; }
   // "List files": counts and lists in the large display what a run would take.
   RunOutcome ListFiles(const IndexProject& project);
   // "List files which were indexed": the file list of the last completed run.
@@ -68,6 +72,7 @@ class IndexRun {
   bool ProcessLine(std::string_view line);
   bool AddWord(const WordKey& word);
   void ShowWordsFoundSoFar();
+  void PauseBox();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
   void ShowListing(std::int32_t count, const std::string& closingLine);
 
@@ -79,6 +84,7 @@ class IndexRun {
   void SetQuit();
   void RefreshFlags();
 
+  bool blnRunning_ = false;
   bool blnListOnly_ = false;
   bool blnExtractionPhase_ = false;
   bool blnFileLimitReached_ = false;
