@@ -4,6 +4,8 @@ namespace tovl {
 
 inline constexpr const char* kUsage =
     "Usage: tovl COMMAND [OPTIONS]\n"
+    "       tovl    (without a command) opens the program's windows; they need a desktop\n"
+    "               session\n"
     "\n"
     "  tovl index --project NAME --title TEXT --top DIR --out DIR\n"
     "             [--include SUBDIR]... [--include-subfolders] [--exclude-top-files]\n"
@@ -23,6 +25,9 @@ inline constexpr const char* kUsage =
     "      in * stands for every indexed word that begins with it (with --type any).\n"
     "  tovl list --index FILE [--by-folder]\n"
     "      List the files an index holds, alphabetically or in the order they were indexed.\n"
+    "  tovl install-desktop\n"
+    "      Add the program to the desktop's menu: writes tovl.desktop and the program's\n"
+    "      icon under $XDG_DATA_HOME (else ~/.local/share).\n"
     "  tovl help\n"
     "      Show this text.\n";
 

@@ -2,13 +2,16 @@
 #include <string_view>
 
 #include "cli/ConsoleHost.h"
+#include "cli/DesktopEntry.h"
 #include "cli/IndexCommands.h"
 #include "cli/SearchCommands.h"
+#include "cli/StartWindows.h"
 #include "cli/Usage.h"
 #include "common/HugePageHeap.h"
 
 int main(int argc, char** argv) {
-  const std::string_view command = argc < 2 ? "help" : argv[1];
+  if (argc < 2) return tovl::StartWindows();
+  const std::string_view command = argv[1];
   // A search fills the loaded index into fresh memory before anything else.
   if (command == "search" || command == "list") tovl::PlaceHeapOnHugePages();
   tovl::ConsoleHost host;
@@ -18,6 +21,7 @@ int main(int argc, char** argv) {
   if (command == "search") return tovl::SearchCommand(host, argc, argv);
   if (command == "list") return tovl::ListCommand(host, argc, argv);
   if (command == "expand") return tovl::ExpandCommand(argc, argv);
+  if (command == "install-desktop") return tovl::InstallDesktopCommand();
   if (command == "help" || command == "--help" || command == "-h") {
     std::fputs(tovl::kUsage, stdout);
     return 0;

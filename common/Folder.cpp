@@ -37,6 +37,8 @@ void MakeFoldersChangeable(const std::string& folder) {
   }
 }
 
+}  // namespace
+
 std::string DataHome() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome != nullptr && dataHome[0] == '/') return dataHome;
@@ -44,8 +46,6 @@ std::string DataHome() {
   if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share";
   return FirstFixedDrive();
 }
-
-}  // namespace
 
 bool FolderExists(std::string_view path) {
   const std::string_view trimmed = TrimBlanks(path);

@@ -27,6 +27,10 @@ bool IsInFolder(std::string path, std::string folder, bool strict);
 // to a folder is removed, never what it points to.
 bool DeleteFolder(std::string folder, std::string& errorText, bool force);
 
+// The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share
+// (the system temporary folder when there is no home).
+std::string DataHome();
+
 // The path of fileName in the maker's folder of the per-user data folder ($XDG_DATA_HOME, else
 // ~/.local/share), which is made when missing. A failure to make it shows when the caller uses
 // the path.

@@ -1,4 +1,4 @@
-// Saves a picture of each shared window, as a person would see it, into the folder given:
+// Saves a picture of the launcher and of each shared window, as a person would see it, into the folder given:
 // tools/screenshots.sh runs it on a virtual display. A look at the layout, not a test.
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,8 +13,10 @@
 #include "app/Language.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
+#include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 
 namespace tovl {
@@ -24,6 +26,11 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
   QApplication::processEvents();
   const QString file = folder.filePath(name + ".png");
   if (!window.grab().save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+}
+
+void ShowLauncher(const QDir& folder) {
+  frmMain launcher;
+  if (launcher.Form_Load()) Save(launcher, folder, "launcher");
 }
 
 void ShowListing(QtHost& host, const QDir& folder) {
@@ -89,8 +96,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
   tovl::SetCurrentHost(&host);
+  tovl::ShowLauncher(folder);
   if (!tovl::LoadProgramText("tovl.dat")) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Saves a PNG picture of each shared window into FOLDER, drawn on a virtual X display, for a
-# look at their layout. Not part of the tests.
+# Saves a PNG picture of the launcher and of each shared window into FOLDER, drawn on a virtual X
+# display, for a look at their layout. Not part of the tests.
 #   tools/screenshots.sh FOLDER
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -35,7 +35,6 @@ void SetBackColor(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, colour);
   widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -49,8 +48,11 @@ void EnableFormControls(QWidget& window, bool blnEnabled, bool blnFrames, bool b
   window.repaint();
 }
 
+// The controls are not filled: they show the window through them, and inside a frame the frame's
+// panel, which the style draws a shade off the window's colour.
 void SetFormBackColor(QWidget& window, const QColor& colour) {
   SetBackColor(window, colour);
+  window.setAutoFillBackground(true);
   for (QWidget* control : ControlsOf<QCheckBox, QLabel, QGroupBox, QRadioButton>(window)) {
     SetBackColor(*control, colour);
   }

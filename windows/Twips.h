@@ -12,4 +12,6 @@ constexpr int TwipsToPixels(int twips) {
                     : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
 }  // namespace tovl

@@ -44,6 +44,8 @@ frmLargeDisplay::frmLargeDisplay(QWidget* parent)
 
   // The text is the callers' output; the person reads, selects and copies it.
   txbOutput->setReadOnly(true);
+  // No label stands beside the text; the window's caption tells what it holds.
+  txbOutput->setAccessibleName("Output");
   txbOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txbOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   txbOutput->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,0 +1,85 @@
+#include "cli/DesktopEntry.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "cli/StartWindows.h"
+#include "common/Folder.h"
+#include "common/ProgramFolder.h"
+
+namespace tovl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIconFile = "tovl.svg";
+
+// A path as one quoted argument of an Exec key: the characters that are special inside quotes
+// are escaped with a backslash, then the value's own escapes are applied (a backslash itself is
+// written twice), and "%" is doubled, as field codes begin with it.
+std::string QuotedExecArgument(const std::string& path) {
+  std::string quoted = "\"";
+  for (const char c : path) {
+    switch (c) {
+      case '"':
+      case '`':
+      case '$': quoted += "\\\\"; quoted += c; break;
+      case '\\': quoted += "\\\\\\\\"; break;
+      case '%': quoted += "%%"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\t': quoted += "\\t"; break;
+      case '\r': quoted += "\\r"; break;
+      default: quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+bool WriteFile(const fs::path& path, const std::string& content) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << content;
+  file.close();
+  if (file) {
+    std::printf("Wrote %s\n", path.c_str());
+    return true;
+  }
+  std::fprintf(stderr, "tovl install-desktop: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+std::string DesktopEntry(const std::string& programPath) {
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Quorvex File Search\n"
+         "GenericName=Document Search\n"
+         "Comment=Index a folder tree of documents and search it\n"
+         "Exec=" + QuotedExecArgument(programPath) + "\n"
+         "Icon=tovl\n"
+         "Terminal=false\n"
+         "StartupNotify=true\n"
+         "Categories=Office;Utility;\n";
+}
+
+int InstallDesktopCommand() {
+  const fs::path dataHome = DataHome();
+  std::ifstream iconFile(ProgramFolder() + kIconFile, std::ios::binary);
+  const std::string icon{std::istreambuf_iterator<char>(iconFile), {}};
+  if (!iconFile || icon.empty()) {
+    std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s%s\n",
+                 ProgramFolder().c_str(), kIconFile);
+    return 1;
+  }
+  const bool written =
+      WriteFile(dataHome / "icons/hicolor/scalable/apps" / kIconFile, icon) &&
+      WriteFile(dataHome / "applications/tovl.desktop",
+                DesktopEntry(ProgramFolder() + kWindowsProgram));
+  return written ? 0 : 1;
+}
+
+}  // namespace tovl

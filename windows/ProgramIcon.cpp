@@ -1,0 +1,7 @@
+#include "windows/ProgramIcon.h"
+
+namespace tovl {
+
+QIcon ProgramIcon() { return QIcon(":/tovl.svg"); }
+
+}  // namespace tovl
