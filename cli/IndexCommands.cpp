@@ -69,8 +69,11 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   host.ShowProgress(true);
   const RunOutcome outcome = run.cmdExtractData_Click(project);
   host.ShowProgress(false);
-  PrintLabel(host, "lblNowProcessingFile");
-  PrintLabel(host, "lblCurrentFile");
+  // What the index window shows when its run has ended.
+  for (const char* label : {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize",
+                            "lblNowProcessingFile", "lblCurrentFile"}) {
+    PrintLabel(host, label);
+  }
   return outcome == RunOutcome::Completed ? 0 : kRefused;
 }
 

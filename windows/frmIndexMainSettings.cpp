@@ -78,9 +78,9 @@ void frmIndexMain::SaveSettings(std::string file, bool blnPopUp) {
     return;
   }
   if (blnPopUp) {
-    const QPoint at = cmdSettings->mapTo(this, QPoint()) * kTwipsPerPixel;
+    const QPoint at = cmdSettings->mapTo(this, QPoint());
     WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(kSettingsSaved), 2000, 380, 2000,
-                                            at.y() + 750, at.x());
+                                            PixelsToTwips(at.y()) + 750, PixelsToTwips(at.x()));
   }
   cmdExtractData->setFocus();
 }
