@@ -574,6 +574,7 @@ void IndexRun::ListIndexedFiles() {
   LargeDisplay& display = CurrentHost().Display();
   display.caption = kListIndexedCaption;
   display.Clear();
+  display.Show();
   for (std::int32_t i = 1; i <= count; ++i) strFileList[i] = Utf8ToCp1252(strFileList[i]);
   ShowListing(count, "That's all" + Str(count) + " of them.  ");
 }

@@ -102,21 +102,29 @@ LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProjec
     result.error = std::strerror(errno);
     return result;
   }
+  // The fields are read in order, as far as the first that cannot serve.
   FieldReader reader(text);
-  std::optional<std::string> fields[12];
-  for (auto& field : fields) {
-    field = reader.Next();
-    if (!field) {
-      result.error = "Input past end of file";
-      return result;
+  std::string fields[12];
+  std::size_t fieldsRead = 0;
+  const auto read = [&](std::size_t upTo) {
+    for (; fieldsRead < upTo; ++fieldsRead) {
+      std::optional<std::string> field = reader.Next();
+      if (!field) return false;
+      fields[fieldsRead] = std::move(*field);
     }
-  }
+    return true;
+  };
+  const auto cutShort = [&] {
+    result.error = "Input past end of file";
+    return result;
+  };
+  if (!read(5)) return cutShort();
   IndexProject& project = result.project;
   project = current;
-  project.txbProjectName = *fields[1];
-  project.txbTitle = *fields[2];
-  project.txbExcludedFilepaths = *fields[3];
-  const std::string& outputFolder = *fields[4];
+  project.txbProjectName = fields[1];
+  project.txbTitle = fields[2];
+  project.txbExcludedFilepaths = fields[3];
+  const std::string& outputFolder = fields[4];
   if (!outputFolder.empty() && outputFolder[0] != '/') {
     project.txbProjectName.clear();
     project.txbTitle.clear();
@@ -124,22 +132,23 @@ LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProjec
     result.outcome = SettingsLoad::NotASettingsFile;
     return result;
   }
+  if (!read(12)) return cutShort();
   if (!outputFolder.empty()) project.txbOutputFolder = outputFolder;
   if (!FolderExists(project.txbOutputFolder)) project.txbOutputFolder.clear();
 
-  project.txbTopFolder = Trim(*fields[5]);
+  project.txbTopFolder = Trim(fields[5]);
   if (!FolderExists(project.txbTopFolder)) project.txbTopFolder.clear();
   AddTrailingBackslash(project.txbTopFolder);
   bool changed = false;
-  project.txbExcludedFiles = project.txbTopFolder.empty() || ParseLines(*fields[6]).empty()
+  project.txbExcludedFiles = project.txbTopFolder.empty() || ParseLines(fields[6]).empty()
                                  ? ""
-                                 : KeepExistingFiles(project.txbTopFolder, *fields[6], changed);
-  project.txbIncludedFolders = project.txbTopFolder.empty() || ParseLines(*fields[7]).empty()
+                                 : KeepExistingFiles(project.txbTopFolder, fields[6], changed);
+  project.txbIncludedFolders = project.txbTopFolder.empty() || ParseLines(fields[7]).empty()
                                    ? ""
-                                   : KeepExistingFolders(project.txbTopFolder, *fields[7], changed);
-  project.txbMinimumFilesize = *fields[8];
-  project.chkExcludeFilesInTopFolder = Checked(*fields[9]);
-  project.chkIncludeSubfoldersOfSubfolders = Checked(*fields[10]);
+                                   : KeepExistingFolders(project.txbTopFolder, fields[7], changed);
+  project.txbMinimumFilesize = fields[8];
+  project.chkExcludeFilesInTopFolder = Checked(fields[9]);
+  project.chkIncludeSubfoldersOfSubfolders = Checked(fields[10]);
   result.outcome = SettingsLoad::Loaded;
   return result;
 }

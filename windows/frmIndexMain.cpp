@@ -90,8 +90,8 @@ QLabel* Link(QWidget* parent, const char* name, const QString& text, QObject* fi
 
 frmIndexMain::frmIndexMain(frmMain& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      txbTopFolder(TextBox(this, "txbTopFolder", {})),
-      cmdQuit(Button(this, "cmdQuit", "Quit")),
+      txbTopFolder(TextBox(nullptr, "txbTopFolder", {})),
+      cmdQuit(Button(nullptr, "cmdQuit", "Quit")),
       launcher_(launcher) {
   setObjectName("frmIndexMain");
   MakeControls();
@@ -99,7 +99,7 @@ frmIndexMain::frmIndexMain(frmMain& launcher, QWidget* parent)
 }
 
 void frmIndexMain::MakeControls() {
-  // Made in reading order, which is the order the Tab key follows.
+  // Made (or given to the window) in reading order, which is the order the Tab key follows.
   lblIntro = Label(this, "lblIntro");
   lblIntro->setWordWrap(true);
   lblProjectName = Label(this, "lblProjectName", "Project name:");
@@ -107,6 +107,7 @@ void frmIndexMain::MakeControls() {
   lblSearchDomain = Label(this, "lblSearchDomain", "Title:");
   txbTitle = TextBox(this, "txbTitle", "This is a title for the project.");
   cmdTopFolder = Button(this, "cmdTopFolder", "Top folder");
+  txbTopFolder->setParent(this);
   txbTopFolder->setReadOnly(true);
   txbTopFolder->setAccessibleName("Top folder");
   txbTopFolder->installEventFilter(this);
@@ -158,6 +159,7 @@ void frmIndexMain::MakeControls() {
   cboClear->setAccessibleName("Clear");
   cmdClear = Button(this, "cmdClear", "Clear -->");
   cmdReset = Button(this, "cmdReset", "Reset");
+  cmdQuit->setParent(this);
   lblUserManual = Label(this, "lblUserManual", "Online user manual: ");
   lblUserManualURL = Link(this, "lblUserManualURL", {}, this);
   lblQuorvexSystems = Link(this, "lblQuorvexSystems", "Quorvex Systems", this);
@@ -244,7 +246,14 @@ void frmIndexMain::MakeControls() {
   words->addWidget(lblDifferentWordsFoundSoFar, 1);
   words->addWidget(lblAsterisks);
   form->addLayout(words);
-  for (QLabel* label : {lblNowProcessingFile, lblCurrentFile, lblDifferentWordsFoundSoFar}) {
+  // The progress labels are empty between runs; a screen reader names them by what they show.
+  const std::pair<QLabel*, const char*> progress[] = {
+      {lblTotalNumFiles, "Number of files"}, {lblTotalFileSize, "Total file size"},
+      {lblTotalTextSize, "Total text size"}, {lblNowProcessingFile, "Progress"},
+      {lblCurrentFile, "Current file"}, {lblDifferentWordsFoundSoFar, "Different words"},
+      {lblAsterisks, "Activity"}};
+  for (const auto& [label, name] : progress) {
+    label->setAccessibleName(name);
     label->setMinimumHeight(label->fontMetrics().height());
   }
 
@@ -268,17 +277,6 @@ void frmIndexMain::MakeControls() {
   links->addWidget(lblQuorvexSystems);
   form->addLayout(links);
   resize(TwipsToPixels(10500), minimumSizeHint().height());
-
-  QWidget* const readingOrder[] = {
-      txbProjectName, txbTitle, cmdTopFolder, txbTopFolder, cmdSelectSubfolders, txbIncludedFolders,
-      chkIncludeSubfoldersOfSubfolders, chkExcludeFilesInTopFolder, cmdExcludeFiles, txbExcludedFiles,
-      txbExcludedFilepaths, cmdExpandFilepathExclusions, txbMinimumFilesize, txbMaximumFilesize,
-      chkExcludeSpecialLetters, cmdOutputFolder, txbOutputFolder, cmdListFiles[0], cmdListFiles[1],
-      cmdExtractData, cmdSwitchToSearchModule, cboSettings, cmdSettings, cboClear, cmdClear, cmdReset,
-      cmdQuit};
-  for (std::size_t i = 1; i < std::size(readingOrder); ++i) {
-    setTabOrder(readingOrder[i - 1], readingOrder[i]);
-  }
 }
 
 void frmIndexMain::ConnectHandlers() {

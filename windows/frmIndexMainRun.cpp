@@ -41,15 +41,23 @@ void frmIndexMain::cmdExtractData_Click() {
 
 void frmIndexMain::cmdListFiles_Click(int index) {
   PrepareLargeDisplay();
+  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
   if (index == 1) {
     run_.ListIndexedFiles();
+    display.ShowDisplayState();
+    display.SetCopyToClipboardButton();
+    display.ShowEnd();
     return;
   }
   EnableIndexControls(false, false);
   const RunOutcome outcome = run_.ListFiles(ReadProject());
-  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
   if (outcome == RunOutcome::Stopped || outcome == RunOutcome::NoFiles) display.hide();
-  if (outcome == RunOutcome::Listed) display.raise();
+  if (outcome == RunOutcome::Listed) {
+    display.ShowDisplayState();
+    display.SetCopyToClipboardButton();
+    display.ShowEnd();
+    display.raise();
+  }
   EnableIndexControls(true, false);
   if (outcome == RunOutcome::Quit) FocusNextEmptyField();
 }

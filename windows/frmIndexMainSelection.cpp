@@ -85,7 +85,7 @@ void frmIndexMain::ShowTopFolderState() {
   cmdExcludeFiles->setEnabled(hasTopFolder);
   txbExcludedFiles->setEnabled(hasTopFolder);
   lblNumExcludedFiles->setVisible(hasTopFolder);
-  lblTopFolderIsEmpty->setVisible(hasTopFolder);
+  lblTopFolderIsEmpty->hide();
   if (!hasTopFolder) {
     blnTopFolderHasSubfolders = false;
     chkExcludeFilesInTopFolder->setChecked(false);
@@ -97,8 +97,10 @@ void frmIndexMain::ShowTopFolderState() {
   }
   const TopFolderContents contents = ReadTopFolderContents(TopFolder());
   blnTopFolderHasSubfolders = contents.hasSubfolders;
+  ShowExcludedFilesCount();
   if (contents.files == 0) {
     lblTopFolderIsEmpty->setText(ToQString(GetProgramText(kTopFolderEmpty)));
+    lblTopFolderIsEmpty->show();
     cmdExcludeFiles->setEnabled(false);
   }
   cmdSelectSubfolders->setEnabled(blnTopFolderHasSubfolders);
