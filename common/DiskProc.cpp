@@ -126,6 +126,20 @@ std::int32_t CountSubfolders(const std::string& folder, std::string& errorText,
   return -1;
 }
 
+bool SubfolderNames(const std::string& folder, std::vector<std::string>& names,
+                    std::string& errorText, std::int32_t& errorNumber) {
+  names.clear();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsSubfolder(*it)) names.push_back(it->path().filename().string());
+  }
+  if (!ec) return true;
+  names.clear();
+  errorText = ec.message();
+  errorNumber = ec.value();
+  return false;
+}
+
 bool IsFolderEmpty(const std::string& folder, bool& permissionDenied) {
   std::string errorText;
   double noSizes = 0;

@@ -4,6 +4,7 @@
 // file counts: there is no name pattern. Errors are described by the system's own texts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tovl {
 
@@ -17,6 +18,11 @@ std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, bool showEr
 // The direct subfolders of a folder, or -1 with the error's description and number.
 std::int32_t CountSubfolders(const std::string& folder, std::string& errorText,
                              std::int32_t& errorNumber);
+
+// The names of the direct subfolders of a folder, in the order the system lists them. False
+// with the error's description and number when the folder cannot be listed.
+bool SubfolderNames(const std::string& folder, std::vector<std::string>& names,
+                    std::string& errorText, std::int32_t& errorNumber);
 
 // True when the folder holds no file and no subfolder, or cannot be read.
 bool IsFolderEmpty(const std::string& folder, bool& permissionDenied);

@@ -3,9 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -15,9 +22,11 @@
 #include "windows/ChooseFolder.h"
 #include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
+#include "windows/frmFilepathExclusions.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
+#include "windows/frmSelectSubfolders.h"
 
 namespace tovl {
 namespace {
@@ -86,6 +95,56 @@ void ShowFolderChoice(const QDir& folder) {
   ChooseFolder(nullptr, "Specify folder for output files", true);
 }
 
+void WriteFile(const QString& path, qsizetype bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(bytes, 'x'));
+}
+
+void ShowSubfolderChoice(const QDir& folder) {
+  QTemporaryDir top;
+  const char* const names[] = {"letters", "notes", "Pictures", "reports 1998", "reports 1999",
+                               "web pages", "recipes", "garden", "music", "school",
+                               "taxes", "travel", "work", "old drafts"};
+  int k = 0;
+  for (const char* name : names) {
+    for (int file = 0; file <= k % 4; ++file) {
+      WriteFile(top.filePath(QString("%1/file%2.txt").arg(name).arg(file)), 1500 * (k + 1));
+    }
+    if (k % 3 == 0) WriteFile(top.filePath(QString("%1/inner/more.txt").arg(name)), 40000);
+    ++k;
+  }
+  QDir(top.path()).mkdir("empty");
+  WriteFile(top.filePath("a folder with a very long name that goes on and on about what it "
+                         "holds and why/a.txt"),
+            300);
+
+  frmSelectSubfolders window;
+  window.strCaption = GetProgramText(24);
+  window.strTopFolder = QFile::encodeName(top.path()).toStdString();
+  window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
+  window.resize(760, 400);
+  WhenModalShown<frmSelectSubfolders>([&](frmSelectSubfolders& shown) {
+    while (shown.lblNumSubfolders->text().isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Save(shown, folder, "select-subfolders");
+    shown.cmdCancel->click();
+  });
+  window.exec();
+}
+
+void ShowExclusions(const QDir& folder) {
+  QWidget indexWindow;
+  indexWindow.setGeometry(40, 40, 1000, 700);
+  auto* list = new QLineEdit(".git, /old/, backup, ~$, /tmp/, Drafts", &indexWindow);
+  indexWindow.show();
+  frmFilepathExclusions window(indexWindow, *list);
+  WhenModalShown<frmFilepathExclusions>([&](frmFilepathExclusions& shown) {
+    Save(shown, folder, "filepath-exclusions");
+    shown.cmdCancel->click();
+  });
+  window.exec();
+}
+
 }  // namespace
 }  // namespace tovl
 
@@ -105,5 +164,7 @@ int main(int argc, char** argv) {
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);
   tovl::ShowFolderChoice(folder);
+  tovl::ShowSubfolderChoice(folder);
+  tovl::ShowExclusions(folder);
   return 0;
 }

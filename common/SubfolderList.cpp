@@ -1,0 +1,110 @@
+#include "common/SubfolderList.h"
+
+#include <cerrno>
+#include <map>
+
+#include "common/DiskProc.h"
+#include "common/Folder.h"
+#include "common/Formatting.h"
+#include "common/NumberFormat.h"
+#include "common/QuickSort.h"
+#include "index/CharClasses.h"
+
+namespace tovl {
+namespace {
+
+constexpr std::int32_t kTreeFileLimit = 200;
+constexpr std::string_view kRecycleBin = "$RECYCLE.BIN";
+
+// "no files", "1 file", "12 files"
+std::string Counted(std::int32_t count, const char* singular, const char* plural) {
+  if (count == 0) return std::string("no ") + plural;
+  if (count == 1) return std::string("1 ") + singular;
+  return FormatNumber(count, 0, true) + " " + plural;
+}
+
+FolderCounts CountWhatItHolds(const std::string& folder, bool omitSize) {
+  FolderCounts counts;
+  bool denied = false;
+  double ownSize = omitSize ? 0 : -1;
+  counts.files = CountFiles(folder, false, false, counts.failure, ownSize, denied);
+  if (denied) counts.failure = kPermissionDenied;
+  if (!counts.failure.empty()) return counts;
+  std::int32_t errorNumber = 0;
+  counts.subfolders = CountSubfolders(folder, counts.failure, errorNumber);
+  if (errorNumber == EACCES) counts.failure = kPermissionDenied;
+  if (!counts.failure.empty() || omitSize) return counts;
+  if (counts.subfolders == 0) {
+    counts.size = ownSize;
+    return counts;
+  }
+  const TreeCount tree = CountFilesInTree(folder, kTreeFileLimit, true);
+  counts.size = tree.sizeTotal;
+  counts.sizeIsLowerBound =
+      tree.limit == kOverLimit || tree.errorNumber != 0 || tree.blnPermissionDenied;
+  return counts;
+}
+
+void SortByText(std::vector<Subfolder>& subfolders) {
+  std::vector<std::string> texts;
+  std::multimap<std::string, Subfolder> byText;
+  for (Subfolder& subfolder : subfolders) {
+    texts.push_back(subfolder.Text());
+    byText.emplace(texts.back(), std::move(subfolder));
+  }
+  SortAscendingEx(texts, 0, static_cast<int>(texts.size()) - 1, true);
+  subfolders.clear();
+  for (const std::string& text : texts) {
+    const auto found = byText.find(text);
+    subfolders.push_back(std::move(found->second));
+    byText.erase(found);
+  }
+}
+
+}  // namespace
+
+std::string DetailsOf(const FolderCounts& counts, bool omitSize) {
+  if (!counts.failure.empty()) return "{" + counts.failure + "}";
+  std::string details = "{" + Counted(counts.files, "file", "files") + " and " +
+                        Counted(counts.subfolders, "subfolder", "subfolders");
+  if (!omitSize && (counts.files > 0 || counts.subfolders > 0)) {
+    details += ", ";
+    if (counts.sizeIsLowerBound) details += "over ";
+    details += FormatSize(counts.size, 2);
+  }
+  return details + "}";
+}
+
+Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize) {
+  Subfolder subfolder;
+  subfolder.name = std::move(name);
+  bool denied = false;
+  subfolder.emptyOrUnreadable = IsFolderEmpty(folder, denied);
+  const FolderCounts counts = CountWhatItHolds(folder, omitSize);
+  subfolder.details = DetailsOf(counts, omitSize);
+  subfolder.size = counts.size;
+  subfolder.sizeIsLowerBound = counts.sizeIsLowerBound;
+  return subfolder;
+}
+
+ReadOutcome ReadSubfolders(std::string topFolder, const SubfolderReading& options,
+                           std::vector<Subfolder>& subfolders, std::string& errorText,
+                           const std::function<bool(int)>& keepGoing) {
+  subfolders.clear();
+  AddTrailingBackslash(topFolder);
+  std::vector<std::string> names;
+  std::int32_t errorNumber = 0;
+  if (!SubfolderNames(topFolder, names, errorText, errorNumber)) return ReadOutcome::CannotList;
+  for (std::string& name : names) {
+    const std::string path = topFolder + name;
+    if (options.excludeRecycleBin && UpperCase(path).find(kRecycleBin) != std::string::npos) {
+      continue;
+    }
+    subfolders.push_back(DescribeSubfolder(path + "/", std::move(name), options.omitSize));
+    if (!keepGoing(static_cast<int>(subfolders.size()))) return ReadOutcome::Stopped;
+  }
+  SortByText(subfolders);
+  return ReadOutcome::Read;
+}
+
+}  // namespace tovl
