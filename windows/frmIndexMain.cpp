@@ -283,7 +283,10 @@ void frmIndexMain::ConnectHandlers() {
   connect(txbProjectName, &QLineEdit::textEdited, this, &frmIndexMain::txbProjectName_TextEdited);
   txbProjectName->installEventFilter(this);
   connect(cmdTopFolder, &QPushButton::clicked, this, &frmIndexMain::cmdTopFolder_Click);
+  connect(cmdSelectSubfolders, &QPushButton::clicked, this, &frmIndexMain::cmdSelectSubfolders_Click);
   connect(cmdExcludeFiles, &QPushButton::clicked, this, &frmIndexMain::cmdExcludeFiles_Click);
+  connect(cmdExpandFilepathExclusions, &QPushButton::clicked, this,
+          &frmIndexMain::cmdExpandFilepathExclusions_Click);
   connect(cmdOutputFolder, &QPushButton::clicked, this, &frmIndexMain::cmdOutputFolder_Click);
   for (int index : {0, 1}) {
     connect(cmdListFiles[index], &QPushButton::clicked, this, [this, index] { cmdListFiles_Click(index); });

@@ -75,7 +75,9 @@ class frmIndexMain : public QWidget {
   // The selection (frmIndexMainSelection.cpp).
   void cmdTopFolder_Click();
   void cmdOutputFolder_Click();
+  void cmdSelectSubfolders_Click();
   void cmdExcludeFiles_Click();
+  void cmdExpandFilepathExclusions_Click();
   void txbExcludedFiles_LostFocus();
   void RefreshTopFolderState();
   void ShowTopFolderState();

@@ -11,17 +11,21 @@
 #include "common/DiskProc.h"
 #include "common/Folder.h"
 #include "common/Host.h"
+#include "common/StrProc.h"
 #include "index/FileExclusion.h"
 #include "index/SelectionCheck.h"
 #include "windows/ChooseFolder.h"
 #include "windows/PathLines.h"
 #include "windows/QtText.h"
+#include "windows/Twips.h"
+#include "windows/frmFilepathExclusions.h"
 #include "windows/frmIndexMain.h"
+#include "windows/frmSelectSubfolders.h"
 
 namespace tovl {
 namespace {
 
-constexpr int kNoSubfoldersIncluded = 25, kNoSubfolders = 29, kTopFolderEmpty = 53,
+constexpr int kNoTopFolderYet = 23, kSelectSubfoldersCaption = 24, kNoSubfoldersIncluded = 25, kNoSubfolders = 29, kTopFolderEmpty = 53,
               kIncludeSubfoldersOfOne = 88, kIncludeSubfoldersOfSeveral = 89, kSelectFilesToExclude = 99;
 
 }  // namespace
@@ -56,6 +60,43 @@ void frmIndexMain::cmdOutputFolder_Click() {
   } else {
     cmdExtractData->setFocus();
   }
+}
+
+void frmIndexMain::cmdSelectSubfolders_Click() {
+  if (TopFolder().empty()) {
+    MsgBox(GetProgramText(kNoTopFolderYet), MsgButtons::OK, MsgIcon::Exclamation,
+           FromQString(cmdSelectSubfolders->text()));
+    FocusNextEmptyField();
+    return;
+  }
+  frmSelectSubfolders selection(this);
+  selection.blnFolderSelectionAccepted = false;
+  selection.strCaption = GetProgramText(kSelectSubfoldersCaption);
+  selection.strTopFolder = TopFolder();
+  selection.intMaxNumCheckboxes = 13;
+  selection.setWindowIcon(windowIcon());
+  // Over the index window from the button's top left down to near the window's bottom right.
+  const QRect frame = frameGeometry();
+  const QPoint button = cmdSelectSubfolders->mapTo(this, QPoint());
+  const int top = button.y() + frame.top() - TwipsToPixels(50);
+  const int left = button.x() + frame.left() + TwipsToPixels(50);
+  selection.setGeometry(left, top, frame.width() + frame.left() - left - TwipsToPixels(150),
+                        frame.height() + frame.top() - top - TwipsToPixels(200));
+  selection.strFoldersPassedToSelectFoldersForm = PathLines(*txbIncludedFolders);
+  selection.exec();
+  if (selection.blnFolderSelectionAccepted) {
+    std::string folders = selection.strFoldersReturnedFromSelectFoldersForm;
+    StripTrailing(folders, "\r\n");
+    txbIncludedFolders->setPlainText(PathLinesText(folders));
+    RefreshTopFolderState();
+    ShowExcludedFilesCount();
+  }
+  FocusNextEmptyField();
+}
+
+void frmIndexMain::cmdExpandFilepathExclusions_Click() {
+  frmFilepathExclusions exclusions(*this, *txbExcludedFilepaths);
+  exclusions.exec();
 }
 
 void frmIndexMain::cmdExcludeFiles_Click() {

@@ -25,12 +25,15 @@
 #include "QuickQtHost.h"
 #include "WhenShown.h"
 #include "app/Language.h"
+#include "common/StrProc.h"
 #include "index/IndexSettings.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
 #include "windows/QtText.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmFilepathExclusions.h"
 #include "windows/frmMain.h"
+#include "windows/frmSelectSubfolders.h"
 #include "windows/frmPopUp.h"
 
 namespace fs = std::filesystem;
@@ -489,6 +492,69 @@ TEST_F(IndexWindow, TheTopFolderChosenDecidesWhatTheSelectionOffers) {
   ChooseFolder("cmdOutputFolder", out);
   EXPECT_EQ(Control<QLineEdit>("txbOutputFolder").text(), PathToQString(out));
   EXPECT_TRUE(HasFocus("cmdExtractData"));
+}
+
+TEST_F(IndexWindow, SubfoldersTickedInTheirWindowAndFragmentsEditedInTheirsFillTheBoxes) {
+  ChooseFolder("cmdTopFolder", top);
+  // The window has read the disk once it shows its summary; its rows are sorted.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&poll] {
+    auto* selection = qobject_cast<frmSelectSubfolders*>(QApplication::activeModalWidget());
+    if (selection == nullptr || selection->lblNumSubfolders->text().isEmpty()) return;
+    poll.stop();
+    auto* sub = selection->findChild<QCheckBox*>("chkSubfolder(1)");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->text().startsWith("sub {"));
+    QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(8, sub->height() / 2));
+    QTest::mouseClick(selection->cmdAccept, Qt::LeftButton);
+  });
+  poll.start(5);
+  Click("cmdSelectSubfolders");
+  EXPECT_FALSE(poll.isActive()) << "the subfolder window never finished reading";
+  EXPECT_EQ(Control<QPlainTextEdit>("txbIncludedFolders").toPlainText(), "sub");
+  EXPECT_EQ(Text("lblNumSubfoldersSelected"), "One subfolder is included.");
+  EXPECT_TRUE(Control("chkIncludeSubfoldersOfSubfolders").isVisible());
+  EXPECT_EQ(Control<QCheckBox>("chkIncludeSubfoldersOfSubfolders").text(), ToQString(GetProgramText(88)));
+
+  Type("txbExcludedFilepaths", "b, a/x");
+  WhenModalShown<frmFilepathExclusions>([](frmFilepathExclusions& exclusions) {
+    exclusions.txbFilepathExclusions->appendPlainText("A\\X");
+    QTest::mouseClick(exclusions.cmdConfirm, Qt::LeftButton);
+  });
+  Click("cmdExpandFilepathExclusions");
+  EXPECT_EQ(Control<QLineEdit>("txbExcludedFilepaths").text(), "a/x, b");
+}
+
+TEST_F(IndexWindow, FilesChosenToExcludeAreListedOnceAndOnlyWhereTheyWouldBeIndexed) {
+  LoadProject(Project());
+  struct Case {
+    std::string file;
+    QString listed;
+    std::string boxText;  // "" when no box
+  };
+  const Case cases[] = {
+      {top + "f3.txt", "f3.txt", ""},
+      {top + "sub/b.htm", "f3.txt\nsub/b.htm", ""},
+      {top + "f3.txt", "f3.txt\nsub/b.htm", GetProgramText(40) + " f3.txt\r\n" + GetProgramText(54)},
+      {top + "skip.exe", "f3.txt\nsub/b.htm",
+       ReplaceAll(GetProgramText(42), "ocx", "exe")},
+      {top + "other/d.txt", "f3.txt\nsub/b.htm",
+       GetProgramText(40) + " " + top + "other/d.txt\r\n" + GetProgramText(41)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Boxes boxes;
+    if (!c.boxText.empty()) boxes.Answer(QMessageBox::Ok);
+    WhenFileDialogShown(c.file);
+    Click("cmdExcludeFiles");
+    EXPECT_EQ(Control<QPlainTextEdit>("txbExcludedFiles").toPlainText(), c.listed);
+    ASSERT_EQ(boxes.seen.size(), c.boxText.empty() ? 0u : 1u);
+    if (!c.boxText.empty()) {
+      EXPECT_EQ(boxes.seen[0].text, c.boxText);
+      EXPECT_EQ(boxes.seen[0].title, "Exclude files");
+    }
+  }
+  EXPECT_EQ(Text("lblNumExcludedFiles"), "2 files are excluded.");
 }
 
 }  // namespace
