@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times a full index run of a documentation corpus started from the index window (offscreen, a
 # click on "Create index file") against tovl index of the same project, their runs interleaved
-# in one process; prints the medians and the window's ratio to the command line.
+# in one process; prints the medians of their wall and processor times and the window's ratios
+# to the command line (on a machine others share, the processor times are the steadier).
 #   bench/index_window.sh [CORPUS_NAME]   (default: pydoc)
 #   RUNS=5 ...                            runs of each (default 5)
 set -euo pipefail
@@ -15,8 +16,9 @@ QT_QPA_PLATFORM=offscreen "$root/build/tovl_window_bench" "/tmp/corpus/$name" \
 python3 - "$json" "$name" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
-median = {b["run_name"].split("/")[0]: b["real_time"]
-          for b in runs if b.get("aggregate_name") == "median"}
+median = {b["run_name"].split("/")[0]: b for b in runs if b.get("aggregate_name") == "median"}
 window, cli = median["IndexFromTheWindow"], median["IndexFromTheCommandLine"]
-print(f"corpus {sys.argv[2]}: window {window:.0f} ms, tovl index {cli:.0f} ms, ratio {window / cli:.3f}")
+for what, key in (("wall", "real_time"), ("processor", "cpu_ms")):
+    print(f"corpus {sys.argv[2]}, {what} time (median): window {window[key]:.0f} ms, "
+          f"tovl index {cli[key]:.0f} ms, ratio {window[key] / cli[key]:.3f}")
 PY

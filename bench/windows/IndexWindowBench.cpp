@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QApplication>
@@ -43,6 +44,17 @@ std::vector<std::string> Subfolders() {
     if (entry.is_directory() && !entry.is_symlink()) names.push_back(entry.path().filename().string());
   }
   return names;
+}
+
+double CpuSeconds(const rusage& usage) {
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The processor time a run takes, user and system, beside its wall time: on a machine others
+// share, the wall time of one run depends on theirs.
+void ReportCpu(benchmark::State& state, double cpuSeconds) {
+  state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000 / static_cast<double>(state.iterations()));
 }
 
 void RemoveIndex(const std::string& out) {
@@ -86,16 +98,22 @@ void IndexFromTheWindow(benchmark::State& state) {
 
   auto* start = window.findChild<QPushButton*>("cmdExtractData");
   auto* result = window.findChild<QLabel*>("lblCurrentFile");
+  double cpuSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     RemoveIndex(out);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     state.ResumeTiming();
     QTest::mouseClick(start, Qt::LeftButton);
+    getrusage(RUSAGE_SELF, &after);
+    cpuSeconds += CpuSeconds(after) - CpuSeconds(before);
     if (!result->text().startsWith("Data extraction completed.")) {
       state.SkipWithError(qPrintable("the run did not complete: " + result->text()));
       break;
     }
   }
+  ReportCpu(state, cpuSeconds);
 }
 
 void IndexFromTheCommandLine(benchmark::State& state) {
@@ -114,19 +132,23 @@ void IndexFromTheCommandLine(benchmark::State& state) {
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  double cpuSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     RemoveIndex(out);
     state.ResumeTiming();
     pid_t child = 0;
     int status = 0;
+    rusage usage{};
     if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("tovl index failed");
       break;
     }
+    cpuSeconds += CpuSeconds(usage);
   }
   posix_spawn_file_actions_destroy(&quiet);
+  ReportCpu(state, cpuSeconds);
 }
 
 BENCHMARK(IndexFromTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
