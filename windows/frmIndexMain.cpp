@@ -163,7 +163,6 @@ void frmIndexMain::MakeControls() {
   lblUserManual = Label(this, "lblUserManual", "Online user manual: ");
   lblUserManualURL = Link(this, "lblUserManualURL", {}, this);
   lblQuorvexSystems = Link(this, "lblQuorvexSystems", "Quorvex Systems", this);
-  lblQuorvexSystems->setToolTip("Click here to visit the web site of Quorvex Systems.");
 
   // A text box is named by the label beside it.
   const std::pair<QLabel*, QLineEdit*> buddies[] = {
@@ -306,6 +305,7 @@ void frmIndexMain::ConnectHandlers() {
 
 void frmIndexMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  blnActivatedSinceShown = false;
   if (!blnLoaded) Form_Load();
 }
 
@@ -315,6 +315,8 @@ void frmIndexMain::Form_Load() {
   strWindowCaption = GetProgramText(kModuleName) + " -- " + FromQString(launcher_.windowTitle());
   setWindowTitle(ToQString(strWindowCaption));
   lblUserManualURL->setText(ToQString(GetProgramText(kManualAddress)));
+  lblQuorvexSystems->setToolTip(
+      ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(kMakerAddress)));
   SetDefaults();
   if (FileExists(strDefaultSettingsFile)) LoadSettings(strDefaultSettingsFile);
   txbProjectName_LostFocus();
@@ -341,7 +343,12 @@ void frmIndexMain::Form_Resize() {
 void frmIndexMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) Form_Resize();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+  // Activated when shown, not each time one of its own boxes or dialogs closes: the focus stays
+  // where the person was.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !blnActivatedSinceShown) {
+    blnActivatedSinceShown = true;
+    Form_Activate();
+  }
 }
 
 bool frmIndexMain::eventFilter(QObject* watched, QEvent* event) {

@@ -109,6 +109,7 @@ class frmIndexMain : public QWidget {
   std::string strDataFilePath;
   bool blnTopFolderHasSubfolders = false;
   bool blnLoaded = false;
+  bool blnActivatedSinceShown = false;
   bool blnCheckingProjectName = false;
 
   QLabel* lblIntro = nullptr;

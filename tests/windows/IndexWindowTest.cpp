@@ -30,11 +30,13 @@
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
 #include "windows/QtText.h"
+#include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmFilepathExclusions.h"
 #include "windows/frmMain.h"
 #include "windows/frmSelectSubfolders.h"
 #include "windows/frmPopUp.h"
+#include "windows/frmSearchMain.h"
 
 namespace fs = std::filesystem;
 
@@ -194,6 +196,17 @@ TEST_F(IndexWindow, StartsWithItsDefaultsNamesEveryControlAndTabsInReadingOrder)
   EXPECT_EQ(Control<QLineEdit>("txbProjectName").maxLength(), 17);
   ExpectAccessible(window);
 
+  std::vector<QUrl> opened;
+  SetShellOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return kShellAccepted;
+  });
+  Click("lblUserManualURL");
+  Click("lblQuorvexSystems");
+  SetShellOpener({});
+  EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromUserInput(ToQString(GetProgramText(2))),
+                                      QUrl::fromUserInput(ToQString(GetProgramText(6)))}));
+
   window.showMinimized();
   EXPECT_EQ(window.windowTitle(), "TOVL -- Index Module");
   window.showNormal();
@@ -232,6 +245,14 @@ TEST_F(IndexWindow, AFullRunWritesTheFilesTheCommandLineWrites) {
   EXPECT_TRUE(host.Display().Text().starts_with("f0.txt\r\nf1.txt\r\n"));
   EXPECT_NE(host.Display().Text().find("That's all 14 of them."), std::string::npos);
   display.hide();
+
+  // The finished index goes to the search module.
+  Click("cmdSwitchToSearchModule");
+  QWidget& search = launcher.SearchModuleWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return search.isVisible(); }));
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(search.findChild<QLineEdit*>("txbTopFolder")->text(), PathToQString(top));
+  EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(), PathToQString(out + "proj_index.tovl"));
 }
 
 TEST_F(IndexWindow, PauseGoesOnWithOKAndStopsWithCancelLeavingNoFiles) {
@@ -380,6 +401,24 @@ TEST_F(IndexWindow, SettingsForTheNextRunComeBackWhenTheModuleIsCalledUpAgain) {
   ChooseSetting("Save for next run", "");
   EXPECT_TRUE(noted);
   EXPECT_TRUE(fs::exists(DefaultIndexSettingsFile()));
+
+  // Both ways: the file for the next run without a note, then the file chosen, with one.
+  fs::remove(DefaultIndexSettingsFile());
+  int notes = 0;
+  WhenModalShown<frmPopUp>([&](frmPopUp& note) {
+    ++notes;
+    QTest::mouseClick(note.lblMessage, Qt::LeftButton);
+  });
+  const std::string chosen = folder.Path() + "both.usri";
+  QString title;
+  WhenFileDialogShown(chosen, &title);
+  auto& combo = Control<QComboBox>("cboSettings");
+  combo.setCurrentIndex(combo.findText("Save in both ways"));
+  Click("cmdSettings");
+  EXPECT_EQ(title, "Specify file for settings for index module");
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(ReadBytes(chosen), ReadBytes(DefaultIndexSettingsFile()));
+  EXPECT_FALSE(ReadBytes(chosen).empty());
   Click("cmdQuit");
   QTest::mouseClick(launcher.findChild<QPushButton*>("cmdIndexModule"), Qt::LeftButton);
   EXPECT_EQ(Control<QLineEdit>("txbTopFolder").text(), PathToQString(top));
