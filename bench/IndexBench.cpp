@@ -9,7 +9,7 @@
 #include "common/BasicHost.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
-#include "index/wf.h"
+#include "index/WordExtractor.h"
 
 namespace tovl {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 #include <string>
 
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/BasicHost.h"
 #include "common/ProgramFolder.h"
 #include "search/IndexLoading.h"
 #include "search/Scoring.h"
-#include "search/SearchModule.h"
+#include "modules/SearchModule.h"
 
 namespace tovl {
 namespace {

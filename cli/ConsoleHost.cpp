@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/ControlNames.h"
 #include "common/Cp1252.h"
 
 namespace tovl {
@@ -26,8 +27,8 @@ void ConsoleHost::ClearProgressLine() {
 void ConsoleHost::ProcessEvents() {
   if (!showProgress_) return;
   std::string line;
-  for (const char* label : {"cmdExtractData", "lblNowProcessingFile", "lblTotalNumFiles",
-                            "lblTotalTextSize", "lblDifferentWordsFoundSoFar"}) {
+  for (const std::string_view label : {control::cmdExtractData, control::lblNowProcessingFile, control::lblTotalNumFiles,
+                            control::lblTotalTextSize, control::lblDifferentWordsFoundSoFar}) {
     const std::string text = Text(label);
     if (text.empty()) continue;
     if (!line.empty()) line += " | ";

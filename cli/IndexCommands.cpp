@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Language.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "index/CommonWords.h"
-#include "index/IndexRun.h"
+#include "modules/IndexModule.h"
 
 namespace tovl {
 namespace {
@@ -43,8 +44,8 @@ bool ReadProject(Arguments& args, IndexProject& project, std::string& error) {
   return args.Rest(error).empty() && error.empty();
 }
 
-void PrintLabel(ConsoleHost& host, const char* control) {
-  const std::string text = host.Text(control);
+void PrintLabel(ConsoleHost& host, std::string_view label) {
+  const std::string text = host.Text(label);
   if (!text.empty()) Print(text + "\n");
 }
 
@@ -64,14 +65,15 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
     return kRefused;
   }
   if (!LoadTexts()) return kRefused;
-  IndexRun run;
+  IndexModule run;
   run.SetCommonWords(LoadCommonWords().strCommonWords);
   host.ShowProgress(true);
   const RunOutcome outcome = run.cmdExtractData_Click(project);
   host.ShowProgress(false);
   // What the index window shows when its run has ended.
-  for (const char* label : {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize",
-                            "lblNowProcessingFile", "lblCurrentFile"}) {
+  for (const std::string_view label : {control::lblTotalNumFiles, control::lblTotalFileSize,
+                                       control::lblTotalTextSize, control::lblNowProcessingFile,
+                                       control::lblCurrentFile}) {
     PrintLabel(host, label);
   }
   return outcome == RunOutcome::Completed ? 0 : kRefused;
@@ -86,7 +88,7 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
     return kRefused;
   }
   if (!LoadTexts()) return kRefused;
-  IndexRun run;
+  IndexModule run;
   const RunOutcome outcome = run.ListFiles(project);
   if (outcome != RunOutcome::Listed) return kRefused;
   Print(host.Display().Text());

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Language.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
-#include "search/SearchModule.h"
+#include "modules/SearchModule.h"
 
 namespace tovl {
 namespace {
@@ -85,7 +87,7 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
   if (!LoadProgramText("tovl.dat")) return kRefused;
   SearchForm& form = module.form;
   if (form.optSearchSingleFile && !form.txbSingleFile.starts_with(form.txbTopFolder)) {
-    MsgBox(GetProgramText(72), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
+    MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
     return kRefused;
   }
   if (!form.txbIndexFile.empty() && form.txbIndexFile.find("_index.tovl") == std::string::npos) {
@@ -95,11 +97,11 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
   const SearchOutcome outcome = module.cmdSearch_Click();
   if (outcome == SearchOutcome::NotLoaded) return kNotLoaded;
   if (outcome == SearchOutcome::Refused) return kRefused;
-  Print(host.Text("txbFiles"));
-  Print(host.Text("lblNumFilesFound") + "\n");
+  Print(host.Text(control::txbFiles));
+  Print(host.Text(control::lblNumFilesFound) + "\n");
   if (form.chkGenerateHTML && module.result().intNumFilesFound > 0) {
     if (form.optHTMLReport) {
-      Print(GetAppDataFilePath("tovl.htm", GetProgramText(310)) + "\n");
+      Print(GetAppDataFilePath("tovl.htm", GetProgramText(text::kDataFolder)) + "\n");
     } else {
       Print(host.Display().Text());
     }

@@ -4,7 +4,7 @@
 
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

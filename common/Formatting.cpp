@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 

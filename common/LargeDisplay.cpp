@@ -1,12 +1,12 @@
 #include "common/LargeDisplay.h"
 
 #include "common/Folder.h"
+#include "common/StrProc.h"
 
 namespace tovl {
 namespace {
 
 constexpr std::size_t kCutBeforeNote = 512;
-constexpr std::string_view kCrLf = "\r\n";
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void LargeDisplay::DisplayArray(const std::vector<std::string>& strArray, std::i
   bool complete = true;
   for (std::int32_t i = lngStart; i <= lngEnd; ++i) {
     const std::string& entry = strArray[i];
-    if (kCrLf.size() + entry.size() + acc.size() > static_cast<std::size_t>(lngMaxOutputLength)) {
+    if (std::string_view(kCrLf).size() + entry.size() + acc.size() > static_cast<std::size_t>(lngMaxOutputLength)) {
       acc += kCrLf;
       acc += strBufferFullMessage;
       complete = false;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/Ordinal.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 

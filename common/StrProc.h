@@ -6,6 +6,9 @@
 
 namespace tovl {
 
+// The line end of every text the program writes and shows.
+inline constexpr char kCrLf[] = "\r\n";
+
 // The decimal form of a number, with one leading blank when it is not negative (" 5", "-3").
 std::string Str(std::int64_t v);
 

@@ -8,7 +8,7 @@
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
 #include "common/QuickSort.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -65,8 +65,10 @@ void SortByText(std::vector<Subfolder>& subfolders) {
 
 std::string DetailsOf(const FolderCounts& counts, bool omitSize) {
   if (!counts.failure.empty()) return "{" + counts.failure + "}";
-  std::string details = "{" + Counted(counts.files, "file", "files") + " and " +
-                        Counted(counts.subfolders, "subfolder", "subfolders");
+  // Appended piece by piece: "{" + a temporary makes GCC 12 warn of an overlap it imagines.
+  std::string details = "{";
+  details += Counted(counts.files, "file", "files") + " and " +
+             Counted(counts.subfolders, "subfolder", "subfolders");
   if (!omitSize && (counts.files > 0 || counts.subfolders > 0)) {
     details += ", ";
     if (counts.sizeIsLowerBound) details += "over ";

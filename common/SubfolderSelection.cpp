@@ -3,7 +3,7 @@
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

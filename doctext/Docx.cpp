@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "common/ControlNames.h"
 #include "common/Cp1252.h"
 #include "common/Host.h"
 #include "common/StrProc.h"
 #include "doctext/Utf8Repair.h"
-#include "doctext/unzip2.h"
+#include "doctext/ZipArchive.h"
 
 namespace tovl {
 namespace {
@@ -89,7 +90,7 @@ std::string DocumentPartText(std::string_view part) {
   std::string text;
   std::size_t start = 0;
   for (std::size_t p1; (p1 = runStarts.From(start)) != std::string_view::npos;) {
-    if (CurrentHost().Flag("blnStopRun")) return {};
+    if (CurrentHost().Flag(flag::blnStopRun)) return {};
     const std::size_t p2 = runEnds.From(start);
     if (p2 == std::string_view::npos || p2 < p1) break;
     const std::size_t afterName = p1 + kRunStart.size();

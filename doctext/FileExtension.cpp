@@ -1,6 +1,6 @@
 #include "doctext/FileExtension.h"
 
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 

@@ -3,7 +3,7 @@
 #include "common/FileProc.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

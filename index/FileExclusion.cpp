@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
 #include "common/Host.h"
 #include "common/StrProc.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "index/SelectionCheck.h"
 
 namespace tovl {
 namespace {
-
-constexpr int kTheFile = 40, kNotIncluded = 41, kNeverIndexed = 42, kAlreadyExcluded = 54,
-              kFilesNotIncluded = 98;
 
 void Tell(const std::string& text, MsgIcon icon, const std::string& title) {
   MsgBox(text, MsgButtons::OK, icon, title);
@@ -24,11 +22,11 @@ void Tell(const std::string& text, MsgIcon icon, const std::string& title) {
 void WarnNotIncluded(const std::vector<std::string>& chosen, const std::string& path,
                      const std::string& title) {
   if (chosen.size() == 1) {
-    Tell(GetProgramText(kTheFile) + " " + Utf8ToCp1252(path) + "\r\n" + GetProgramText(kNotIncluded),
+    Tell(GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(path) + kCrLf + GetProgramText(text::kNotInIncludedFolder),
          MsgIcon::Exclamation, title);
   } else {
     const auto count = static_cast<std::int32_t>(chosen.size());
-    Tell(LowerCase(ReplaceAll(GetProgramText(kFilesNotIncluded), "N", NumberWord(count))),
+    Tell(LowerCase(ReplaceAll(GetProgramText(text::kFilesNotInIncludedFolder), "N", NumberWord(count))),
          MsgIcon::Exclamation, title);
   }
 }
@@ -54,7 +52,7 @@ std::string AddExcludedFiles(const IndexProject& project, const std::vector<std:
     const std::string extension = Extension(path);
     if (IsExcludedExtension(extension)) {
       if (!extensionTold) {
-        Tell(ReplaceAll(GetProgramText(kNeverIndexed), "ocx", Utf8ToCp1252(extension)),
+        Tell(ReplaceAll(GetProgramText(text::kExtensionNeverIndexed), "ocx", Utf8ToCp1252(extension)),
              MsgIcon::Information, title);
       }
       extensionTold = true;
@@ -63,12 +61,12 @@ std::string AddExcludedFiles(const IndexProject& project, const std::vector<std:
     const std::string relative = path.substr(selection.strTopFolder().size());
     std::vector<std::string> entries = ParseLines(Trim(box));
     if (std::find(entries.begin(), entries.end(), relative) != entries.end()) {
-      Tell(GetProgramText(kTheFile) + " " + Utf8ToCp1252(relative) + "\r\n" +
-               GetProgramText(kAlreadyExcluded),
+      Tell(GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(relative) + kCrLf +
+               GetProgramText(text::kAlreadyExcluded),
            MsgIcon::Information, title);
       continue;
     }
-    box = SortedLines(Trim(box) + "\r\n" + relative);
+    box = SortedLines(Trim(box) + kCrLf + relative);
   }
   return box;
 }

@@ -6,7 +6,7 @@
 #include "common/Folder.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 

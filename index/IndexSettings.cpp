@@ -7,7 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Folder.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
@@ -17,8 +18,6 @@ namespace tovl {
 namespace {
 
 constexpr const char* kHeader = "Quorvex File Search -- Settings for Index Module";
-constexpr int kSettingsFolderText = 310;
-constexpr const char* kCrLf = "\r\n";
 
 // Reads the fields of a settings file one after another, as they were written: a quoted text up
 // to its closing quote, anything else up to the next comma or line end.
@@ -54,14 +53,18 @@ class FieldReader {
   std::size_t pos_ = 0;
 };
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\"" + kCrLf; }
+std::string Quoted(std::string_view text) {
+  std::string field = "\"";
+  field.append(text).append("\"").append(kCrLf);
+  return field;
+}
 
 bool Checked(std::string_view field) { return std::nearbyint(Val(field)) != 0; }
 
 }  // namespace
 
 std::string DefaultIndexSettingsFile() {
-  return GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(kSettingsFolderText));
+  return GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
 }
 
 std::string SaveIndexSettings(const std::string& file, const IndexProject& project) {

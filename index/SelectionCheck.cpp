@@ -4,7 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Formatting.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
@@ -15,11 +16,9 @@ namespace fs = std::filesystem;
 namespace tovl {
 namespace {
 
-constexpr int kOneSubfolderIncluded = 26, kSubfoldersIncluded = 27, kFilesExcluded = 55;
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+  for (const std::string& line : lines) text += (text.empty() ? "" : kCrLf) + line;
   return text;
 }
 
@@ -75,14 +74,14 @@ std::string ExcludeTopFilesCaption(std::int32_t files) {
 }
 
 std::string IncludedFoldersCountText(std::int32_t count) {
-  if (count == 1) return GetProgramText(kOneSubfolderIncluded);
-  return NumberWord(count) + " " + GetProgramText(kSubfoldersIncluded);
+  if (count == 1) return GetProgramText(text::kOneSubfolderIncluded);
+  return NumberWord(count) + " " + GetProgramText(text::kSubfoldersIncluded);
 }
 
 std::string ExcludedFilesCountText(std::int32_t count) {
   if (count == 0) return "No files are excluded.";
   if (count == 1) return "One file is excluded.";
-  return ReplaceAll(GetProgramText(kFilesExcluded), "99", Trim(Str(count)));
+  return ReplaceAll(GetProgramText(text::kFilesExcluded), "99", Trim(Str(count)));
 }
 
 }  // namespace tovl

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/Language.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Host.h"
@@ -18,9 +20,7 @@
 namespace tovl {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kReportFileName = "tovl.htm";
-constexpr std::int32_t kDataFolderText = 310;
 constexpr std::string_view kFontFaces = "Trebuchet MS,Arial,Tahoma,Verdana,Sans-serif,Helvetica";
 
 std::string CleanTitle(std::string title) {
@@ -47,30 +47,30 @@ class HtmlReport {
   HtmlReport(const ReportInput& input, Host& host) : input_(input), host_(host) {}
 
   void Run() {
-    const std::string strSavedFiles = host_.Text("txbFiles");
-    host_.SetText("txbFiles", "Now generating HTML report ..");
-    const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(kDataFolderText));
+    const std::string strSavedFiles = host_.Text(control::txbFiles);
+    host_.SetText(control::txbFiles, "Now generating HTML report ..");
+    const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(text::kDataFolder));
     errno = 0;
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_.is_open()) return Fail(path, errno, strSavedFiles);
     WriteTitleBlock();
     WriteQueryTable();
-    host_.SetText("cmdGenerateHTML", "Stop");
-    host_.SetFlag("blnStopHTMLReport", false);
+    host_.SetText(control::cmdGenerateHTML, "Stop");
+    host_.SetFlag(flag::blnStopHTMLReport, false);
     PrepareFinder(input_);
     for (std::int16_t i = 0; i < input_.result.intNumFilesFound && out_.good(); ++i) {
       ReportFile(i);
       host_.DoEvents();
-      if (host_.Flag("blnStopHTMLReport")) break;
+      if (host_.Flag(flag::blnStopHTMLReport)) break;
     }
-    host_.SetText("cmdGenerateHTML", "Report ->");
-    const bool blnStopped = host_.Flag("blnStopHTMLReport");
+    host_.SetText(control::cmdGenerateHTML, "Report ->");
+    const bool blnStopped = host_.Flag(flag::blnStopHTMLReport);
     WriteClosing(blnStopped);
     out_.close();
     if (out_.fail()) return Fail(path, errno, strSavedFiles);
-    host_.SetText("txbFiles", strSavedFiles);
+    host_.SetText(control::txbFiles, strSavedFiles);
     if (!blnStopped) host_.OpenFileWithProgram(path);
-    host_.SetFlag("blnStopHTMLReport", false);
+    host_.SetFlag(flag::blnStopHTMLReport, false);
   }
 
  private:
@@ -145,7 +145,7 @@ class HtmlReport {
     const SearchForm& form = input_.form;
     const SearchResult& result = input_.result;
     ExtractFinder& finder = input_.finder;
-    host_.AppendText("txbFiles", ".");
+    host_.AppendText(control::txbFiles, ".");
     const std::string path = FoundFilePath(input_, i);
     const std::string title = CleanTitle(result.strFileTitles[i]);
     Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" + EscapeAngles(EscapeQuotes(title)) +
@@ -199,9 +199,9 @@ class HtmlReport {
   void Fail(const std::string& path, int errorNumber, const std::string& strSavedFiles) {
     MsgBox("Error when writing file " + Utf8ToCp1252(path) + "." + SystemReason(errorNumber),
            MsgButtons::OK, MsgIcon::Exclamation, "Error");
-    host_.SetText("cmdGenerateHTML", "Report ->");
-    host_.SetText("txbFiles", strSavedFiles);
-    host_.SetFlag("blnStopHTMLReport", false);
+    host_.SetText(control::cmdGenerateHTML, "Report ->");
+    host_.SetText(control::txbFiles, strSavedFiles);
+    host_.SetFlag(flag::blnStopHTMLReport, false);
   }
 
   const ReportInput& input_;

@@ -6,7 +6,7 @@
 
 #include "doctext/Entities.h"
 #include "doctext/Utf8Repair.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ControlNames.h"
 #include "common/Host.h"
 #include "common/StagedFile.h"
 #include "doctext/Docx.h"
@@ -72,7 +73,7 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
     std::string error;
     const std::int32_t code = DocxToText(path, text, error);
     if (code != kDocxConverted) {
-      if (ReportDocxProblem(code, path, error)) CurrentHost().SetFlag("blnStop", true);
+      if (ReportDocxProblem(code, path, error)) CurrentHost().SetFlag(flag::blnStop, true);
       return;
     }
     lngFileLength_ = static_cast<std::int64_t>(text.size());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/StrProc.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "search/BlockText.h"
 
 namespace tovl {

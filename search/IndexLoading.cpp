@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "common/ControlNames.h"
 #include "common/Compressor.h"
 #include "common/DiskProc.h"
 #include "common/FileProc.h"
@@ -20,13 +21,12 @@
 #include "common/Prefault.h"
 #include "common/StrProc.h"
 #include "index/DataFile.h"
-#include "index/wf.h"
+#include "index/WordExtractor.h"
 
 namespace tovl {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr std::int32_t kMaxDataFileSize = 2147483647;
 
 std::string Grouped(std::int64_t value) {
@@ -167,11 +167,11 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   const std::string error = ReadIndexFile(indexFile, copy, index);
   Host& host = CurrentHost();
   if (error.empty()) {
-    host.SetText("lblSearchableWords", SearchableWordsText(index));
+    host.SetText(control::lblSearchableWords, SearchableWordsText(index));
     return true;
   }
   MsgBox(error, MsgButtons::OK, MsgIcon::Exclamation, "Error");
-  host.SetText("lblSearchableWords", error);
+  host.SetText(control::lblSearchableWords, error);
   return false;
 }
 
@@ -249,7 +249,7 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
     index.strLexiconWords.clear();
     index.lngNumWords = fields.ReadLong();
     const std::string_view title = fields.ReadText();
-    CurrentHost().SetText("lblTitle(1)", title);
+    CurrentHost().SetText(control::lblTitle1, title);
     if (index.lngNumWords < 0) throw IndexReadError(kSubscriptOutOfRange);
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.LoadedLexicon.reserve(
@@ -294,7 +294,7 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
 std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength) {
   Host& host = CurrentHost();
   DeleteFile(index.strDataFile);
-  host.SetText("txbFiles", std::string("Now creating data file ...") + kCrLf);
+  host.SetText(control::txbFiles, std::string("Now creating data file ...") + kCrLf);
   std::string error = ErrorOf([&] {
     std::vector<char> row(std::size_t(index.intNumFilesInIndex));
     DataFileWriter writer(index.strDataFile);
@@ -305,7 +305,7 @@ std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t
     writer.Close();
   });
   if (error.empty()) error = AppendTrailer(index.strDataFile, static_cast<std::int32_t>(copyLength));
-  host.SetText("txbFiles", error);
+  host.SetText(control::txbFiles, error);
   if (!error.empty()) DeleteFile(index.strDataFile);
   return error;
 }

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Host.h"
 #include "common/Ordinal.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
+#include "common/StrProc.h"
 #include "search/SearchForm.h"
 
 namespace tovl {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 bool IsLetter(char c) { return IsWordChar(c, false); }
 
@@ -38,7 +39,7 @@ std::string ApplyInputAid(std::string text) {
 
 bool PassesCharacterCheck(std::string_view text, std::string_view searchCaption) {
   if (IsAllLetters(text, " *")) return true;
-  MsgBox(GetProgramText(100), MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
+  MsgBox(GetProgramText(text::kSearchWordsInvalid), MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
   return false;
 }
 

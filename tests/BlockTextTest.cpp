@@ -7,7 +7,7 @@
 
 #include "doctext/Entities.h"
 #include "doctext/Utf8Repair.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "search/NextWholeWord.h"
 
 namespace tovl {

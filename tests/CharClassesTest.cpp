@@ -1,4 +1,4 @@
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 #include <gtest/gtest.h>
 

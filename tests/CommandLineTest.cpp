@@ -68,7 +68,9 @@ TEST_F(CommandLine, IndexPrintsTheLabelsTheWindowShowsAtTheEnd) {
     std::string line;
     ASSERT_TRUE(std::getline(lines, line)) << start;
     EXPECT_TRUE(line.starts_with(start)) << line;
-    if (start.ends_with(": ")) EXPECT_GT(line.size(), start.size()) << line;
+    if (start.ends_with(": ")) {
+      EXPECT_GT(line.size(), start.size()) << line;
+    }
   }
   EXPECT_TRUE(lines.peek() == EOF) << run.out;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/StrProc.h"
-#include "doctext/unzip2.h"
+#include "doctext/ZipArchive.h"
 #include "tests/ZipFile.h"
 #include "tests/ScriptedHost.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Language.h"
+#include "common/Language.h"
 #include "report/HtmlText.h"
 #include "tests/ReportFixture.h"
 #include "tests/ScopedEnv.h"
@@ -20,7 +20,7 @@ namespace {
 class HtmlReportTest : public ReportTest {
  protected:
   HtmlReportTest() : dataHome_("XDG_DATA_HOME", MakeFolder("data")) {
-    EXPECT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    EXPECT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
     host.SetText("txbFiles", "the files found");
     host.SetText("cmdGenerateHTML", "Report ->");
   }

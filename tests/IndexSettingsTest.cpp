@@ -7,7 +7,7 @@
 
 #include "ScopedEnv.h"
 #include "TempFolder.h"
-#include "app/Language.h"
+#include "common/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +17,7 @@ namespace {
 class IndexSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
     for (const char* name : {"top/a.txt", "top/b c.txt", "top/letters/x.txt", "top/notes/y.txt",
                              "top/notes/deep/z.txt", "out/keep"}) {
       folder.Write(name, "text");

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/ProgramFolder.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
@@ -15,7 +15,7 @@
 namespace tovl {
 namespace {
 
-const std::string kShippedFile = TOVL_SOURCE_DIR "/app/tovl.dat";
+const std::string kShippedFile = TOVL_SOURCE_DIR "/common/tovl.dat";
 
 // The loader keeps its texts for the whole process; leave the shipped ones behind.
 class ProgramText : public testing::Test {

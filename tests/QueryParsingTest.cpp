@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ScriptedHost.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "search/SearchForm.h"
 
 namespace tovl {
@@ -124,7 +124,7 @@ TEST(QueryParsing, AsterisksInPlace) {
 }
 
 TEST(QueryParsing, CharacterCheck) {
-  ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+  ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
   for (const char* text : {"rose garden", "gard* \xE9t\xE9", ""}) {
     ScriptedHost host;
     EXPECT_TRUE(PassesCharacterCheck(text, "Search")) << text;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/Ordinal.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

@@ -8,17 +8,17 @@
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/NumberFormat.h"
-#include "index/IndexRun.h"
-#include "search/SearchModule.h"
+#include "modules/IndexModule.h"
+#include "modules/SearchModule.h"
 
 namespace tovl {
 
 class SearchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
     SetNumberFormat({'.', ','});
     std::filesystem::create_directories(top);
     std::filesystem::create_directories(out);
@@ -43,7 +43,7 @@ class SearchFixture : public ::testing::Test {
     project.chkIncludeSubfoldersOfSubfolders = true;
     project.txbMinimumFilesize = "0";
     project.txbMaximumFilesize = "0";
-    IndexRun run;
+    IndexModule run;
     ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
     host.boxes.clear();
   }

@@ -9,7 +9,7 @@
 
 #include "SearchFixture.h"
 #include "ZipFile.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/FileProc.h"
 
 namespace tovl {

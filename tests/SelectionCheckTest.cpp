@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "TempFolder.h"
-#include "app/Language.h"
+#include "common/Language.h"
 
 namespace tovl {
 namespace {
@@ -36,7 +36,7 @@ TEST(SelectionCheckTest, KeepsOnlyTheEntriesThatExistAndSaysWhetherAnyWent) {
 }
 
 TEST(SelectionCheckTest, TextsThatCountTheSelection) {
-  ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+  ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
   EXPECT_EQ(ExcludeTopFilesCaption(1), "Exclude the single file in the top folder.");
   EXPECT_EQ(ExcludeTopFilesCaption(12), "Exclude the 12 files in the top folder.");
   EXPECT_EQ(IncludedFoldersCountText(1), "One subfolder is included.");

@@ -1,4 +1,4 @@
-#include "index/wf.h"
+#include "index/WordExtractor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "ScriptedHost.h"
 #include "doctext/Entities.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -199,12 +199,12 @@ TEST(WordExtractor, PreparedLinesAreWhatThePlainStepsGive) {
   }
   std::string prepared;
   for (const std::string& text : texts) {
-    const std::string plain = PlainPrepared(text);
+    const std::string expected = PlainPrepared(text);
     std::string line = std::string(1, ' ').append(LowerCase(text));
     PrepareLine(line);
-    EXPECT_EQ(line, plain) << text;
+    EXPECT_EQ(line, expected) << text;
     LowerCaseAndPrepare(text, prepared);
-    EXPECT_EQ(prepared, plain) << text;
+    EXPECT_EQ(prepared, expected) << text;
   }
 }
 

@@ -18,7 +18,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "index/IndexSettings.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
@@ -50,7 +51,7 @@ void ShowListing(QtHost& host, const QDir& folder) {
   LargeDisplay& display = host.Display();
   display.caption = "List of files to be indexed";
   display.closeCaption = "Stop";
-  display.copyCaption = GetProgramText(428);
+  display.copyCaption = GetProgramText(text::kPauseCaption);
   display.copyEnabled = true;
   display.Clear();
   window.show();
@@ -78,7 +79,7 @@ void ShowPopUp(QtHost& host, const QDir& folder) {
   form.resize(600, 400);
   form.show();
   WhenModalShown<frmPopUp>([&](frmPopUp& note) { Save(note, folder, "popup"); });
-  host.PopUpWindow().PopUpInForm(form, GetProgramText(17), 2000, 380, 300, 750, 3000);
+  host.PopUpWindow().PopUpInForm(form, GetProgramText(text::kSettingsSaved), 2000, 380, 300, 750, 3000);
 }
 
 void ShowMessageBox(QtHost& host, const QDir& folder) {
@@ -123,7 +124,7 @@ void ShowSubfolderChoice(const QDir& folder) {
             300);
 
   frmSelectSubfolders window;
-  window.strCaption = GetProgramText(24);
+  window.strCaption = GetProgramText(text::kSelectSubfoldersCaption);
   window.strTopFolder = QFile::encodeName(top.path()).toStdString();
   window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
   window.resize(760, 400);

@@ -10,11 +10,11 @@
 namespace tovl {
 
 inline std::string PathLines(const QPlainTextEdit& box) {
-  return ReplaceAll(PathFromQString(box.toPlainText()), "\n", "\r\n");
+  return ReplaceAll(PathFromQString(box.toPlainText()), "\n", kCrLf);
 }
 
 inline QString PathLinesText(const std::string& lines) {
-  return PathToQString(ReplaceAll(lines, "\r\n", "\n"));
+  return PathToQString(ReplaceAll(lines, kCrLf, "\n"));
 }
 
 }  // namespace tovl

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
+#include "common/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Host.h"
@@ -31,9 +33,6 @@
 namespace tovl {
 namespace {
 
-constexpr int kManualAddress = 2, kModuleName = 4, kMakerAddress = 6, kSpecialLetters = 18,
-              kIntro = 19, kExcludedFilesTip = 20, kNoSubfoldersIncluded = 25, kResetQuestion = 58,
-              kResetWarning = 59;
 constexpr const char* kMinimisedCaption = "TOVL -- Index Module";
 
 enum ClearItem {
@@ -49,20 +48,20 @@ enum ClearItem {
 };
 
 template <typename Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(name);
+Control* Named(Control* control, std::string_view name) {
+  control->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   return control;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const QString& text = {}) {
+QLabel* Label(QWidget* parent, std::string_view name, const QString& text = {}) {
   return Named(new QLabel(text, parent), name);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+QPushButton* Button(QWidget* parent, std::string_view name, const QString& caption) {
   return Named(new QPushButton(caption, parent), name);
 }
 
-QLineEdit* TextBox(QWidget* parent, const char* name, const QString& tip, int maxLength = 0) {
+QLineEdit* TextBox(QWidget* parent, std::string_view name, const QString& tip, int maxLength = 0) {
   auto* box = Named(new QLineEdit(parent), name);
   box->setToolTip(tip);
   if (maxLength > 0) box->setMaxLength(maxLength);
@@ -142,15 +141,15 @@ void frmIndexMain::MakeControls() {
   txbOutputFolder->setAccessibleName("Output folder");
   cmdListFiles[0] = Button(this, "cmdListFiles(0)", "List files");
   cmdListFiles[1] = Button(this, "cmdListFiles(1)", "List files which were indexed");
-  cmdExtractData = Button(this, "cmdExtractData", IndexRun::kCreateCaption);
+  cmdExtractData = Button(this, control::cmdExtractData, IndexModule::kCreateCaption);
   cmdSwitchToSearchModule = Button(this, "cmdSwitchToSearchModule", "Go to search modlule");
-  lblTotalNumFiles = Label(this, "lblTotalNumFiles");
-  lblTotalFileSize = Label(this, "lblTotalFileSize");
-  lblTotalTextSize = Label(this, "lblTotalTextSize");
-  lblNowProcessingFile = Label(this, "lblNowProcessingFile");
-  lblCurrentFile = Label(this, "lblCurrentFile");
-  lblDifferentWordsFoundSoFar = Label(this, "lblDifferentWordsFoundSoFar");
-  lblAsterisks = Label(this, "lblAsterisks");
+  lblTotalNumFiles = Label(this, control::lblTotalNumFiles);
+  lblTotalFileSize = Label(this, control::lblTotalFileSize);
+  lblTotalTextSize = Label(this, control::lblTotalTextSize);
+  lblNowProcessingFile = Label(this, control::lblNowProcessingFile);
+  lblCurrentFile = Label(this, control::lblCurrentFile);
+  lblDifferentWordsFoundSoFar = Label(this, control::lblDifferentWordsFoundSoFar);
+  lblAsterisks = Label(this, control::lblAsterisks);
   lblAsterisks->setFont(QFont("Monospace"));
   cboSettings = Named(new QComboBox(this), "cboSettings");
   cboSettings->setAccessibleName("Settings");
@@ -312,11 +311,11 @@ void frmIndexMain::showEvent(QShowEvent* event) {
 void frmIndexMain::Form_Load() {
   blnLoaded = true;
   blnStartupCompleted = false;
-  strWindowCaption = GetProgramText(kModuleName) + " -- " + FromQString(launcher_.windowTitle());
+  strWindowCaption = GetProgramText(text::kIndexModuleName) + " -- " + FromQString(launcher_.windowTitle());
   setWindowTitle(ToQString(strWindowCaption));
-  lblUserManualURL->setText(ToQString(GetProgramText(kManualAddress)));
+  lblUserManualURL->setText(ToQString(GetProgramText(text::kIndexManualAddress)));
   lblQuorvexSystems->setToolTip(
-      ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(kMakerAddress)));
+      ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(text::kMakerAddress)));
   SetDefaults();
   if (FileExists(strDefaultSettingsFile)) LoadSettings(strDefaultSettingsFile);
   txbProjectName_LostFocus();
@@ -361,8 +360,8 @@ bool frmIndexMain::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == txbTopFolder && txbTopFolder->text().isEmpty()) cmdTopFolder_Click();
-    if (watched == lblUserManualURL) OpenWebPage(GetProgramText(kManualAddress));
-    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(kMakerAddress));
+    if (watched == lblUserManualURL) OpenWebPage(GetProgramText(text::kIndexManualAddress));
+    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerAddress));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -372,15 +371,15 @@ void frmIndexMain::SetDefaults() {
       "Click on the button at left to specify the top folder holding files to be indexed.");
   run_.blnIndexCreated = false;
   ShowListFilesWhichWereIndexed(false);
-  run_.lngMaxNumFiles = IndexRun::kMaxNumFiles;
-  chkExcludeSpecialLetters->setText(ToQString(GetProgramText(kSpecialLetters)));
+  run_.lngMaxNumFiles = IndexModule::kMaxNumFiles;
+  chkExcludeSpecialLetters->setText(ToQString(GetProgramText(text::kExcludeSpecialLetters)));
   run_.SetCommonWords(LoadCommonWords().strCommonWords);
-  lblIntro->setText(ToQString(GetProgramText(kIntro)));
+  lblIntro->setText(ToQString(GetProgramText(text::kIndexIntro)));
   lblNumExcludedFiles->clear();
   strLastSettingsFile.clear();
   strDefaultSettingsFile = DefaultIndexSettingsFile();
-  lblNumSubfoldersSelected->setText(ToQString(GetProgramText(kNoSubfoldersIncluded)));
-  txbExcludedFiles->setToolTip(ToQString(GetProgramText(kExcludedFilesTip)));
+  lblNumSubfoldersSelected->setText(ToQString(GetProgramText(text::kNoSubfoldersIncluded)));
+  txbExcludedFiles->setToolTip(ToQString(GetProgramText(text::kExcludedFilesTip)));
   cboSettings->clear();
   cboSettings->addItems({"Save for next run", "Save to file", "Save in both ways", "Load from file"});
   cboSettings->setCurrentIndex(0);
@@ -407,7 +406,7 @@ void frmIndexMain::ClearProgressLabels() {
 }
 
 void frmIndexMain::cmdReset_Click() {
-  const std::string question = GetProgramText(kResetQuestion) + "\r\n" + GetProgramText(kResetWarning);
+  const std::string question = GetProgramText(text::kResetQuestion) + kCrLf + GetProgramText(text::kResetWarning);
   if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Reset") != MsgAnswer::Yes) return;
   SetDefaults();
   txbProjectName_LostFocus();

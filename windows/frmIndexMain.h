@@ -12,7 +12,7 @@
 #include <string>
 
 #include "index/FileSelection.h"
-#include "index/IndexRun.h"
+#include "modules/IndexModule.h"
 
 class QCheckBox;
 class QComboBox;
@@ -100,7 +100,7 @@ class frmIndexMain : public QWidget {
   std::string ProjectName() const;
 
   frmMain& launcher_;
-  IndexRun run_;
+  IndexModule run_;
 
   std::string strWindowCaption;
   std::string strDefaultSettingsFile;

@@ -83,7 +83,7 @@ void frmIndexMain::EnableIndexControls(bool enabled, bool createRun) {
     cmdExtractData->setFocus();
   }
   cmdQuit->setEnabled(true);
-  cmdExtractData->setText(IndexRun::kCreateCaption);
+  cmdExtractData->setText(IndexModule::kCreateCaption);
   if (enabled) ShowTopFolderState();
 }
 

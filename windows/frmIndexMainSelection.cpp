@@ -7,7 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/DiskProc.h"
 #include "common/Folder.h"
 #include "common/Host.h"
@@ -23,13 +24,6 @@
 #include "windows/frmSelectSubfolders.h"
 
 namespace tovl {
-namespace {
-
-constexpr int kNoTopFolderYet = 23, kSelectSubfoldersCaption = 24, kNoSubfoldersIncluded = 25, kNoSubfolders = 29, kTopFolderEmpty = 53,
-              kIncludeSubfoldersOfOne = 88, kIncludeSubfoldersOfSeveral = 89, kSelectFilesToExclude = 99;
-
-}  // namespace
-
 void frmIndexMain::cmdTopFolder_Click() {
   std::string folder =
       ChooseFolder(this, "Specify top folder containing files and subfolders to be indexed", false);
@@ -64,14 +58,14 @@ void frmIndexMain::cmdOutputFolder_Click() {
 
 void frmIndexMain::cmdSelectSubfolders_Click() {
   if (TopFolder().empty()) {
-    MsgBox(GetProgramText(kNoTopFolderYet), MsgButtons::OK, MsgIcon::Exclamation,
+    MsgBox(GetProgramText(text::kNoTopFolderYet), MsgButtons::OK, MsgIcon::Exclamation,
            FromQString(cmdSelectSubfolders->text()));
     FocusNextEmptyField();
     return;
   }
   frmSelectSubfolders selection(this);
   selection.blnFolderSelectionAccepted = false;
-  selection.strCaption = GetProgramText(kSelectSubfoldersCaption);
+  selection.strCaption = GetProgramText(text::kSelectSubfoldersCaption);
   selection.strTopFolder = TopFolder();
   selection.intMaxNumCheckboxes = 13;
   selection.setWindowIcon(windowIcon());
@@ -86,7 +80,7 @@ void frmIndexMain::cmdSelectSubfolders_Click() {
   selection.exec();
   if (selection.blnFolderSelectionAccepted) {
     std::string folders = selection.strFoldersReturnedFromSelectFoldersForm;
-    StripTrailing(folders, "\r\n");
+    StripTrailing(folders, kCrLf);
     txbIncludedFolders->setPlainText(PathLinesText(folders));
     RefreshTopFolderState();
     ShowExcludedFilesCount();
@@ -100,7 +94,7 @@ void frmIndexMain::cmdExpandFilepathExclusions_Click() {
 }
 
 void frmIndexMain::cmdExcludeFiles_Click() {
-  QFileDialog dialog(this, ToQString(GetProgramText(kSelectFilesToExclude)), PathToQString(TopFolder()));
+  QFileDialog dialog(this, ToQString(GetProgramText(text::kSelectFilesToExclude)), PathToQString(TopFolder()));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   if (dialog.exec() != QDialog::Accepted) return;
   std::vector<std::string> chosen;
@@ -140,7 +134,7 @@ void frmIndexMain::ShowTopFolderState() {
   blnTopFolderHasSubfolders = contents.hasSubfolders;
   ShowExcludedFilesCount();
   if (contents.files == 0) {
-    lblTopFolderIsEmpty->setText(ToQString(GetProgramText(kTopFolderEmpty)));
+    lblTopFolderIsEmpty->setText(ToQString(GetProgramText(text::kTopFolderEmpty)));
     lblTopFolderIsEmpty->show();
     cmdExcludeFiles->setEnabled(false);
   }
@@ -152,7 +146,7 @@ void frmIndexMain::ShowTopFolderState() {
     chkExcludeFilesInTopFolder->setChecked(false);
     chkIncludeSubfoldersOfSubfolders->hide();
     txbIncludedFolders->setEnabled(false);
-    lblNumSubfoldersSelected->setText(ToQString(GetProgramText(kNoSubfolders)));
+    lblNumSubfoldersSelected->setText(ToQString(GetProgramText(text::kTopFolderNoSubfolders)));
     return;
   }
   txbIncludedFolders->setEnabled(true);
@@ -160,12 +154,12 @@ void frmIndexMain::ShowTopFolderState() {
   const auto included = static_cast<std::int32_t>(ParseLines(PathLines(*txbIncludedFolders)).size());
   chkIncludeSubfoldersOfSubfolders->setVisible(included > 0);
   chkIncludeSubfoldersOfSubfolders->setText(
-      ToQString(GetProgramText(included == 1 ? kIncludeSubfoldersOfOne : kIncludeSubfoldersOfSeveral)));
+      ToQString(GetProgramText(included == 1 ? text::kIncludeSubfoldersOfOne : text::kIncludeSubfoldersOfSeveral)));
   if (included > 0) {
     cmdExcludeFiles->setEnabled(true);
     ShowIncludedFoldersCount();
   } else {
-    lblNumSubfoldersSelected->setText(ToQString(GetProgramText(kNoSubfoldersIncluded)));
+    lblNumSubfoldersSelected->setText(ToQString(GetProgramText(text::kNoSubfoldersIncluded)));
     chkExcludeFilesInTopFolder->setChecked(false);
   }
 }

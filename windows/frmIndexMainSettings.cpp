@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Host.h"
@@ -21,7 +22,6 @@
 namespace tovl {
 namespace {
 
-constexpr int kSettingsSaved = 17;
 constexpr const char* kSettingsFilter = "Settings file (*.usri)";
 
 enum SettingsItem { kSaveForNextRun, kSaveToFile, kSaveInBothWays, kLoadFromFile };
@@ -79,7 +79,7 @@ void frmIndexMain::SaveSettings(std::string file, bool blnPopUp) {
   }
   if (blnPopUp) {
     const QPoint at = cmdSettings->mapTo(this, QPoint());
-    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(kSettingsSaved), 2000, 380, 2000,
+    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000, 380, 2000,
                                             PixelsToTwips(at.y()) + 750, PixelsToTwips(at.x()));
   }
   cmdExtractData->setFocus();

@@ -15,15 +15,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Language.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
 
 namespace tovl {
 namespace {
 
-constexpr int kCopyAllCaption = 185, kCopySelectionCaption = 424, kPauseCaption = 428,
-              kContinueCaption = 429;
 constexpr std::string_view kStopCaption = "Stop", kCloseCaption = "Close";
 
 constexpr int kMinimumWidth = 6000, kMinimumHeight = 3000, kStartHeight = 5400;
@@ -97,14 +96,14 @@ void frmLargeDisplay::WidenDisplayIfNeeded(std::string_view strTemp, int intX,
 
 void frmLargeDisplay::SetCopyToClipboardButton() {
   const std::string& caption = display_.copyCaption;
-  if (caption == GetProgramText(kPauseCaption) || caption == GetProgramText(kContinueCaption)) {
+  if (caption == GetProgramText(text::kPauseCaption) || caption == GetProgramText(text::kContinueCaption)) {
     SetCopyButtonWidth(kPauseButtonWidth);
   } else if (!txbOutput->textCursor().hasSelection()) {
-    SetCopyCaption(GetProgramText(kCopyAllCaption));
+    SetCopyCaption(GetProgramText(text::kCopyAllCaption));
     SetCopyButtonWidth(kCopyAllButtonWidth);
     if (isVisible()) cmdClose->setFocus();
   } else {
-    SetCopyCaption(GetProgramText(kCopySelectionCaption));
+    SetCopyCaption(GetProgramText(text::kCopySelectionCaption));
     SetCopyButtonWidth(kCopySelectionButtonWidth);
   }
 }
@@ -145,17 +144,17 @@ bool frmLargeDisplay::eventFilter(QObject* watched, QEvent* event) {
 
 void frmLargeDisplay::cmdCopyToClipboard_Click() {
   const std::string caption = display_.copyCaption;
-  if (caption == GetProgramText(kPauseCaption)) {
+  if (caption == GetProgramText(text::kPauseCaption)) {
     // Waits here, inside the event processing of the caller that is listing, until Continue is
     // pressed or the window is closed: the caller is paused meanwhile.
-    SetCopyCaption(GetProgramText(kContinueCaption));
+    SetCopyCaption(GetProgramText(text::kContinueCaption));
     blnPaused = true;
     SetCopyToClipboardButton();
     while (blnPaused && isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     blnPaused = false;
     SetCopyToClipboardButton();
-  } else if (caption == GetProgramText(kContinueCaption)) {
-    SetCopyCaption(GetProgramText(kPauseCaption));
+  } else if (caption == GetProgramText(text::kContinueCaption)) {
+    SetCopyCaption(GetProgramText(text::kPauseCaption));
     blnPaused = false;
     SetCopyToClipboardButton();
   } else {

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/Language.h"
-#include "app/SpecifySoftware.h"
+#include "common/Language.h"
+#include "common/SpecifySoftware.h"
 #include "common/Host.h"
 #include "doctext/Docx.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/QtHost.h"

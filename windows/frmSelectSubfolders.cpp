@@ -15,7 +15,7 @@
 #include "common/Formatting.h"
 #include "common/Host.h"
 #include "common/SubfolderSelection.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"

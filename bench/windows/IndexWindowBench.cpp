@@ -72,7 +72,7 @@ void IndexFromTheWindow(benchmark::State& state) {
   project.txbOutputFolder = out;
   for (const std::string& name : Subfolders()) project.txbIncludedFolders += name + "\r\n";
   project.chkIncludeSubfoldersOfSubfolders = true;
-  project.txbMinimumFilesize = "0";
+  project.txbMinimumFilesize.assign(1, '0');  // "0": GCC 12 imagines an overlap in = "0"
   const std::string settings = scratch + "bench.usri";
   if (const std::string error = SaveIndexSettings(settings, project); !error.empty()) {
     state.SkipWithError(error.c_str());

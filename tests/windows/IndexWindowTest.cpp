@@ -24,7 +24,7 @@
 #include "Accessible.h"
 #include "QuickQtHost.h"
 #include "WhenShown.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/StrProc.h"
 #include "index/IndexSettings.h"
 #include "tests/ScopedEnv.h"

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/Language.h"
+#include "common/Language.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

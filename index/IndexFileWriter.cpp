@@ -1,4 +1,4 @@
-#include "index/An.h"
+#include "index/IndexFileWriter.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,10 @@
 // "List indexed files": the paths of the loaded index in the large display, alphabetically or
 // in the order the index run met them, with a blank line wherever the folder changes.
+#include "common/ControlNames.h"
 #include "common/Cp1252.h"
 #include "common/Host.h"
 #include "common/QuickSort.h"
-#include "search/SearchModule.h"
+#include "modules/SearchModule.h"
 
 namespace tovl {
 
@@ -15,9 +16,9 @@ void SearchModule::cmdListIndexedFiles_Click() {
     return;
   }
   if (!blnIndexLoaded_) {
-    host.SetText("txbFiles", "Now reading index file ...");
+    host.SetText(control::txbFiles, "Now reading index file ...");
     LoadIndex();
-    host.SetText("txbFiles", "");
+    host.SetText(control::txbFiles, "");
     if (!blnIndexLoaded_) {
       MsgBox("Cannot list the files which were indexed\r\nbecause the index file could not be read.",
              MsgButtons::OK, MsgIcon::Exclamation, kCaption);

@@ -1,4 +1,4 @@
-#include "index/IndexRun.h"
+#include "modules/IndexModule.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
-#include "app/Language.h"
+#include "common/Language.h"
 #include "common/Compressor.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
@@ -32,7 +32,7 @@ std::string Expanded(const std::string& indexFile, const std::string& folder) {
 class IndexRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/app/tovl.dat"), 0);
+    ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
     SetNumberFormat({'.', ','});
     fs::create_directories(top + "sub");
     fs::create_directories(out);
@@ -55,7 +55,7 @@ class IndexRunTest : public ::testing::Test {
   std::string dataFile = out + "proj_data.tovl";
   IndexProject project;
   ScriptedHost host;
-  IndexRun run;
+  IndexModule run;
 };
 
 TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {

@@ -13,7 +13,7 @@
 #include "index/FileSelection.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
-#include "index/wf.h"
+#include "index/WordExtractor.h"
 
 namespace tovl {
 
@@ -29,7 +29,7 @@ enum class RunOutcome {
   Busy,               // a click while a run is going: it paused the run or did nothing
 };
 
-class IndexRun {
+class IndexModule {
  public:
   static constexpr std::int32_t kMaxNumFiles = 32000;
   static constexpr const char* kCreateCaption = "Create index file";

@@ -1,4 +1,4 @@
-#include "doctext/unzip2.h"
+#include "doctext/ZipArchive.h"
 
 #include <algorithm>
 

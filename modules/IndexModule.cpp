@@ -1,12 +1,14 @@
-#include "index/IndexRun.h"
+#include "modules/IndexModule.h"
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "app/Language.h"
-#include "app/SpecifySoftware.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
+#include "common/SpecifySoftware.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/FileProc.h"
@@ -21,8 +23,8 @@
 #include "doctext/IsTextFileFns.h"
 #include "doctext/LineReader.h"
 #include "doctext/Utf8Repair.h"
-#include "index/An.h"
-#include "index/CharClasses.h"
+#include "index/IndexFileWriter.h"
+#include "common/CharClasses.h"
 #include "index/DataFile.h"
 #include "index/ProjectName.h"
 
@@ -34,16 +36,6 @@ namespace {
 constexpr int kDocxTextKind = 1;
 constexpr int kMaxCurrentFileLength = 80;
 constexpr std::int32_t kWordsBetweenDisplays = 90;
-constexpr const char* kCrLf = "\r\n";
-
-// Program texts of the run.
-constexpr int kNoProjectName = 28, kWalkCaption = 30, kNoTitle = 34, kNoTopFolder = 35,
-              kTopFolderMissing = 36, kNoOutputFolder = 37, kOutputFolderMissing = 38,
-              kPausedText = 31, kCountingLabel = 43, kTotalFilesLabel = 45, kDifferentWordsLabel = 47,
-              kDataFileErrorTitle = 48, kAfterWalkCaption = 50, kNotRelative = 56,
-              kNotRelativeTitle = 57, kNoFilesNoSubfolders = 90,
-              kNoFilesNoSubfoldersExclusions = 91, kNoFilesSubfolders = 92,
-              kNoFilesSubfoldersExclusions = 93;
 
 // The seconds since `started`, from the steady clock: a run's time never goes back, whatever
 // the wall clock does meanwhile (its second turning, midnight, a change of the time).
@@ -81,45 +73,45 @@ bool HasCharacterTheIndexCannotHold(std::string_view name) {
 
 }  // namespace
 
-void IndexRun::SetCommonWords(std::vector<std::string> strCommonWords) {
+void IndexModule::SetCommonWords(std::vector<std::string> strCommonWords) {
   extractor_.SetCommonWords(std::move(strCommonWords));
 }
 
 // ---- flags -------------------------------------------------------------------------------
 
-void IndexRun::RefreshFlags() {
+void IndexModule::RefreshFlags() {
   Host& host = CurrentHost();
   if (host.EventCount() == flagsEventCount_) return;
   flagsEventCount_ = host.EventCount();
-  blnStopRun_ = blnStopRun_ || host.Flag("blnStopRun");
-  blnQuit_ = blnQuit_ || host.Flag("blnQuit");
+  blnStopRun_ = blnStopRun_ || host.Flag(flag::blnStopRun);
+  blnQuit_ = blnQuit_ || host.Flag(flag::blnQuit);
 }
 
-bool IndexRun::StopOrQuit() {
+bool IndexModule::StopOrQuit() {
   RefreshFlags();
   return blnStopRun_ || blnQuit_;
 }
 
-bool IndexRun::Quit() {
+bool IndexModule::Quit() {
   RefreshFlags();
   return blnQuit_;
 }
 
-void IndexRun::SetStop() {
+void IndexModule::SetStop() {
   blnStopRun_ = true;
-  CurrentHost().SetFlag("blnStopRun", true);
+  CurrentHost().SetFlag(flag::blnStopRun, true);
 }
 
-void IndexRun::SetQuit() {
+void IndexModule::SetQuit() {
   blnQuit_ = true;
-  CurrentHost().SetFlag("blnQuit", true);
+  CurrentHost().SetFlag(flag::blnQuit, true);
 }
 
 // ---- start ---------------------------------------------------------------------------------
 
-RunOutcome IndexRun::cmdExtractData_Click(const IndexProject& project) {
+RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
   if (blnRunning_) {
-    if (CurrentHost().Text("cmdExtractData") == GetProgramText(kWalkCaption)) PauseBox();
+    if (CurrentHost().Text(control::cmdExtractData) == GetProgramText(text::kWalkCaption)) PauseBox();
     return RunOutcome::Busy;
   }
   caption_ = kCreateCaption;
@@ -138,55 +130,55 @@ RunOutcome IndexRun::cmdExtractData_Click(const IndexProject& project) {
   blnIndexCreated = false;
   const RunOutcome outcome = RunIndexing(project, false);
   if (outcome == RunOutcome::FileLimit) {
-    SetLabel("lblNowProcessingFile", "Stopped at" + Str(lngMaxNumFiles) + " files.");
+    SetLabel(control::lblNowProcessingFile, "Stopped at" + Str(lngMaxNumFiles) + " files.");
     Warn("Too many files!  No more than" + Str(lngMaxNumFiles) + " files can be indexed.", caption_);
   }
   return outcome;
 }
 
-bool IndexRun::ValidateProject(IndexProject& project, bool listOnly) {
-  SetLabel("lblCurrentFile", "");
+bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
+  SetLabel(control::lblCurrentFile, "");
   const auto refuse = [&](const std::string& text) {
     Warn(text, caption_);
     return false;
   };
   if (!listOnly) {
     project.txbProjectName = Trim(project.txbProjectName);
-    if (project.txbProjectName.empty()) return refuse(GetProgramText(kNoProjectName));
+    if (project.txbProjectName.empty()) return refuse(GetProgramText(text::kNoProjectName));
     if (!CheckProjectName(project.txbProjectName)) return false;
     project.txbTitle = Trim(project.txbTitle);
-    if (project.txbTitle.empty()) return refuse(GetProgramText(kNoTitle));
+    if (project.txbTitle.empty()) return refuse(GetProgramText(text::kNoTitle));
     if (project.txbTitle.find('"') != std::string::npos) {
       return refuse("The title cannot hold a double quote (\"): the index file has no room for it.");
     }
   }
   project.txbTopFolder = Trim(project.txbTopFolder);
-  if (project.txbTopFolder.empty()) return refuse(GetProgramText(kNoTopFolder));
-  if (!FolderExists(project.txbTopFolder)) return refuse(GetProgramText(kTopFolderMissing));
+  if (project.txbTopFolder.empty()) return refuse(GetProgramText(text::kNoTopFolder));
+  if (!FolderExists(project.txbTopFolder)) return refuse(GetProgramText(text::kTopFolderMissing));
   AddTrailingBackslash(project.txbTopFolder);
   if (!listOnly) {
     project.txbOutputFolder = Trim(project.txbOutputFolder);
-    if (project.txbOutputFolder.empty()) return refuse(GetProgramText(kNoOutputFolder));
-    if (!FolderExists(project.txbOutputFolder)) return refuse(GetProgramText(kOutputFolderMissing));
+    if (project.txbOutputFolder.empty()) return refuse(GetProgramText(text::kNoOutputFolder));
+    if (!FolderExists(project.txbOutputFolder)) return refuse(GetProgramText(text::kOutputFolderMissing));
     AddTrailingBackslash(project.txbOutputFolder);
   }
   const std::string notRelative = FileSelection(project).FirstAbsoluteExclusion();
   if (!notRelative.empty()) {
-    Warn(GetProgramText(kNotRelative) + ":" + kCrLf + notRelative, GetProgramText(kNotRelativeTitle));
+    Warn(GetProgramText(text::kNotRelative) + ":" + kCrLf + notRelative, GetProgramText(text::kNotRelativeTitle));
     return false;
   }
   return true;
 }
 
-void IndexRun::PauseBox() {
+void IndexModule::PauseBox() {
   // The run waits inside this box, which its own event processing showed.
-  if (MsgBox(GetProgramText(kPausedText), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
+  if (MsgBox(GetProgramText(text::kRunPaused), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
       MsgAnswer::Cancel) {
     SetStop();
   }
 }
 
-RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
+RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
   struct Running {
     explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
     ~Running() { flag_ = false; }
@@ -195,15 +187,15 @@ RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
   IndexProject project = typed;
   blnListOnly_ = listOnly;
   if (!ValidateProject(project, listOnly)) return RunOutcome::Refused;
-  for (const char* label : {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize",
-                            "lblNowProcessingFile", "lblCurrentFile", "lblDifferentWordsFoundSoFar"}) {
+  for (const std::string_view label : {control::lblTotalNumFiles, control::lblTotalFileSize, control::lblTotalTextSize,
+                            control::lblNowProcessingFile, control::lblCurrentFile, control::lblDifferentWordsFoundSoFar}) {
     SetLabel(label, "");
   }
   const FileSelection selection(project);
   blnExtractionPhase_ = false;
   blnStopRun_ = blnQuit_ = false;
-  CurrentHost().SetFlag("blnStopRun", false);
-  CurrentHost().SetFlag("blnQuit", false);
+  CurrentHost().SetFlag(flag::blnStopRun, false);
+  CurrentHost().SetFlag(flag::blnQuit, false);
   flagsEventCount_ = CurrentHost().EventCount();
   const auto started = std::chrono::steady_clock::now();
 
@@ -213,20 +205,20 @@ RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
   dblTotalFileSize = dblTotalTextSize = 0;
   blnFileLimitReached_ = false;
   if (!listOnly) {
-    SetLabel("cmdExtractData", GetProgramText(kWalkCaption));
-    SetLabel("lblNowProcessingFile", GetProgramText(kCountingLabel) + " ...");
+    SetLabel(control::cmdExtractData, GetProgramText(text::kWalkCaption));
+    SetLabel(control::lblNowProcessingFile, GetProgramText(text::kCountingLabel) + " ...");
   }
   WalkFolder(selection, selection.strTopFolder());
   DoEvents();
   if (lngNumFilesCounted > 0 && !StopOrQuit()) {
-    SetLabel("lblTotalNumFiles", GetProgramText(kTotalFilesLabel) + ": " + Grouped(lngNumFilesCounted));
-    SetLabel("lblTotalFileSize", "Total file size: " + FormatSize(dblTotalFileSize, 2));
+    SetLabel(control::lblTotalNumFiles, GetProgramText(text::kTotalFilesLabel) + ": " + Grouped(lngNumFilesCounted));
+    SetLabel(control::lblTotalFileSize, "Total file size: " + FormatSize(dblTotalFileSize, 2));
   }
   if (listOnly) return blnStopRun_ ? RunOutcome::Stopped : RunOutcome::Listed;
-  SetLabel("cmdExtractData", GetProgramText(kAfterWalkCaption));
-  SetLabel("lblDifferentWordsFoundSoFar", "");
+  SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
+  SetLabel(control::lblDifferentWordsFoundSoFar, "");
 
-  SetLabel("lblNowProcessingFile", "");
+  SetLabel(control::lblNowProcessingFile, "");
   DoEvents();
   if (blnFileLimitReached_) return RunOutcome::FileLimit;
   if (Quit()) return RunOutcome::Quit;
@@ -240,14 +232,14 @@ RunOutcome IndexRun::RunIndexing(const IndexProject& typed, bool listOnly) {
 
   const double elapsed = SecondsSince(started);
   const std::string timeText = elapsed >= 5 ? "Time = " + FormatDuration(elapsed) + "." : "";
-  SetLabel("lblCurrentFile", CurrentHost().Text("lblCurrentFile") + "  " + timeText);
-  SetLabel("cmdExtractData", kCreateCaption);
+  SetLabel(control::lblCurrentFile, CurrentHost().Text(control::lblCurrentFile) + "  " + timeText);
+  SetLabel(control::cmdExtractData, kCreateCaption);
   return outcome;
 }
 
 // ---- the counting walk ---------------------------------------------------------------------
 
-void IndexRun::WalkFolder(const FileSelection& selection, const std::string& folderGiven) {
+void IndexModule::WalkFolder(const FileSelection& selection, const std::string& folderGiven) {
   std::string folder = folderGiven;
   AddTrailingBackslash(folder);
   std::vector<fs::directory_entry> files, subfolders;
@@ -298,7 +290,7 @@ void IndexRun::WalkFolder(const FileSelection& selection, const std::string& fol
   }
 }
 
-void IndexRun::CountFile(const FileSelection& selection, const std::string& path,
+void IndexModule::CountFile(const FileSelection& selection, const std::string& path,
                          std::uintmax_t size, int kind) {
   DoEvents();
   if (StopOrQuit()) return;
@@ -321,21 +313,21 @@ void IndexRun::CountFile(const FileSelection& selection, const std::string& path
     return;
   }
   if (lngNumFilesCounted % 10 == 0 && lngNumFilesCounted >= 50) {
-    SetLabel("lblNowProcessingFile", "Counting files to be indexed ..." + Str(lngNumFilesCounted));
+    SetLabel(control::lblNowProcessingFile, "Counting files to be indexed ..." + Str(lngNumFilesCounted));
   }
   strFileList.push_back(std::to_string(kind) + path);
 }
 
-void IndexRun::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
+void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
   const int text = selection.HasIncludedSubfolders()
-                       ? (selection.HasExcludedFiles() ? kNoFilesSubfoldersExclusions : kNoFilesSubfolders)
-                       : (selection.HasExcludedFiles() ? kNoFilesNoSubfoldersExclusions : kNoFilesNoSubfolders);
+                       ? (selection.HasExcludedFiles() ? text::kNoFilesSubfoldersExclusions : text::kNoFilesSubfolders)
+                       : (selection.HasExcludedFiles() ? text::kNoFilesNoSubfoldersExclusions : text::kNoFilesNoSubfolders);
   Warn(GetProgramText(text) + ".", title);
 }
 
 // ---- the extraction walk and the files it writes -------------------------------------------
 
-RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
+RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
   const std::string indexFile = project.txbOutputFolder + project.txbProjectName + "_index.tovl";
   const std::string dataFile = project.txbOutputFolder + project.txbProjectName + "_data.tovl";
   const auto deleteBoth = [&] {
@@ -353,8 +345,8 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
   }
   blnExtractionPhase_ = true;
   blnStopRun_ = false;
-  CurrentHost().SetFlag("blnStopRun", false);
-  SetLabel("cmdExtractData", GetProgramText(kWalkCaption));
+  CurrentHost().SetFlag(flag::blnStopRun, false);
+  SetLabel(control::cmdExtractData, GetProgramText(text::kWalkCaption));
   lexicon_.InitLexicon();
   store_.Reset(numFiles);
   extractor_.SetTagMarkers("HTML");
@@ -376,18 +368,18 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
     store_.Finish(lexicon_.lngNumWords());
     const std::string dataError = WriteDataFile(dataFile, store_, std::max(lexicon_.lngNumWords(), 1));
     if (!dataError.empty()) {
-      MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(kDataFileErrorTitle));
+      MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
       SetStop();
     }
   }
   if (!StopOrQuit()) {
     writer.WriteEndOfFileList();
-    SetLabel("lblNowProcessingFile",
-             GetProgramText(kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
+    SetLabel(control::lblNowProcessingFile,
+             GetProgramText(text::kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
     writer.WriteLexicon(lexicon_, project.txbTitle, VersionTimes100());
   }
-  SetLabel("cmdExtractData", GetProgramText(kAfterWalkCaption));
-  SetLabel("lblDifferentWordsFoundSoFar", "");
+  SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
+  SetLabel(control::lblDifferentWordsFoundSoFar, "");
   if (Quit()) {
     writer.Close();
     deleteBoth();
@@ -407,7 +399,7 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
   RunOutcome outcome;
   if (StopOrQuit()) {
     message = "Data extraction stopped.";
-    SetLabel("lblAsterisks", "");
+    SetLabel(control::lblAsterisks, "");
     deleteBoth();
     outcome = RunOutcome::Stopped;
   } else {
@@ -423,7 +415,7 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
         }();
     if (compressed) {
       message = "Data extraction completed.";
-      SetLabel("lblAsterisks", "");
+      SetLabel(control::lblAsterisks, "");
       blnIndexCreated = true;
       outcome = RunOutcome::Completed;
     } else {
@@ -435,7 +427,7 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
       const std::string trailerError = AppendTrailer(dataFile, indexSize);
       if (!trailerError.empty()) {
         MsgBox(Utf8ToCp1252(trailerError), MsgButtons::OK, MsgIcon::Critical,
-               GetProgramText(kDataFileErrorTitle));
+               GetProgramText(text::kDataFileErrorTitle));
         message = "Data extraction stopped.";
         blnIndexCreated = false;
         deleteBoth();
@@ -444,18 +436,18 @@ RunOutcome IndexRun::ExtractAndFinish(const IndexProject& project, const FileSel
     }
   }
   if (blnIndexCreated) message += "   Index file is " + Utf8ToCp1252(project.txbProjectName) + "_index.tovl.";
-  SetLabel("lblCurrentFile", message);
+  SetLabel(control::lblCurrentFile, message);
   return outcome;
 }
 
-void IndexRun::ProcessFile(const std::string& path, int textKind) {
+void IndexModule::ProcessFile(const std::string& path, int textKind) {
   std::error_code sizeError;
   std::uintmax_t size = fs::file_size(path, sizeError);
   if (sizeError) size = 0;
   bool shortened = false;
-  SetLabel("lblCurrentFile", ShortenPath(Utf8ToCp1252(path), kMaxCurrentFileLength, shortened) + " (" +
+  SetLabel(control::lblCurrentFile, ShortenPath(Utf8ToCp1252(path), kMaxCurrentFileLength, shortened) + " (" +
                                  FormatSize(static_cast<double>(size), 0) + ")");
-  SetLabel("lblNowProcessingFile", "Now processing file #" + Grouped(intFileNumber_) + ".");
+  SetLabel(control::lblNowProcessingFile, "Now processing file #" + Grouped(intFileNumber_) + ".");
   extractor_.StartFile();
   lexicon_.StartFile();
   if (sizeError && !fs::exists(path)) return;  // gone since it was counted: no words
@@ -468,16 +460,16 @@ void IndexRun::ProcessFile(const std::string& path, int textKind) {
       return;
     }
     dblTotalTextSize += static_cast<double>(text.size());
-    SetLabel("lblTotalTextSize", "Total text size: " + FormatSize(dblTotalTextSize, 2));
+    SetLabel(control::lblTotalTextSize, "Total text size: " + FormatSize(dblTotalTextSize, 2));
     ProcessLine(text);
     return;
   }
   dblTotalTextSize += static_cast<double>(size);
-  SetLabel("lblTotalTextSize", "Total text size: " + FormatSize(dblTotalTextSize, 2));
+  SetLabel(control::lblTotalTextSize, "Total text size: " + FormatSize(dblTotalTextSize, 2));
   ReadTextSource(path, textKind);
 }
 
-void IndexRun::ReadTextSource(const std::string& path, int textKind) {
+void IndexModule::ReadTextSource(const std::string& path, int textKind) {
   // A read that fails ends the lines as the end of the file does; the reader keeps its error.
   reader_.Open(path);
   std::string_view line;
@@ -492,7 +484,7 @@ void IndexRun::ReadTextSource(const std::string& path, int textKind) {
   }
 }
 
-bool IndexRun::ProcessLine(std::string_view line) {
+bool IndexModule::ProcessLine(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
   line.remove_prefix(first == std::string_view::npos ? line.size() : first);
   line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
@@ -511,7 +503,7 @@ bool IndexRun::ProcessLine(std::string_view line) {
   return true;
 }
 
-bool IndexRun::AddWord(const WordKey& word) {
+bool IndexModule::AddWord(const WordKey& word) {
   bool isNew = false;
   const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
   if (isNew && !BlankRowFits(number, store_.intNumFilesInRun())) {
@@ -521,16 +513,16 @@ bool IndexRun::AddWord(const WordKey& word) {
   return !StopOrQuit();
 }
 
-void IndexRun::ShowWordsFoundSoFar() {
+void IndexModule::ShowWordsFoundSoFar() {
   wordsShown_ = lexicon_.lngNumWords();
-  SetLabel("lblDifferentWordsFoundSoFar", "Different words found so far: " + Grouped(wordsShown_));
+  SetLabel(control::lblDifferentWordsFoundSoFar, "Different words found so far: " + Grouped(wordsShown_));
   const auto a = static_cast<int>(std::nearbyint((intFileNumber_ + wordsShown_) / 97.0)) % 24;
-  SetLabel("lblAsterisks", std::string(a, ' ') + "*" + std::string(24 - a, ' '));
+  SetLabel(control::lblAsterisks, std::string(a, ' ') + "*" + std::string(24 - a, ' '));
 }
 
 // ---- listings ------------------------------------------------------------------------------
 
-RunOutcome IndexRun::ListFiles(const IndexProject& project) {
+RunOutcome IndexModule::ListFiles(const IndexProject& project) {
   caption_ = kListCaption;
   const FileSelection selection(project);
   if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
@@ -563,7 +555,7 @@ RunOutcome IndexRun::ListFiles(const IndexProject& project) {
   return outcome;
 }
 
-void IndexRun::ListIndexedFiles() {
+void IndexModule::ListIndexedFiles() {
   caption_ = kListIndexedCaption;
   const auto count = static_cast<std::int32_t>(strFileList.size()) - 1;
   if (count == 1) {
@@ -579,7 +571,7 @@ void IndexRun::ListIndexedFiles() {
   ShowListing(count, "That's all" + Str(count) + " of them.  ");
 }
 
-void IndexRun::ShowListing(std::int32_t count, const std::string& closingLine) {
+void IndexModule::ShowListing(std::int32_t count, const std::string& closingLine) {
   LargeDisplay& display = CurrentHost().Display();
   if (display.blnReportBufferFull) {
     std::string text = display.Text();

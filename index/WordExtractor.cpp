@@ -1,4 +1,4 @@
-#include "index/wf.h"
+#include "index/WordExtractor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "common/Host.h"
 #include "doctext/Entities.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

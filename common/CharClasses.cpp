@@ -1,44 +1,44 @@
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 
 #include <array>
 
 namespace tovl {
 
-const std::string_view strCapitalLetters =
+constexpr std::string_view strCapitalLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x9F\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC"
     "\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD\xDE";
-const std::string_view strSmallLetters =
+constexpr std::string_view strSmallLetters =
     "abcdefghijklmnopqrstuvwxyz\x9A\x9C\xFF\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC"
     "\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xDF";
-const std::string_view strLetters =
+constexpr std::string_view strLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x9F\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC"
     "\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD\xDE"
     "abcdefghijklmnopqrstuvwxyz\x9A\x9C\xFF\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC"
     "\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xDF";
-const std::string_view strAccentedCapitals =
+constexpr std::string_view strAccentedCapitals =
     "\x8A\x9F\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4"
     "\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD";
-const std::string_view strAccentedSmall =
+constexpr std::string_view strAccentedSmall =
     "\x9A\xFF\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4"
     "\xF5\xF6\xF8\xF9\xFA\xFB\xFC\xFD";
-const std::string_view strAccentedLetters =
+constexpr std::string_view strAccentedLetters =
     "\x8A\x9F\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4"
     "\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD"
     "\x9A\xFF\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF1\xF2\xF3\xF4"
     "\xF5\xF6\xF8\xF9\xFA\xFB\xFC\xFD";
-const std::string_view strUnaccentedLetters =
+constexpr std::string_view strUnaccentedLetters =
     "SYAAAAAACEEEEIIIIDNOOOOOOUUUUYsyaaaaaaceeeeiiiinoooooouuuuy";
-const std::string_view strLigatureLetters = "\x8C\xC4\xC6\xD6\xDC\xE4\xE6\xF6\xFC\xDF";
-const std::string_view strLigatureSpellings = "OeAeAeOeUeaeaeoeuess";
+constexpr std::string_view strLigatureLetters = "\x8C\xC4\xC6\xD6\xDC\xE4\xE6\xF6\xFC\xDF";
+constexpr std::string_view strLigatureSpellings = "OeAeAeOeUeaeaeoeuess";
 
 namespace {
 
 using ByteMap = std::array<unsigned char, 256>;
 using ByteSet = std::array<bool, 256>;
 
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+constexpr unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
-ByteMap Identity() {
+constexpr ByteMap Identity() {
   ByteMap map{};
   for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(c);
   return map;
@@ -47,7 +47,7 @@ ByteMap Identity() {
 // The system's own case mapping of the code page (the simple Unicode mapping of each
 // character, kept only where the other case exists in the code page: ß and µ stay as they
 // are), overlaid with the accented-letter table.
-ByteMap MakeCaseMap(bool toLower) {
+constexpr ByteMap MakeCaseMap(bool toLower) {
   ByteMap map = Identity();
   const auto pair = [&](int upper, int lower) {
     if (toLower) map[upper] = static_cast<unsigned char>(lower);
@@ -66,7 +66,7 @@ ByteMap MakeCaseMap(bool toLower) {
   return map;
 }
 
-ByteMap MakeAccentMap() {
+constexpr ByteMap MakeAccentMap() {
   ByteMap map = Identity();
   for (std::size_t i = 0; i < strAccentedLetters.size(); ++i) {
     map[Byte(strAccentedLetters[i])] = Byte(strUnaccentedLetters[i]);
@@ -74,13 +74,14 @@ ByteMap MakeAccentMap() {
   return map;
 }
 
-ByteSet MakeSet(std::string_view members) {
+constexpr ByteSet MakeSet(std::string_view members, std::string_view moreMembers = {}) {
   ByteSet set{};
   for (const char c : members) set[Byte(c)] = true;
+  for (const char c : moreMembers) set[Byte(c)] = true;
   return set;
 }
 
-ByteSet MakeWordCharSet() {
+constexpr ByteSet MakeWordCharSet() {
   ByteSet set{};
   for (int c = 0; c < 256; ++c) {
     set[c] = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || (c >= 192 && c <= 214) ||
@@ -89,12 +90,13 @@ ByteSet MakeWordCharSet() {
   return set;
 }
 
-const ByteMap kLower = MakeCaseMap(true);
-const ByteMap kUpper = MakeCaseMap(false);
-const ByteMap kUnaccented = MakeAccentMap();
-const ByteSet kWordLetter = MakeWordCharSet();
-const ByteSet kLetter = MakeSet(strLetters);
-const ByteSet kLetterOrDigit = MakeSet(std::string(strLetters) + "0123456789");
+// Built while compiling, so that tables elsewhere built from them at start-up find them ready.
+constexpr ByteMap kLower = MakeCaseMap(true);
+constexpr ByteMap kUpper = MakeCaseMap(false);
+constexpr ByteMap kUnaccented = MakeAccentMap();
+constexpr ByteSet kWordLetter = MakeWordCharSet();
+constexpr ByteSet kLetter = MakeSet(strLetters);
+constexpr ByteSet kLetterOrDigit = MakeSet(strLetters, "0123456789");
 
 void MapBytesInPlace(std::string& s, const ByteMap& map) {
   for (char& c : s) c = static_cast<char>(map[Byte(c)]);

@@ -1,14 +1,16 @@
 // What the search window's buttons do before and around a search: the checks in their order,
 // loading the index, the words, the report, the data file on quit.
-#include "search/SearchModule.h"
+#include "modules/SearchModule.h"
 
 #include <algorithm>
 
-#include "app/Language.h"
+#include "common/ControlNames.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/FileProc.h"
 #include "common/Host.h"
 #include "common/StrProc.h"
-#include "index/CharClasses.h"
+#include "common/CharClasses.h"
 #include "search/IndexLoading.h"
 #include "search/QueryParsing.h"
 
@@ -16,7 +18,6 @@ namespace tovl {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kSearchCaption = "Search";
 constexpr const char* kReportCaption = "Report";
 
@@ -24,7 +25,7 @@ constexpr const char* kReportCaption = "Report";
 
 SearchOutcome SearchModule::cmdSearch_Click() {
   Host& host = CurrentHost();
-  host.SetText("txbFiles", "");
+  host.SetText(control::txbFiles, "");
   if (!form.optHTMLReport) host.Display().closeCaption = "Stop";
   if (form.txbIndexFile.empty()) {
     ShowNotSpecified("Index file");
@@ -39,14 +40,14 @@ SearchOutcome SearchModule::cmdSearch_Click() {
     return SearchOutcome::Refused;
   }
   if (form.optSearchSingleFile && form.txbSingleFile.empty()) {
-    MsgBox(GetProgramText(76), MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
+    MsgBox(GetProgramText(text::kNoSingleFile), MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
     return SearchOutcome::Refused;
   }
   if (!PassesCharacterCheck(form.txbSearchWords, kSearchCaption)) return SearchOutcome::Refused;
   if (form.chkGenerateHTML && !CheckMaxNumExtracts(true)) return SearchOutcome::Refused;
   blnSearchWordsChanged = false;
   if (!blnIndexLoaded_ && !LoadIndex()) return SearchOutcome::NotLoaded;
-  if (form.optSearchSingleFile && !CheckSingleFileIndexed(GetProgramText(74))) {
+  if (form.optSearchSingleFile && !CheckSingleFileIndexed(GetProgramText(text::kSingleFileNotIndexed))) {
     return SearchOutcome::Refused;
   }
   switch (ParseSearchWords()) {
@@ -91,10 +92,10 @@ void SearchModule::cmdGenerateHTML_Click() {
                "or a search has not yet been performed.",
            MsgButtons::OK, MsgIcon::Exclamation, title);
   } else if (blnSearchWordsChanged) {
-    MsgBox(GetProgramText(66) + kCrLf + GetProgramText(68), MsgButtons::OK, MsgIcon::Information,
+    MsgBox(GetProgramText(text::kSearchWordsChanged) + kCrLf + GetProgramText(text::kSearchAgainBeforeReport), MsgButtons::OK, MsgIcon::Information,
            title);
   } else if (blnSortRequestedLate) {
-    MsgBox(std::string("Sorting has been requested.") + kCrLf + GetProgramText(68),
+    MsgBox(std::string("Sorting has been requested.") + kCrLf + GetProgramText(text::kSearchAgainBeforeReport),
            MsgButtons::OK, MsgIcon::Information, title);
   } else if (CheckMaxNumExtracts(false)) {
     Report();
@@ -103,8 +104,8 @@ void SearchModule::cmdGenerateHTML_Click() {
 
 bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
   Host& host = CurrentHost();
-  host.SetText("txbFiles", "");
-  host.SetText("lblNumFilesFound", "");
+  host.SetText(control::txbFiles, "");
+  host.SetText(control::lblNumFilesFound, "");
   result_.intNumFilesFound = 0;
   const std::string name = Trim(indexFile);
   if (name.find("_index.tovl") == std::string::npos) {
@@ -117,7 +118,7 @@ bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
   blnIndexLoaded_ = LoadIndex();
   blnTopFolderChecked_ = false;
   if (blnIndexLoaded_ && form.optSearchSingleFile && !form.txbSingleFile.empty()) {
-    CheckSingleFileIndexed(GetProgramText(74));
+    CheckSingleFileIndexed(GetProgramText(text::kSingleFileNotIndexed));
   }
   return blnIndexLoaded_;
 }
@@ -146,7 +147,7 @@ bool SearchModule::TopFolderHasIndexedFile() {
 // Paths are compared exactly: the file system tells letter cases apart.
 bool SearchModule::CheckSingleFileIndexed(const std::string& message) {
   if (SingleFileNumber() != -1) return true;
-  MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(75));
+  MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(text::kFileNotIndexedTitle));
   return false;
 }
 
@@ -175,7 +176,7 @@ bool SearchModule::CheckMaxNumExtracts(bool forSearch) {
 
 void SearchModule::ShowNotSpecified(const std::string& name) {
   MsgBox("Please select " + std::string(name == "Index file" ? "an" : "a") + " " +
-             LowerCase(name) + kCrLf + GetProgramText(86),
+             LowerCase(name) + kCrLf + GetProgramText(text::kThenTryAgain),
          MsgButtons::OK, MsgIcon::None, name + " not specified");
 }
 

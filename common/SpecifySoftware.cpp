@@ -1,4 +1,4 @@
-#include "app/SpecifySoftware.h"
+#include "common/SpecifySoftware.h"
 
 #include <cmath>
 

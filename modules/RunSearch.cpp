@@ -4,6 +4,7 @@
 #include <fstream>
 #include <new>
 
+#include "common/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Host.h"
 #include "common/QuickSort.h"
@@ -14,13 +15,12 @@
 #include "search/FoundFileText.h"
 #include "search/PhraseCheckAhead.h"
 #include "search/Scoring.h"
-#include "search/SearchModule.h"
+#include "modules/SearchModule.h"
 
 namespace tovl {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 // Files found whose heads are read together.
 constexpr std::size_t kHeadsReadTogether = 64;
 
@@ -28,8 +28,8 @@ constexpr std::size_t kHeadsReadTogether = 64;
 
 void SearchModule::RunSearch() {
   Host& host = CurrentHost();
-  host.SetText("lblNumFilesFound", "");
-  host.SetText("txbFiles", std::string("Now searching ...") + kCrLf);
+  host.SetText(control::lblNumFilesFound, "");
+  host.SetText(control::txbFiles, std::string("Now searching ...") + kCrLf);
   finder_.Clear();
   result_.intNumFilesFound = 0;
   quit_ = false;
@@ -47,13 +47,13 @@ void SearchModule::RunSearch() {
       return;
     }
     host.DoEvents();
-    if (host.Flag("blnQuit")) return;
+    if (host.Flag(flag::blnQuit)) return;
   }
   if (!ReadRows()) return;
 
   std::fill(index_.intFileScores.begin(), index_.intFileScores.end(), 0);
-  host.SetFlag("blnStop", false);
-  host.SetText("cmdSearch", "Stop");
+  host.SetFlag(flag::blnStop, false);
+  host.SetText(control::cmdSearch, "Stop");
   if (searchWordData_.size() == 1) type = kAnyWord;
   if (type == kAnyWord) {
     ScoreAnyWord(single);
@@ -84,7 +84,7 @@ bool SearchModule::ReadRows() {
       }
     }
     host.DoEvents();
-    if (host.Flag("blnQuit")) return false;
+    if (host.Flag(flag::blnQuit)) return false;
   }
   return true;
 }
@@ -112,14 +112,14 @@ void SearchModule::ScoreAllOrPhrase(std::int16_t type, std::int32_t single) {
       if (score > 0 && type == kExactPhrase) {
         PhraseCheckAhead::Answer answer = checks.Take(candidate);
         if (answer != PhraseCheckAhead::Answer::kMissing) {
-          host.SetText("txbFiles", "Now searching file #" + std::to_string(k) + " for exact phrase.");
+          host.SetText(control::txbFiles, "Now searching file #" + std::to_string(k) + " for exact phrase.");
           if (answer == PhraseCheckAhead::Answer::kCheckHere) answer = checks.CheckHere(candidate);
         }
         if (answer != PhraseCheckAhead::Answer::kFound) score = 0;
         ++candidate;
       }
       host.DoEvents();
-      if (host.Flag("blnStop")) break;
+      if (host.Flag(flag::blnStop)) break;
     }
     if (single != 0 && k == single) break;
   }
@@ -134,7 +134,7 @@ void SearchModule::ScoreAnyWord(std::int32_t single) {
       // Quitting is looked at only when events were let through.
       const std::uint64_t events = host.EventCount();
       host.DoEvents();
-      if (host.EventCount() != events && host.Flag("blnQuit")) {
+      if (host.EventCount() != events && host.Flag(flag::blnQuit)) {
         quit_ = true;
         return;
       }
@@ -203,7 +203,7 @@ std::int32_t SearchModule::ReadHeadsAheadFrom(std::int32_t k) {
 bool SearchModule::ListingStopped(const char* note) {
   Host& host = CurrentHost();
   host.DoEvents();
-  if (!host.Flag("blnStop")) return false;
+  if (!host.Flag(flag::blnStop)) return false;
   AppendToResults(note);
   return true;
 }
@@ -225,7 +225,7 @@ std::int32_t SearchModule::SingleFileNumber() const {
 }
 
 void SearchModule::AppendToResults(std::string_view text) {
-  CurrentHost().AppendText("txbFiles", text);
+  CurrentHost().AppendText(control::txbFiles, text);
 }
 
 bool SearchModule::ListFileFound(std::int16_t k) {
@@ -236,7 +236,7 @@ bool SearchModule::ListFileFound(std::int16_t k) {
     const FileTextAccess access = fileHead_.Access();
     const std::string title = GetHtmlTitle(fullPath, firstLine, 80, access);
     result_.strFileTitles[std::size_t(k)] = title;
-    if (k == 0) CurrentHost().SetText("txbFiles", "");
+    if (k == 0) CurrentHost().SetText(control::txbFiles, "");
     AppendToResults(FoundFileText(fullPath, title, firstLine));
     if (form.chkDisplayDescriptions) {
       result_.strFileDescriptions[std::size_t(k)] =
@@ -247,11 +247,11 @@ bool SearchModule::ListFileFound(std::int16_t k) {
     fileHead_.Forget();
     MsgBox("Error 7: Out of memory", MsgButtons::OK, MsgIcon::Exclamation, "Error");
     Host& host = CurrentHost();
-    std::string text = host.Text("txbFiles");
+    std::string text = host.Text(control::txbFiles);
     if (text.size() > 1024) {
       text.resize(text.size() - 1024);
       text += std::string(" [snip]") + kCrLf + kCrLf;
-      host.SetText("txbFiles", text);
+      host.SetText(control::txbFiles, text);
     }
     return false;
   }
@@ -259,12 +259,12 @@ bool SearchModule::ListFileFound(std::int16_t k) {
 
 void SearchModule::FinishSearch() {
   Host& host = CurrentHost();
-  host.SetText("cmdSearch", "Search");
+  host.SetText(control::cmdSearch, "Search");
   const std::int16_t found = result_.intNumFilesFound;
   if (form.optSearchSingleFile) {
-    host.SetText("lblNumFilesFound", found > 0 ? "Found" : "Not found");
+    host.SetText(control::lblNumFilesFound, found > 0 ? "Found" : "Not found");
   } else {
-    host.SetText("lblNumFilesFound", "Number of files found with matches:" + Str(found));
+    host.SetText(control::lblNumFilesFound, "Number of files found with matches:" + Str(found));
   }
   if (found == 0) {
     DisplayNoFilesFound();
@@ -284,7 +284,7 @@ void SearchModule::DisplayNoFilesFound() {
       "The file does not contain all the search words.", "The file does not contain that phrase."};
   const std::size_t type = std::size_t(std::clamp<std::int16_t>(form.cboSearchType, kAnyWord, kExactPhrase));
   const char* text = form.optSearchSingleFile ? kSingleFile[type] : kAllFiles[type];
-  CurrentHost().SetText("txbFiles", std::string(text) + kCrLf);
+  CurrentHost().SetText(control::txbFiles, std::string(text) + kCrLf);
 }
 
 void SearchModule::Report() {
