@@ -13,7 +13,7 @@
 #include "common/Folder.h"
 #include "common/Host.h"
 #include "common/StrProc.h"
-#include "index/FileExclusion.h"
+#include "modules/FileExclusion.h"
 #include "index/SelectionCheck.h"
 #include "windows/ChooseFolder.h"
 #include "windows/PathLines.h"

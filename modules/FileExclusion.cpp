@@ -1,4 +1,4 @@
-#include "index/FileExclusion.h"
+#include "modules/FileExclusion.h"
 
 #include <algorithm>
 

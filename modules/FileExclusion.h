@@ -1,5 +1,6 @@
 #pragma once
-// Files a person chose to leave out of the index, added to the excluded-files box.
+// Files a person chose to leave out of the index, added to the excluded-files box; what cannot
+// be added is told in boxes.
 #include <string>
 #include <vector>
 
