@@ -59,7 +59,7 @@ void frmIndexMain::cmdListFiles_Click(int index) {
     display.raise();
   }
   EnableIndexControls(true, false);
-  if (outcome == RunOutcome::Quit) FocusNextEmptyField();
+  if (!display.isVisible()) FocusNextEmptyField();  // closed by the person during the walk
 }
 
 // The listing window below the subfolder choices, reaching almost to this window's bottom,

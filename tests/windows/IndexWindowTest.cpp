@@ -516,6 +516,29 @@ TEST_F(IndexWindow, ListsTheFilesARunWouldTakeInTheLargeDisplay) {
   display.hide();
 }
 
+TEST_F(IndexWindow, ClosingTheListingWindowEndsTheListing) {
+  LoadProject(Project());
+  frmLargeDisplay& display = host.LargeDisplayWindow();
+  int linesWhenClosed = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    const std::string& text = host.Display().Text();
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    if (!display.isVisible() || lines < 3) return;
+    closer.stop();
+    linesWhenClosed = lines;
+    display.close();
+  });
+  closer.start(0);
+  Click("cmdListFiles(0)");
+  EXPECT_GE(linesWhenClosed, 3);
+  EXPECT_FALSE(display.isVisible());
+  EXPECT_EQ(host.Display().Text().find("That's all 14 of them."), std::string::npos);
+  EXPECT_TRUE(Control("cmdListFiles(0)").isEnabled());
+  EXPECT_TRUE(Control("cmdExtractData").isEnabled());
+  EXPECT_TRUE(HasFocus("cmdListFiles(0)"));
+}
+
 TEST_F(IndexWindow, TheTopFolderChosenDecidesWhatTheSelectionOffers) {
   ChooseFolder("cmdTopFolder", top + "sub/deeper");
   EXPECT_EQ(Text("lblNumSubfoldersSelected"), ToQString(GetProgramText(29)));
