@@ -142,7 +142,7 @@ CorpusSearch& TheCorpusSearch() {
   return search;
 }
 
-template <void (*Report)(const ReportInput&)>
+template <auto Report>
 void BM_ReportOverCorpus(benchmark::State& state) {
   CorpusSearch& search = TheCorpusSearch();
   if (search.result.intNumFilesFound == 0) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/Print.h"
 #include "common/ControlNames.h"
 #include "common/Cp1252.h"
 
@@ -37,7 +38,7 @@ void ConsoleHost::ProcessEvents() {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::steady_clock::now() - started_);
   line += " | " + std::to_string(seconds.count()) + " s";
-  std::fprintf(stderr, "\r\x1b[K%s", Cp1252ToUtf8(line).c_str());
+  std::fprintf(stderr, "\r\x1b[K%s", TerminalText(line).c_str());
   std::fflush(stderr);
   lineShown_ = true;
 }
@@ -61,9 +62,9 @@ void ConsoleHost::OpenFileWithProgram(const std::string& path) {
 MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon,
                               std::string_view title) {
   ClearProgressLine();
-  std::string line = Cp1252ToUtf8(title);
+  std::string line = TerminalText(title);
   line += ": ";
-  line += Cp1252ToUtf8(text);
+  line += TerminalText(text);
   line += '\n';
   std::fputs(line.c_str(), stderr);
   switch (buttons) {

@@ -68,6 +68,10 @@ std::string DesktopEntry(const std::string& programPath) {
 
 int InstallDesktopCommand() {
   const fs::path dataHome = DataHome();
+  if (dataHome.empty()) {
+    std::fprintf(stderr, "tovl install-desktop: %s\n", std::string(kNoDataFolder).c_str());
+    return 1;
+  }
   std::ifstream iconFile(ProgramFolder() + kIconFile, std::ios::binary);
   const std::string icon{std::istreambuf_iterator<char>(iconFile), {}};
   if (!iconFile || icon.empty()) {

@@ -1,5 +1,7 @@
 #include "cli/IndexCommands.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
+#include "common/StagedFile.h"
 #include "index/CommonWords.h"
 #include "modules/IndexModule.h"
 
@@ -96,16 +99,32 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   return 0;
 }
 
+// A new or plain file at OUT is replaced whole, only once the expansion is complete. A pipe or
+// a character device there (a terminal, /dev/null), or a link to one, is written into. Anything
+// else is refused: the name is never replaced, nor what a link leads to.
 int ExpandCommand(int argc, char** argv) {
   if (argc != 4) {
     std::fputs("Usage: tovl expand INDEX_FILE OUT_FILE\n", stderr);
+    return kRefused;
+  }
+  const char* out = argv[3];
+  struct stat name {};
+  const bool plainFile = ::lstat(out, &name) != 0 || S_ISREG(name.st_mode);
+  StreamTarget stream;
+  int error = 0;
+  if (!plainFile && !stream.Open(out, error)) {
+    std::fprintf(stderr, "tovl expand: %s is %s\n", out,
+                 S_ISLNK(name.st_mode)
+                     ? "a link to neither a pipe nor a character device; name the file itself"
+                     : "neither a file, a pipe nor a character device");
     return kRefused;
   }
   if (!StartCompressor()) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
   }
-  const std::int32_t result = ExpandFile(argv[2], argv[3], false);
+  const std::int32_t result =
+      plainFile ? ExpandFile(argv[2], out, false) : ExpandFileInto(argv[2], stream);
   EndCompressor();
   if (result < 0) {
     std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], result);

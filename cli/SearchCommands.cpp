@@ -12,12 +12,14 @@
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "modules/SearchModule.h"
+#include "search/IndexLoading.h"
 
 namespace tovl {
 namespace {
 
 constexpr int kRefused = 1;
 constexpr int kNotLoaded = 2;
+constexpr int kReportFailed = 1;
 
 std::string Absolute(const std::string& path) {
   std::error_code error;
@@ -73,6 +75,14 @@ bool ReadForm(Arguments& args, SearchForm& form, std::string& error) {
   return error.empty();
 }
 
+// The index file is checked as the window checks a chosen one: a name that does not end as an
+// index file's is refused.
+bool IndexFileNameAccepted(const std::string& indexFile) {
+  if (indexFile.empty() || IsIndexFileName(indexFile)) return true;
+  ShowNotAnIndexFileName();
+  return false;
+}
+
 }  // namespace
 
 int SearchCommand(ConsoleHost& host, int argc, char** argv) {
@@ -90,18 +100,17 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
     MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
     return kRefused;
   }
-  if (!form.txbIndexFile.empty() && form.txbIndexFile.find("_index.tovl") == std::string::npos) {
-    module.ChooseIndexFile(form.txbIndexFile);
-    return kRefused;
-  }
+  if (!IndexFileNameAccepted(form.txbIndexFile)) return kRefused;
   const SearchOutcome outcome = module.cmdSearch_Click();
   if (outcome == SearchOutcome::NotLoaded) return kNotLoaded;
   if (outcome == SearchOutcome::Refused) return kRefused;
   Print(host.Text(control::txbFiles));
   Print(host.Text(control::lblNumFilesFound) + "\n");
+  if (outcome == SearchOutcome::ReportFailed) return kReportFailed;
   if (form.chkGenerateHTML && module.result().intNumFilesFound > 0) {
     if (form.optHTMLReport) {
-      Print(GetAppDataFilePath("tovl.htm", GetProgramText(text::kDataFolder)) + "\n");
+      PrintPath(GetAppDataFilePath("tovl.htm", GetProgramText(text::kDataFolder)));
+      Print("\n");
     } else {
       Print(host.Display().Text());
     }
@@ -120,6 +129,7 @@ int ListCommand(ConsoleHost& host, int argc, char** argv) {
     return kRefused;
   }
   if (!LoadProgramText("tovl.dat")) return kRefused;
+  if (!IndexFileNameAccepted(module.form.txbIndexFile)) return kRefused;
   module.cmdListIndexedFiles_Click();
   if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;
   Print(host.Display().Text());

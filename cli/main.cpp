@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "cli/ConsoleHost.h"
@@ -9,13 +11,11 @@
 #include "cli/Usage.h"
 #include "common/HugePageHeap.h"
 
-int main(int argc, char** argv) {
-  if (argc < 2) return tovl::StartWindows();
+namespace {
+
+// Runs the command named on the command line; its exit status.
+int RunCommand(tovl::ConsoleHost& host, int argc, char** argv) {
   const std::string_view command = argv[1];
-  // A search fills the loaded index into fresh memory before anything else.
-  if (command == "search" || command == "list") tovl::PlaceHeapOnHugePages();
-  tovl::ConsoleHost host;
-  tovl::SetCurrentHost(&host);
   if (command == "index") return tovl::IndexCommand(host, argc, argv);
   if (command == "list-files") return tovl::ListFilesCommand(host, argc, argv);
   if (command == "search") return tovl::SearchCommand(host, argc, argv);
@@ -28,4 +28,22 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "tovl: unknown command \"%s\"\n\n%s", argv[1], tovl::kUsage);
   return 1;
+}
+
+}  // namespace
+
+// Output that never reached its place (a full disk) is a failure, told on stderr.
+int main(int argc, char** argv) {
+  if (argc < 2) return tovl::StartWindows();
+  const std::string_view command = argv[1];
+  // A search fills the loaded index into fresh memory before anything else.
+  if (command == "search" || command == "list") tovl::PlaceHeapOnHugePages();
+  tovl::ConsoleHost host;
+  tovl::SetCurrentHost(&host);
+  const int status = RunCommand(host, argc, argv);
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  const int error = errno != 0 ? errno : EIO;
+  std::fprintf(stderr, "tovl: error when writing the output: %s\n", std::strerror(error));
+  return status != 0 ? status : 1;
 }

@@ -146,6 +146,13 @@ std::int32_t CheckFrameSize(const MappedFile& file) {
   return end == bytes.size() ? kCompressorOk : kCorruptedFile;
 }
 
+// Opens the file to be read, with the results of ExpandFile.
+std::int32_t OpenInput(const std::string& path, InputFile& input) {
+  int error = 0;
+  if (input.Open(path, error)) return kCompressorOk;
+  return error == ENOENT ? kInputMissing : kInputUnreadable;
+}
+
 // Reads the input through `stream` into a staged file that takes the input's place (replace)
 // or the output path's.
 template <typename Stream>
@@ -154,8 +161,7 @@ std::int32_t Transform(const std::string& inputPath, const std::string& outputPa
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
-  int error = 0;
-  if (!input.Open(inputPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  if (const std::int32_t opened = OpenInput(inputPath, input); opened != kCompressorOk) return opened;
   StagedFile output;
   const bool opened = replace ? output.OpenWorkFile(outputPath, input.Status())
                               : output.CreateBeside(outputPath);
@@ -189,13 +195,24 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
   return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
 }
 
+std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {
+  if (!buffers) return kCompressorNotStarted;
+  if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
+  InputFile input;
+  std::int32_t result = OpenInput(compressedPath, input);
+  if (result == kCompressorOk) result = Expand(input, target);
+  if (!target.Close() && result == kCompressorOk) result = kOutputUnwritable;
+  return result;
+}
+
 std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
   text.clear();
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
-  int error = 0;
-  if (!input.Open(compressedPath, error)) return error == ENOENT ? kInputMissing : kInputUnreadable;
+  if (const std::int32_t opened = OpenInput(compressedPath, input); opened != kCompressorOk) {
+    return opened;
+  }
   struct TextOutput {
     std::string& text;
     bool Write(const char* data, std::size_t size) {

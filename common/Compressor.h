@@ -17,6 +17,8 @@
 
 namespace tovl {
 
+class StreamTarget;
+
 // Results of CompressFile and ExpandFile.
 inline constexpr std::int32_t kCompressorOk = 0;
 inline constexpr std::int32_t kCompressorNotStarted = -1;  // no successful StartCompressor
@@ -37,6 +39,9 @@ std::int32_t CompressFile(const std::string& sourcePath, const std::string& work
                           bool replace);
 std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                         bool replace);
+// Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and
+// closes the target. What was handed over before a failure stays handed over.
+std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& target);
 // Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure.
 std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text);
 

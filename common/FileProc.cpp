@@ -14,6 +14,14 @@ namespace fs = std::filesystem;
 constexpr int kDeleteAttempts = 4;
 constexpr std::chrono::milliseconds kDeleteRetryInterval{500};
 
+// Whether the name is there for DeleteFile: a link, whatever it points to, or anything else
+// that is not a folder.
+bool NameIsThere(const std::string& path) {
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  return fs::is_symlink(status) || (fs::exists(status) && !fs::is_directory(status));
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -30,12 +38,14 @@ int OpenWithoutWaiting(const std::string& path) {
 void BlockingWait(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
 
 bool DeleteFile(const std::string& path, const DeleteRetryWait& wait) {
-  if (!FileExists(path)) return true;
+  if (path.empty() || !NameIsThere(path)) return true;
+  // Never through a link: a link goes itself, and what it points to keeps its permissions.
   std::error_code ignored;
-  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ignored);
+  fs::permissions(path, fs::perms::owner_write,
+                  fs::perm_options::add | fs::perm_options::nofollow, ignored);
   for (int attempt = 1;; ++attempt) {
     std::error_code ec;
-    if (fs::remove(path, ec) || !FileExists(path)) return true;
+    if (fs::remove(path, ec) || !NameIsThere(path)) return true;
     if (attempt == kDeleteAttempts) return false;
     wait(kDeleteRetryInterval);
   }

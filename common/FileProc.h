@@ -20,7 +20,9 @@ using DeleteRetryWait = std::function<void(std::chrono::milliseconds)>;
 void BlockingWait(std::chrono::milliseconds duration);
 
 // Makes the file writable and deletes it, trying up to four times with 500 ms between the
-// attempts. True when the file is gone afterwards or never existed; false when it stays.
+// attempts. A link is deleted itself, whatever it points to, and never makes its target
+// writable. True when the file is gone afterwards or never existed (a folder is left alone);
+// false when it stays.
 bool DeleteFile(const std::string& path, const DeleteRetryWait& wait = BlockingWait);
 
 }  // namespace tovl

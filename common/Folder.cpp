@@ -43,8 +43,8 @@ std::string DataHome() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome != nullptr && dataHome[0] == '/') return dataHome;
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share";
-  return FirstFixedDrive();
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share";
+  return "";
 }
 
 bool FolderExists(std::string_view path) {
@@ -93,6 +93,7 @@ bool DeleteFolder(std::string folder, std::string& errorText, bool force) {
 
 std::string GetAppDataFilePath(std::string_view fileName, std::string_view makerFolder) {
   std::string folder = DataHome();
+  if (folder.empty()) return "";
   AddTrailingBackslash(folder);
   folder += makerFolder;
   std::error_code ignored;

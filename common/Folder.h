@@ -28,13 +28,15 @@ bool IsInFolder(std::string path, std::string folder, bool strict);
 bool DeleteFolder(std::string folder, std::string& errorText, bool force);
 
 // The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share
-// (the system temporary folder when there is no home).
+// when $HOME is one; "" when neither is, never a folder that other users share.
 std::string DataHome();
 
-// The path of fileName in the maker's folder of the per-user data folder ($XDG_DATA_HOME, else
-// ~/.local/share), which is made when missing. A failure to make it shows when the caller uses
-// the path.
+// The path of fileName in the maker's folder of the per-user data folder, which is made when
+// missing. A failure to make it shows when the caller uses the path. "" when there is no data
+// folder; the caller tells the person with kNoDataFolder.
 std::string GetAppDataFilePath(std::string_view fileName, std::string_view makerFolder);
+inline constexpr std::string_view kNoDataFolder =
+    "There is no folder for the program's data: neither XDG_DATA_HOME nor HOME names one.";
 
 // Makes the first free folder prefix + "001" ... prefix + "999" (a name no file or folder has)
 // in the system temporary folder, open to its owner only. Returns its path, with a trailing "/"

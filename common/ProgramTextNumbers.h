@@ -6,7 +6,15 @@
 namespace tovl::text {
 
 // Start-up and the launcher.
+inline constexpr std::int32_t kMakerSite = 6;  // the maker's web address
 inline constexpr std::int32_t kSettingsSaved = 17;
+// The launcher's introduction: 60 and 61 joined by a blank, then 62 and 63 on lines of their own.
+inline constexpr std::int32_t kIntroStart = 60;
+inline constexpr std::int32_t kIntroContinued = 61;
+inline constexpr std::int32_t kIntroIndexModule = 62;
+inline constexpr std::int32_t kIntroSearchModule = 63;
+inline constexpr std::int32_t kLauncherManual = 83;      // the user manual's address
+inline constexpr std::int32_t kOpeningManualNote = 151;  // the note while it is being opened
 
 // The index run.
 inline constexpr std::int32_t kNoProjectName = 28;
@@ -32,7 +40,6 @@ inline constexpr std::int32_t kNoFilesSubfoldersExclusions = 93;
 // The index module window.
 inline constexpr std::int32_t kIndexManualAddress = 2;
 inline constexpr std::int32_t kIndexModuleName = 4;
-inline constexpr std::int32_t kMakerAddress = 6;
 inline constexpr std::int32_t kExcludeSpecialLetters = 18;
 inline constexpr std::int32_t kIndexIntro = 19;
 inline constexpr std::int32_t kExcludedFilesTip = 20;

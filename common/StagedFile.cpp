@@ -14,6 +14,19 @@ namespace {
 constexpr int kMaxWorkNameTries = 1000;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 }  // namespace
 
 InputFile::~InputFile() {
@@ -80,26 +93,47 @@ bool StagedFile::OpenWorkFile(const std::string& workPath, const struct stat& re
   return true;
 }
 
-bool StagedFile::Write(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd_, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
+bool StagedFile::Write(const char* data, std::size_t size) { return WriteAll(fd_, data, size); }
+
+bool StagedFile::Commit(const std::string& finalPath) {
+  return ::fsync(fd_) == 0 && Rename(finalPath);
+}
+
+bool StagedFile::Rename(const std::string& finalPath) {
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (!closed || std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
+  workPath_.clear();
+  return true;
+}
+
+StreamTarget::~StreamTarget() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool StreamTarget::Open(const std::string& path, int& error) {
+  // Without O_CREAT or O_TRUNC: opening changes nothing, whatever turns out to be there.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  struct stat status {};
+  if (fd_ < 0 || ::fstat(fd_, &status) != 0) {
+    error = errno;
+    return false;
+  }
+  if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    error = ENODEV;
+    return false;
   }
   return true;
 }
 
-bool StagedFile::Commit(const std::string& finalPath) {
-  const bool flushed = ::fsync(fd_) == 0;
+bool StreamTarget::Write(const char* data, std::size_t size) { return WriteAll(fd_, data, size); }
+
+bool StreamTarget::Close() {
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!flushed || !closed || std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
-  workPath_.clear();
-  return true;
+  return closed;
 }
 
 }  // namespace tovl

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file input and output in large blocks over the system's file descriptors. A staged file
 // is written under a work name and takes its final name only when complete, so a failure never
-// leaves a partial file under the final name.
+// leaves a partial file under the final name. A stream target is a pipe or a device written in
+// place, never replaced.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -46,10 +47,34 @@ class StagedFile {
   bool Write(const char* data, std::size_t size);
   // Flushes the work file to the disk and renames it to the final path.
   bool Commit(const std::string& finalPath);
+  // Renames the work file to the final path without waiting for the disk: for a file that a
+  // crash may lose, such as a report made again on request.
+  bool Rename(const std::string& finalPath);
 
  private:
   int fd_ = -1;
   std::string workPath_;
+};
+
+// A pipe or a character device (a terminal, /dev/null) written where it is: opened by its name,
+// through links, never created, replaced or removed.
+class StreamTarget {
+ public:
+  StreamTarget() = default;
+  StreamTarget(const StreamTarget&) = delete;
+  StreamTarget& operator=(const StreamTarget&) = delete;
+  ~StreamTarget();
+
+  // Opens the pipe or device at the path, waiting for a pipe's reader as any writer does. False
+  // with the system's error number in `error` (ENODEV for anything else that is there, which
+  // is left as it was).
+  bool Open(const std::string& path, int& error);
+  bool Write(const char* data, std::size_t size);
+  // False when the last bytes could not be handed over.
+  bool Close();
+
+ private:
+  int fd_ = -1;
 };
 
 }  // namespace tovl

@@ -272,7 +272,7 @@ void SearchModule::FinishSearch() {
     AppendToResults(std::string(kCrLf) + "Maximum number of files reached (" +
                     std::to_string(intMaxNumFilesFound) + ")." + kCrLf);
   }
-  if (form.chkGenerateHTML && found > 0) Report();
+  if (form.chkGenerateHTML && found > 0 && !Report()) outcome_ = SearchOutcome::ReportFailed;
 }
 
 void SearchModule::DisplayNoFilesFound() {
@@ -287,14 +287,12 @@ void SearchModule::DisplayNoFilesFound() {
   CurrentHost().SetText(control::txbFiles, std::string(text) + kCrLf);
 }
 
-void SearchModule::Report() {
+bool SearchModule::Report() {
   const ReportInput input{form, strSearchWords_, index_.intNumFilesInIndex, result_,
                           intMaxNumExtracts_, finder_};
-  if (form.optHTMLReport) {
-    GenerateHtmlReport(input);
-  } else {
-    GenerateTextReport(input);
-  }
+  if (form.optHTMLReport) return GenerateHtmlReport(input);
+  GenerateTextReport(input);
+  return true;
 }
 
 }  // namespace tovl

@@ -63,8 +63,9 @@ SearchOutcome SearchModule::cmdSearch_Click() {
     return SearchOutcome::Refused;
   }
   blnSortRequestedLate = false;
+  outcome_ = SearchOutcome::Ran;
   RunSearch();
-  return SearchOutcome::Ran;
+  return outcome_;
 }
 
 ParseOutcome SearchModule::ParseSearchWords() {
@@ -108,9 +109,8 @@ bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
   host.SetText(control::lblNumFilesFound, "");
   result_.intNumFilesFound = 0;
   const std::string name = Trim(indexFile);
-  if (name.find("_index.tovl") == std::string::npos) {
-    MsgBox("Index file names must end in '_index.tovl'.", MsgButtons::OK, MsgIcon::Exclamation,
-           "Invalid input");
+  if (!IsIndexFileName(name)) {
+    ShowNotAnIndexFileName();
     form.txbIndexFile.clear();
     return false;
   }
@@ -129,7 +129,9 @@ bool SearchModule::LoadIndex() {
 }
 
 void SearchModule::OfferDataFileDeletion() {
-  if (form.chkOnQuitDeleteDataFile) tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile));
+  if (form.chkOnQuitDeleteDataFile && IsIndexFileName(form.txbIndexFile)) {
+    tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile));
+  }
 }
 
 bool SearchModule::TopFolderHasIndexedFile() {

@@ -19,9 +19,10 @@
 namespace tovl {
 
 enum class SearchOutcome {
-  Ran,        // the search ran, whether it found files or not
-  Refused,    // a check refused the input; a box said why
-  NotLoaded,  // the index could not be loaded
+  Ran,           // the search ran, whether it found files or not
+  Refused,       // a check refused the input; a box said why
+  NotLoaded,     // the index could not be loaded
+  ReportFailed,  // the search ran, but its report could not be written; a box said why
 };
 
 class SearchModule {
@@ -81,7 +82,8 @@ class SearchModule {
   // The number of the single file in the file list (compared exactly), or -1.
   std::int32_t SingleFileNumber() const;
   void AppendToResults(std::string_view text);
-  void Report();
+  // False when the report could not be written.
+  bool Report();
 
   LoadedIndex index_;
   bool blnIndexLoaded_ = false;
@@ -93,6 +95,7 @@ class SearchModule {
   FileHeadReader fileHead_;
   std::int16_t intMaxNumExtracts_ = -1;
   bool quit_ = false;
+  SearchOutcome outcome_ = SearchOutcome::Ran;  // of the search running
 };
 
 }  // namespace tovl

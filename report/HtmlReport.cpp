@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "common/ControlNames.h"
 #include "common/Language.h"
@@ -10,6 +9,7 @@
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Host.h"
+#include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
 #include "doctext/TitleText.h"
@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view kReportFileName = "tovl.htm";
 constexpr std::string_view kFontFaces = "Trebuchet MS,Arial,Tahoma,Verdana,Sans-serif,Helvetica";
+// The page is handed to its file in blocks of about this size.
+constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
 std::string CleanTitle(std::string title) {
   return ReplaceAll(RepairedTitle(std::move(title)), "&#151;", "&#8212;");
@@ -36,6 +38,9 @@ std::string CleanExtract(std::string extract) {
   return EscapeAnglesKeepingBold(extract);
 }
 
+// The error number of the failure just seen, never 0.
+int LastError() { return errno != 0 ? errno : EIO; }
+
 // The system's reason for the last failure, on a line of its own; empty when it gave none.
 std::string SystemReason(int errorNumber) {
   if (errorNumber == 0) return {};
@@ -46,19 +51,25 @@ class HtmlReport {
  public:
   HtmlReport(const ReportInput& input, Host& host) : input_(input), host_(host) {}
 
-  void Run() {
+  // The page is written under a new name beside tovl.htm and takes its name only when
+  // complete: a failed report leaves no partial page, and a link put in its place is replaced,
+  // never written through.
+  bool Run() {
     const std::string strSavedFiles = host_.Text(control::txbFiles);
     host_.SetText(control::txbFiles, "Now generating HTML report ..");
     const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(text::kDataFolder));
+    if (path.empty()) {
+      return Fail(std::string(kReportFileName), std::string(kCrLf) + std::string(kNoDataFolder),
+                  strSavedFiles);
+    }
     errno = 0;
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    if (!out_.is_open()) return Fail(path, errno, strSavedFiles);
+    if (!file_.CreateBeside(path)) return Fail(path, SystemReason(errno), strSavedFiles);
     WriteTitleBlock();
     WriteQueryTable();
     host_.SetText(control::cmdGenerateHTML, "Stop");
     host_.SetFlag(flag::blnStopHTMLReport, false);
     PrepareFinder(input_);
-    for (std::int16_t i = 0; i < input_.result.intNumFilesFound && out_.good(); ++i) {
+    for (std::int16_t i = 0; i < input_.result.intNumFilesFound && writeError_ == 0; ++i) {
       ReportFile(i);
       host_.DoEvents();
       if (host_.Flag(flag::blnStopHTMLReport)) break;
@@ -66,18 +77,31 @@ class HtmlReport {
     host_.SetText(control::cmdGenerateHTML, "Report ->");
     const bool blnStopped = host_.Flag(flag::blnStopHTMLReport);
     WriteClosing(blnStopped);
-    out_.close();
-    if (out_.fail()) return Fail(path, errno, strSavedFiles);
+    Flush();
+    if (writeError_ == 0 && !file_.Rename(path)) writeError_ = LastError();
+    if (writeError_ != 0) return Fail(path, SystemReason(writeError_), strSavedFiles);
     host_.SetText(control::txbFiles, strSavedFiles);
     if (!blnStopped) host_.OpenFileWithProgram(path);
     host_.SetFlag(flag::blnStopHTMLReport, false);
+    return true;
   }
 
  private:
   // One line of the page; a text holding line ends of its own gives several.
-  void Line(std::string_view text) { out_ << text << kCrLf; }
+  void Line(std::string_view text) {
+    Part(text);
+    Part(kCrLf);
+  }
   // Text that the next write continues on the same line.
-  void Part(std::string_view text) { out_ << text; }
+  void Part(std::string_view text) {
+    page_ += text;
+    if (page_.size() >= kWriteBlock) Flush();
+  }
+  // Hands the page written so far to the file; the first failure is kept.
+  void Flush() {
+    if (writeError_ == 0 && !file_.Write(page_.data(), page_.size())) writeError_ = LastError();
+    page_.clear();
+  }
 
   void WriteTitleBlock() {
     const std::string fonts = "<font face=\"" + std::string(kFontFaces) + "\">";
@@ -194,25 +218,28 @@ class HtmlReport {
     Line("</BODY></HTML>" + std::string(kCrLf));
   }
 
-  // The report file could not be made or written: the person is told, and the search window
-  // is left as after a report.
-  void Fail(const std::string& path, int errorNumber, const std::string& strSavedFiles) {
-    MsgBox("Error when writing file " + Utf8ToCp1252(path) + "." + SystemReason(errorNumber),
-           MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  // The report file could not be made or written: the person is told why, and the search
+  // window is left as after a report. Always false.
+  bool Fail(const std::string& path, const std::string& reason, const std::string& strSavedFiles) {
+    MsgBox("Error when writing file " + Utf8ToCp1252(path) + "." + reason, MsgButtons::OK,
+           MsgIcon::Exclamation, "Error");
     host_.SetText(control::cmdGenerateHTML, "Report ->");
     host_.SetText(control::txbFiles, strSavedFiles);
     host_.SetFlag(flag::blnStopHTMLReport, false);
+    return false;
   }
 
   const ReportInput& input_;
   Host& host_;
-  std::ofstream out_;
+  StagedFile file_;
+  std::string page_;  // written, not yet handed to the file
+  int writeError_ = 0;
   std::int32_t lngTotalNumExtracts_ = 0;
   bool blnSomeExtractsLimited_ = false;
 };
 
 }  // namespace
 
-void GenerateHtmlReport(const ReportInput& input) { HtmlReport(input, CurrentHost()).Run(); }
+bool GenerateHtmlReport(const ReportInput& input) { return HtmlReport(input, CurrentHost()).Run(); }
 
 }  // namespace tovl

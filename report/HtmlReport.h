@@ -6,6 +6,7 @@
 
 namespace tovl {
 
-void GenerateHtmlReport(const ReportInput& input);
+// False when the page could not be written (the person was told why; no partial page is left).
+bool GenerateHtmlReport(const ReportInput& input);
 
 }  // namespace tovl

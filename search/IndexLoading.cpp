@@ -141,7 +141,17 @@ void FillRow(std::string_view record, std::vector<char>& row) {
 
 }  // namespace
 
+void ShowNotAnIndexFileName() {
+  MsgBox("Index file names must end in '_index.tovl'.", MsgButtons::OK, MsgIcon::Exclamation,
+         "Invalid input");
+}
+
 bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index) {
+  // Any other name would put the data file somewhere else than beside its index file.
+  if (!IsIndexFileName(indexFile)) {
+    ShowNotAnIndexFileName();
+    return false;
+  }
   if (!FileExists(indexFile)) {
     MsgBox(std::string("The index file does not exist.") + kCrLf +
                "Perhaps it has not yet been created by the index module.",

@@ -12,8 +12,12 @@
 
 namespace tovl {
 
+// Tells the person that a name is not an index file's name.
+void ShowNotAnIndexFileName();
+
 // Loads the index file; true when the file list, the lexicon and a current data file are ready.
-// Boxes about a missing index file are titled `searchCaption`. Shows the size of the index or
+// A name that does not end in "_index.tovl" is refused. Boxes about a missing index file are
+// titled `searchCaption`. Shows the size of the index or
 // the error in "lblSearchableWords" and the title in "lblTitle(1)".
 bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index);
 

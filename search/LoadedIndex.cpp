@@ -4,6 +4,12 @@
 
 namespace tovl {
 
+namespace {
+
+constexpr std::string_view kIndexFileEnding = "_index.tovl";
+
+}  // namespace
+
 std::int32_t LoadedIndex::FindWordRow(std::string_view word) const {
   std::int32_t position = 0;
   const bool found = BinarySearchKeys(word, lngNumWords, position, [this](std::int32_t i) {
@@ -18,8 +24,11 @@ void LoadedIndex::AddWord(std::string_view word, std::int32_t row) {
   strLexiconWords += word;
 }
 
-std::string DataFilePath(const std::string& indexFile) {
-  return indexFile.substr(0, indexFile.find("_index.tovl")) + "_data.tovl";
+bool IsIndexFileName(std::string_view indexFile) { return indexFile.ends_with(kIndexFileEnding); }
+
+std::string DataFilePath(std::string_view indexFile) {
+  indexFile.remove_suffix(kIndexFileEnding.size());
+  return std::string(indexFile) + "_data.tovl";
 }
 
 }  // namespace tovl

@@ -36,7 +36,10 @@ struct LoadedIndex {
   std::int32_t FindWordRow(std::string_view word) const;
 };
 
-// The data file of an index file: the path up to the first "_index.tovl", then "_data.tovl".
-std::string DataFilePath(const std::string& indexFile);
+// Whether the path names an index file: its name ends in "_index.tovl".
+bool IsIndexFileName(std::string_view indexFile);
+// The data file of an index file, in the same folder: the index file's name with its
+// "_index.tovl" ending replaced by "_data.tovl". Only for a name IsIndexFileName accepts.
+std::string DataFilePath(std::string_view indexFile);
 
 }  // namespace tovl

@@ -1,11 +1,18 @@
 // The program run as a person runs it from a shell: tovl index, search and list over a folder
 // the test makes, with their standard output, boxes on stderr and exit status.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ScopedEnv.h"
 #include "TempFolder.h"
@@ -13,6 +20,8 @@
 
 namespace tovl {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Outcome {
   int status;
@@ -100,6 +109,10 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
        "Invalid input: Index file names must end in '_index.tovl'.\n"},
       {"search --index " + top + "/a.txt_index.tovl --top " + top + " garden", 1,
        "Search: Index file not found.\n"},
+      {"search --index " + index + ".bak --top " + top + " garden", 1,
+       "Invalid input: Index file names must end in '_index.tovl'.\n"},
+      {"list --index " + index + ".bak", 1,
+       "Invalid input: Index file names must end in '_index.tovl'.\n"},
       {"search --index " + index + " --top " + top + " --type fuzzy garden", 1,
        "tovl search: --type takes any, all or phrase\n"},
   };
@@ -120,6 +133,144 @@ TEST_F(CommandLine, ListPrintsTheIndexedFiles) {
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.out.ends_with("a.txt\r\nletter.docx\r\nsub/b.htm\r\n\r\nThat's all.\r\n\n"))
       << run.out;
+}
+
+// What stands at OUT without being a plain file keeps its place: a pipe or a character device,
+// or a link to one, receives the text; a link to anything else is refused. Nothing is replaced.
+TEST_F(CommandLine, ExpandWritesIntoAPipeOrADeviceAndReplacesNothingElse) {
+  const std::string plain = folder.Path() + "expanded.txt";
+  ASSERT_EQ(Tovl("expand " + index + " " + plain).status, 0);
+  const std::string text = ReadBytes(plain);
+  ASSERT_NE(text.find("End of file list"), std::string::npos);
+
+  const std::string pipe = folder.MakePipe("pipe");
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string kept = folder.Write("kept.txt", "kept");
+  const std::string device = folder.Path() + "null";
+  const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  struct Case {
+    std::string out;
+    std::string linkTo;  // the link made at `out` first, when not empty
+    int status;
+    fs::file_type type;  // of what stands at `out` afterwards
+  };
+  std::vector<Case> cases = {
+      {pipe, "", 0, fs::file_type::fifo},
+      {folder.Path() + "to-null", "/dev/null", 0, fs::file_type::symlink},
+      {"/proc/self/fd/1", "", 0, fs::file_type::symlink},
+      {folder.Path() + "to-kept", kept, 1, fs::file_type::symlink},
+      {folder.Path() + "to-nothing", folder.Path() + "nothing", 1, fs::file_type::symlink},
+  };
+  if (deviceMade) cases.push_back({device, "", 0, fs::file_type::character});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    if (!c.linkTo.empty()) fs::create_symlink(c.linkTo, c.out);
+    const Outcome run = Tovl("expand " + index + " " + c.out);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+    EXPECT_EQ(fs::symlink_status(c.out).type(), c.type);
+    if (!c.linkTo.empty()) {
+      EXPECT_EQ(fs::read_symlink(c.out), c.linkTo);
+    }
+    if (c.out.starts_with("/proc/")) {
+      EXPECT_EQ(run.out, text);
+    }
+  }
+  std::string received(text.size() + 1, '\0');
+  EXPECT_EQ(::read(reader, received.data(), received.size()), ssize_t(text.size()));
+  EXPECT_EQ(received.substr(0, text.size()), text);
+  ::close(reader);
+  EXPECT_EQ(fs::symlink_status("/dev/null").type(), fs::file_type::character);
+  EXPECT_EQ(ReadBytes(kept), "kept");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() + "nothing")));
+}
+
+// A report that cannot be written fails the search: no path is printed, no page is left.
+TEST_F(CommandLine, AFailedHtmlReportFailsTheSearch) {
+  const std::string search = "search --index " + index + " --top " + top + " --report html garden";
+  const std::string noFolder = folder.Path() + "no-folder";
+  folder.Write("file-data/TOVL", "a file where the data folder should be");
+  struct Case {
+    std::optional<std::string> dataHome;
+    std::optional<std::string> home;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {folder.Path() + "file-data", std::nullopt, "Not a directory"},
+      {std::nullopt, std::nullopt,
+       "There is no folder for the program's data: neither XDG_DATA_HOME nor HOME names one."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataHome.value_or("(unset)"));
+    const ScopedEnv caseDataHome("XDG_DATA_HOME", c.dataHome);
+    const ScopedEnv home("HOME", c.home);
+    const ScopedEnv tmpdir("TMPDIR", folder.MakeFolder("tmp"));
+    const Outcome run = Tovl(search);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.ends_with("Number of files found with matches: 3\n")) << run.out;
+    EXPECT_TRUE(run.err.starts_with("Error: Error when writing file ")) << run.err;
+    EXPECT_TRUE(run.err.ends_with(c.reason + "\n")) << run.err;
+    EXPECT_TRUE(fs::is_empty(folder.Path() + "tmp"));
+  }
+  EXPECT_EQ(ReadBytes(folder.Path() + "file-data/TOVL"), "a file where the data folder should be");
+  // The page's path is printed as the file system holds it.
+  const std::string dataFolder = folder.Path() + "d\xC3\xA4ta";
+  const ScopedEnv ownDataHome("XDG_DATA_HOME", dataFolder);
+  const Outcome written = Tovl(search);
+  EXPECT_EQ(written.status, 0);
+  EXPECT_TRUE(written.out.ends_with(dataFolder + "/TOVL/tovl.htm\n")) << written.out;
+}
+
+// Output that cannot be written is a failure, told on stderr.
+TEST_F(CommandLine, OutputThatCannotBeWrittenFailsTheCommand) {
+  const std::string commands[] = {
+      "search --index " + index + " --top " + top + " garden",
+      "list --index " + index,
+      "list-files --top " + top + " --min-size 0",
+      "help",
+  };
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const Outcome run = Tovl(command + " >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tovl: error when writing the output: No space left on device\n");
+  }
+}
+
+// Control characters in a file's name reach the terminal escaped, never as they are; the index
+// and the page keep the name as it is.
+TEST_F(CommandLine, ControlCharactersInFileNamesArePrintedEscaped) {
+  const std::string name = "red\x1b[31m\x07\xC2\x81.txt";
+  const std::string shown = "red\\x1b[31m\\x07\\x81.txt";
+  folder.Write("odd/" + name, "An old garden.\r\n");
+  folder.Write("odd/plain.txt", "An old garden.\r\n");
+  const std::string oddTop = folder.Path() + "odd";
+  const std::string oddIndex = out + "/odd_index.tovl";
+  ASSERT_EQ(Tovl("index --project odd --title T --top " + oddTop + " --out " + out + " --min-size 0").status, 0);
+  const std::string runs[] = {
+      "list-files --top " + oddTop + " --min-size 0",
+      "list --index " + oddIndex,
+      "search --index " + oddIndex + " --top " + oddTop + " --report text garden",
+  };
+  for (const std::string& arguments : runs) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Tovl(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\xC2\x81"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
+  }
+  ASSERT_EQ(Tovl("search --index " + oddIndex + " --top " + oddTop + " --report html --paths garden").status, 0);
+  EXPECT_NE(ReadBytes(folder.Path() + "data/TOVL/tovl.htm").find("red\x1b[31m\x07\x81.txt"), std::string::npos);
+
+  // The only file of an index is told in a box, on stderr.
+  fs::remove(oddTop + "/plain.txt");
+  ASSERT_EQ(Tovl("index --project odd --title T --top " + oddTop + " --out " + out + " --min-size 0 --yes").status, 0);
+  const Outcome boxed = Tovl("list --index " + oddIndex);
+  EXPECT_EQ(boxed.err.find('\x1b'), std::string::npos) << boxed.err;
+  EXPECT_NE(boxed.err.find(shown), std::string::npos) << boxed.err;
 }
 
 }  // namespace

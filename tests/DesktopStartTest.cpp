@@ -65,6 +65,16 @@ TEST(DesktopStart, WithoutADesktopSessionTheProgramSaysSoAndEndsWithStatus2) {
   }
 }
 
+TEST(DesktopStart, AMissingWindowsProgramIsToldWithTheCommandLinesHint) {
+  TempFolder folder;
+  std::filesystem::copy_file(kTovl, folder.Path() + "tovl");
+  const Finished run = RunProgram(folder, "DISPLAY=:0 " + folder.Path() + "tovl");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tovl: cannot start the windows program " + folder.Path() +
+                         "tovl-desktop: No such file or directory\n"
+                         "The command line works without it: \"tovl help\" shows how to use it.\n");
+}
+
 TEST(DesktopStart, HelpStillPrintsTheCommandLinesUsage) {
   TempFolder folder;
   const Finished run = RunProgram(folder, "env -u DISPLAY -u WAYLAND_DISPLAY " + kTovl + " help");
@@ -93,8 +103,9 @@ TEST(InstallDesktop, WritesTheEntryAndTheIconIntoTheDataFolder) {
   EXPECT_EQ(ReadBytes(icon), ReadBytes(std::string(TOVL_BINARY_DIR) + "/tovl.svg"));
   const std::string text = ReadBytes(entry);
   EXPECT_TRUE(text.starts_with("[Desktop Entry]\nType=Application\n")) << text;
-  const std::string exec = "\nExec=\"" + folder.Path() +
-                           "my tools \\\\$HOME \\\\\"x\\\\\" back\\\\\\\\slash 100%%/tovl-desktop\"\n";
+  const std::string exec =
+      "\nExec=\"" + folder.Path() +
+      "my tools \\\\$HOME \\\\\"x\\\\\" back\\\\\\\\slash 100%%/tovl-desktop\"\n";
   EXPECT_NE(text.find(exec), std::string::npos) << text;
   EXPECT_NE(text.find("\nIcon=tovl\n"), std::string::npos) << text;
 }
@@ -107,6 +118,19 @@ TEST(InstallDesktop, ADataFolderThatCannotBeWrittenIsTold) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tovl install-desktop: cannot write " + blocked +
                          "/icons/hicolor/scalable/apps/tovl.svg\n");
+}
+
+// Without a home folder nothing is written, neither into a shared folder nor below the working
+// folder.
+TEST(InstallDesktop, WithoutAHomeFolderNothingIsWritten) {
+  TempFolder folder;
+  const Finished run = RunProgram(
+      folder, "cd '" + folder.Path() + "' && env -u HOME -u XDG_DATA_HOME " + kTovl + " install-desktop");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tovl install-desktop: There is no folder for the program's data: neither "
+                     "XDG_DATA_HOME nor HOME names one.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "icons"));
 }
 
 }  // namespace

@@ -60,12 +60,26 @@ TEST_F(FileProc, AMissingFileCountsAsDeletedAtOnce) {
   EXPECT_TRUE(waits.empty());
 }
 
-TEST_F(FileProc, DeletingALinkLeavesItsTarget) {
-  const std::string target = MakeFile("target.txt");
-  fs::create_symlink(target, PathOf("link"));
-  EXPECT_TRUE(DeleteFile(PathOf("link"), RecordWaits()));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("link"))));
-  EXPECT_TRUE(fs::exists(target));
+// The link goes; what it points to stays, with its permissions as they were.
+TEST_F(FileProc, DeletingALinkLeavesItsTargetAsItWas) {
+  const std::string readOnly = MakeFile("target.txt");
+  fs::permissions(readOnly, fs::perms::owner_read);
+  const std::string pipe = temp_.MakePipe("pipe");
+  fs::permissions(pipe, fs::perms::owner_read);
+  const std::string folder = MakeFolder("folder");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  for (const std::string& target : {readOnly, pipe, folder, PathOf("gone")}) {
+    SCOPED_TRACE(target);
+    const std::string link = PathOf("link");
+    fs::create_symlink(target, link);
+    const fs::file_status before = fs::symlink_status(target);
+    EXPECT_TRUE(DeleteFile(link, RecordWaits()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    const fs::file_status after = fs::symlink_status(target);
+    EXPECT_EQ(after.type(), before.type());
+    EXPECT_EQ(after.permissions(), before.permissions());
+  }
+  EXPECT_TRUE(waits.empty());
 }
 
 // A kernel settings file: nobody, not even root, may change its permissions or remove it.

@@ -147,6 +147,28 @@ TEST_F(Folder, AppDataFilePathUsesTheXdgDataFolderElseTheHomeFolder) {
   }
 }
 
+// Without a home folder there is no data folder: never one in the temporary folder that every
+// user shares.
+TEST_F(Folder, AppDataFilePathIsEmptyWithoutAHomeFolder) {
+  const ScopedEnv tmpdir("TMPDIR", folder_);
+  struct Case {
+    std::optional<std::string> dataHome;
+    std::optional<std::string> home;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt},
+      {"", ""},
+      {"relative/data", "relative/home"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home.value_or("(unset)"));
+    const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+    const ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(GetAppDataFilePath("tovl.htm", "Quorvex Systems"), "");
+  }
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
 TEST_F(Folder, MakeTempFolderTakesTheFirstNameThatNothingHas) {
   const ScopedEnv tmpdir("TMPDIR", folder_);
   MakeFolder("TOVL001");

@@ -1,14 +1,19 @@
 #include "report/HtmlReport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/Folder.h"
 #include "common/Language.h"
 #include "report/HtmlText.h"
 #include "tests/ReportFixture.h"
@@ -16,6 +21,37 @@
 
 namespace tovl {
 namespace {
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Files of this process may not grow beyond a size while it lives: a write past it fails as on a
+// full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::size_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit limit{bytes, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int);
+};
 
 class HtmlReportTest : public ReportTest {
  protected:
@@ -228,6 +264,69 @@ TEST_F(HtmlReportTest, AReportFileThatCannotBeWrittenIsToldAndTheWindowRestored)
   EXPECT_EQ(host.boxes[0].icon, MsgIcon::Exclamation);
   EXPECT_TRUE(host.OpenedFiles().empty());
   EXPECT_EQ(host.Text("cmdGenerateHTML"), "Report ->");
+  EXPECT_EQ(host.Text("txbFiles"), "the files found");
+}
+
+// Whatever was put in the page's place is replaced by the page, never written through: a link
+// to someone's file, to nothing, to a pipe or to a device.
+TEST_F(HtmlReportTest, TheReportReplacesWhatStandsInItsPlaceWithoutWritingThroughIt) {
+  form.txbSearchWords = "river";
+  Found("one.htm", "river one", "One");
+  const TempFolder elsewhere;
+  const std::string victim = elsewhere.Write("victim.txt", "someone's file");
+  const NotRegularFiles streams(elsewhere, "");
+  MakeFolder("data/TOVL");
+  for (const std::string& target : {victim, elsewhere.Path() + "nothing", streams.heldPipe, streams.device}) {
+    SCOPED_TRACE(target);
+    std::filesystem::remove(reportPath_);
+    std::filesystem::create_symlink(target, reportPath_);
+    EXPECT_TRUE(GenerateHtmlReport(Input()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(reportPath_)));
+    EXPECT_TRUE(ReadBytes(reportPath_).starts_with(kTitleBlock));
+  }
+  EXPECT_EQ(ReadBytes(victim), "someone's file");
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() + "nothing"));
+  char byte = 0;
+  const int pipe = ::open(streams.heldPipe.c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_EQ(::read(pipe, &byte, 1), -1) << "the pipe received the page";
+  ::close(pipe);
+  EXPECT_EQ(FilesIn(temp_.Path() + "data/TOVL"), std::vector<std::string>{"tovl.htm"});
+}
+
+// A report that cannot be written completely leaves the page of the last report as it was, and
+// no partial page: here the file size limit stands for a full disk.
+TEST_F(HtmlReportTest, AFailedReportLeavesNoPartialPage) {
+  form.txbSearchWords = "river";
+  Found("one.htm", "river one", "One");
+  ASSERT_TRUE(GenerateHtmlReport(Input()));
+  const std::string earlier = ReadBytes(reportPath_);
+  for (int i = 0; i < 20; ++i) Found("more" + std::to_string(i) + ".htm", FiveRivers(), "More");
+  host.Answer(MsgAnswer::OK);
+  {
+    const FileSizeLimit full(earlier.size());
+    EXPECT_FALSE(GenerateHtmlReport(Input()));
+  }
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Error when writing file " + reportPath_ + ".\r\nFile too large");
+  EXPECT_EQ(ReadBytes(reportPath_), earlier);
+  EXPECT_EQ(FilesIn(temp_.Path() + "data/TOVL"), std::vector<std::string>{"tovl.htm"});
+  EXPECT_EQ(host.OpenedFiles().size(), 1u);
+}
+
+// Without a home folder the report is refused with the reason; it never goes to a folder that
+// every user shares.
+TEST_F(HtmlReportTest, WithoutAHomeFolderNoReportIsWritten) {
+  form.txbSearchWords = "river";
+  Found("one.htm", "river one", "One");
+  const ScopedEnv tmpdir("TMPDIR", MakeFolder("tmp"));
+  const ScopedEnv dataHome("XDG_DATA_HOME", std::nullopt);
+  const ScopedEnv home("HOME", std::nullopt);
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(GenerateHtmlReport(Input()));
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Error when writing file tovl.htm.\r\n" + std::string(kNoDataFolder));
+  EXPECT_TRUE(std::filesystem::is_empty(PathOf("tmp")));
+  EXPECT_TRUE(host.OpenedFiles().empty());
   EXPECT_EQ(host.Text("txbFiles"), "the files found");
 }
 

@@ -146,6 +146,26 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
   }
 }
 
+// The data file lies beside its index file, named after it; a name that does not end as an
+// index file's is refused before anything is written, wherever "_index.tovl" stands in it.
+TEST_F(IndexLoading, TheDataFileIsNamedAfterTheIndexFileInItsFolder) {
+  const std::string unrelated = folder.Write("dd/old_data.tovl", "someone else's file");
+  const std::string nested = folder.MakeFolder("dd/old_index.tovl.bak") + "/p1_index.tovl";
+  WriteIndexFile(nested, kFourFiles);
+  EXPECT_TRUE(LoadIndex(nested, "Search", index));
+  EXPECT_EQ(index.strDataFile, folder.Path() + "dd/old_index.tovl.bak/p1_data.tovl");
+  EXPECT_TRUE(fs::exists(index.strDataFile));
+
+  const std::string copy = folder.Path() + "dd/old_index.tovl.copy";
+  fs::copy_file(nested, copy);
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(LoadIndex(copy, "Search", index));
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Index file names must end in '_index.tovl'.");
+  EXPECT_EQ(host.boxes[0].title, "Invalid input");
+  EXPECT_EQ(ReadBytes(unrelated), "someone else's file");
+}
+
 TEST_F(IndexLoading, AFileListTooLongForTheSearchIsRefused) {
   std::string text;
   for (int i = 0; i < 32767; ++i) text += "\"f" + std::to_string(i) + "\"\r\n";

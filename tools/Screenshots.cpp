@@ -1,5 +1,6 @@
-// Saves a picture of the launcher and of each shared window, as a person would see it, into the folder given:
-// tools/screenshots.sh runs it on a virtual display. A look at the layout, not a test.
+// Saves a picture of the launcher and of each shared window, as a person would see it, into the
+// folder given: tools/screenshots.sh runs it on a virtual display. A look at the layout, not a
+// test.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "windows/ChooseFolder.h"
 #include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
+#include "windows/Shell.h"
 #include "windows/frmFilepathExclusions.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmLargeDisplay.h"
@@ -41,9 +44,24 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
   if (!window.grab().save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
 }
 
-void ShowLauncher(const QDir& folder) {
+// The launcher, then the note its user manual button shows over it (the manual itself is not
+// opened).
+bool ShowLauncher(const QDir& folder) {
   frmMain launcher;
-  if (launcher.Form_Load()) Save(launcher, folder, "launcher");
+  if (!launcher.Form_Load()) return false;
+  Save(launcher, folder, "launcher");
+  SetShellOpener([](const QUrl&) { return kShellAccepted; });
+  WhenModalShown<frmPopUp>([&](frmPopUp& note) {
+    QApplication::processEvents();
+    const QRect area = launcher.frameGeometry().united(note.geometry());
+    const QPixmap screen = launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                         area.height());
+    screen.save(folder.filePath("launcher-manual-note.png"));
+    QTimer::singleShot(0, &note, &QWidget::hide);
+  });
+  launcher.cmdHelp->click();
+  SetShellOpener({});
+  return true;
 }
 
 void ShowListing(QtHost& host, const QDir& folder) {
@@ -206,8 +224,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
   tovl::SetCurrentHost(&host);
-  tovl::ShowLauncher(folder);
-  if (!tovl::LoadProgramText("tovl.dat")) return 1;
+  if (!tovl::ShowLauncher(folder)) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);

@@ -315,7 +315,7 @@ void frmIndexMain::Form_Load() {
   setWindowTitle(ToQString(strWindowCaption));
   lblUserManualURL->setText(ToQString(GetProgramText(text::kIndexManualAddress)));
   lblQuorvexSystems->setToolTip(
-      ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(text::kMakerAddress)));
+      ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(text::kMakerSite)));
   SetDefaults();
   if (FileExists(strDefaultSettingsFile)) LoadSettings(strDefaultSettingsFile);
   txbProjectName_LostFocus();
@@ -361,7 +361,7 @@ bool frmIndexMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == txbTopFolder && txbTopFolder->text().isEmpty()) cmdTopFolder_Click();
     if (watched == lblUserManualURL) OpenWebPage(GetProgramText(text::kIndexManualAddress));
-    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerAddress));
+    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerSite));
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "windows/frmMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,11 +14,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/Language.h"
-#include "common/SpecifySoftware.h"
-#include "common/Host.h"
-#include "doctext/Docx.h"
 #include "common/CharClasses.h"
+#include "common/ControlNames.h"
+#include "common/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
+#include "common/SpecifySoftware.h"
+#include "doctext/Docx.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/QtHost.h"
@@ -32,15 +35,11 @@ namespace tovl {
 namespace {
 
 constexpr const char* kCaption = "Quorvex File Search";
-constexpr std::string_view kQuitFlag = "blnQuit";
-
-constexpr int kIntroStart = 60, kIntroContinued = 61, kIntroIndexModule = 62,
-              kIntroSearchModule = 63;
-constexpr int kMakerSite = 6, kManualAddress = 83, kManualNote = 151;
 
 // The manual's note: its size in twips and how long it stays, in milliseconds; its top lies
 // this far below the top of the copyright notice.
-constexpr int kNoteWidth = 7000, kNoteHeight = 300, kNoteInterval = 4000, kNoteBelowCopyright = 400;
+constexpr int kNoteWidth = 7000, kNoteHeight = 300, kNoteInterval = 4000,
+              kNoteBelowCopyright = 400;
 
 constexpr std::int32_t kMaxDocxPartSize = 10485760, kBigDocxPartSize = 5242880;
 
@@ -48,17 +47,14 @@ constexpr int kLauncherWidth = 8400;
 constexpr int kModuleButtonHeight = 540, kButtonWidth = 1500, kGap = 120;
 
 // The search window's controls that a handed-over index fills.
-constexpr const char* kSearchTopFolder = "txbTopFolder";
-constexpr const char* kSearchIndexFile = "txbIndexFile";
-constexpr const char* kSearchTitle = "lblTitle(1)";
-constexpr const char* kSearchWords = "txbSearchWords";
+constexpr std::string_view kSearchTopFolder = "txbTopFolder";
+constexpr std::string_view kSearchIndexFile = "txbIndexFile";
+constexpr std::string_view kSearchWords = "txbSearchWords";
 
 QtHost& WindowsHost() { return dynamic_cast<QtHost&>(CurrentHost()); }
 
 // A position in twips as the 16-bit number the pop-up takes.
-int ToInt16(int twips) {
-  return std::clamp<int>(twips, INT16_MIN, INT16_MAX);
-}
+int ToInt16(int twips) { return std::clamp<int>(twips, INT16_MIN, INT16_MAX); }
 
 QPushButton* MakeButton(const char* caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -73,8 +69,9 @@ QLabel* MakeLabel(const char* name, QWidget* parent) {
   return label;
 }
 
-void SetControlText(QWidget& window, const char* name, const QString& text) {
-  if (QWidget* control = window.findChild<QWidget*>(name)) control->setProperty("text", text);
+void SetControlText(QWidget& window, std::string_view name, const QString& text) {
+  const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  if (QWidget* widget = window.findChild<QWidget*>(objectName)) widget->setProperty("text", text);
 }
 
 bool IsActivation(const QEvent& event) {
@@ -158,10 +155,11 @@ bool frmMain::Form_Load() {
   strProgramTextFile = LowerCase(Tag) + ".dat";
   if (!LoadProgramText(strProgramTextFile)) return false;
   strVersionText = VersionText();
-  lblIntro->setText(ToQString(GetProgramText(kIntroStart) + " " + GetProgramText(kIntroContinued) +
-                              "\r\n\r\n" + GetProgramText(kIntroIndexModule) + "\r\n" +
-                              GetProgramText(kIntroSearchModule)));
-  const QString makerSite = ToQString(GetProgramText(kMakerSite));
+  lblIntro->setText(ToQString(GetProgramText(text::kIntroStart) + " " +
+                              GetProgramText(text::kIntroContinued) + "\r\n\r\n" +
+                              GetProgramText(text::kIntroIndexModule) + "\r\n" +
+                              GetProgramText(text::kIntroSearchModule)));
+  const QString makerSite = ToQString(GetProgramText(text::kMakerSite));
   lblQS_URL->setText(makerSite);
   lblQuorvexSystems->setToolTip("Click to visit the web site of Quorvex Systems, " + makerSite);
   lblCopyright->setText(ToQString("Version " + strVersionText + "   \xA9 Quorvex Systems"));
@@ -184,9 +182,9 @@ void frmMain::Place() {
   move(screen.left() + (screen.width() - width()) / 2, screen.top() + screen.height() / 4);
 }
 
-bool frmMain::blnQuit() const { return CurrentHost().Flag(kQuitFlag); }
+bool frmMain::blnQuit() const { return CurrentHost().Flag(flag::blnQuit); }
 
-void frmMain::SetQuit(bool value) { CurrentHost().SetFlag(kQuitFlag, value); }
+void frmMain::SetQuit(bool value) { CurrentHost().SetFlag(flag::blnQuit, value); }
 
 void frmMain::ModuleUnloaded() {
   show();
@@ -209,7 +207,7 @@ void frmMain::Form_Activate() {
   frmSearchMain& search = SearchModuleWindow();
   SetControlText(search, kSearchTopFolder, PathToQString(strTopFolder));
   SetControlText(search, kSearchIndexFile, PathToQString(strIndexFile));
-  SetControlText(search, kSearchTitle, QString());
+  SetControlText(search, control::lblTitle1, QString());
   SetControlText(search, kSearchWords, QString());
   cmdSearchModule_Click();
 }
@@ -231,15 +229,24 @@ void frmMain::cmdHelp_Click() {
   const int top = PixelsToTwips(Frame1->y()) + PixelsToTwips(lblCopyright->y()) +
                   kNoteBelowCopyright;
   const int left = (PixelsToTwips(width()) - kNoteWidth) / 2;
-  WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(kManualNote), kNoteWidth,
-                                          kNoteHeight, kNoteInterval, ToInt16(top), ToInt16(left));
-  OpenWebPage(GetProgramText(kManualAddress));
+  WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kOpeningManualNote),
+                                          kNoteWidth, kNoteHeight, kNoteInterval, ToInt16(top),
+                                          ToInt16(left));
+  OpenWebPage(GetProgramText(text::kLauncherManual));
 }
 
-void frmMain::lblQuorvexSystems_Click() { OpenWebPage(GetProgramText(kMakerSite)); }
+void frmMain::lblQuorvexSystems_Click() { OpenWebPage(GetProgramText(text::kMakerSite)); }
 
-// Ends the program at once: the windows go without their closing steps or questions.
+// Ends the program at once. The module windows are hidden while the launcher shows, so none of
+// their closing steps or questions run; the shared windows still open are closed with it.
 void frmMain::cmdQuit_Click() { QCoreApplication::quit(); }
+
+// Closing the launcher ends the program as its Quit button does, even while a shared window
+// such as the large display is still open.
+void frmMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  cmdQuit_Click();
+}
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblQuorvexSystems && IsActivation(*event)) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,6 +62,7 @@ class frmMain : public QWidget {
   QLabel* const lblCopyright;
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

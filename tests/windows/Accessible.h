@@ -40,7 +40,8 @@ inline void ExpectAccessible(QWidget& window) {
     EXPECT_FALSE(AccessibleName(*control).isEmpty()) << control->objectName().toStdString();
   }
   for (QWidget* widget : window.findChildren<QWidget*>()) {
-    if (widget->window() == &window && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)) {
+    if (widget->window() == &window && widget->isVisible() &&
+        (widget->focusPolicy() & Qt::TabFocus)) {
       EXPECT_FALSE(widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
           << "a control Tab reaches has no name of the window's table: "
           << widget->metaObject()->className();

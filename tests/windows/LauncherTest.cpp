@@ -13,21 +13,24 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "Accessible.h"
 #include "QuickQtHost.h"
 #include "WhenShown.h"
-#include "common/Language.h"
-#include "common/SpecifySoftware.h"
-#include "common/ProgramFolder.h"
-#include "doctext/Docx.h"
 #include "common/CharClasses.h"
+#include "common/Language.h"
+#include "common/ProgramFolder.h"
+#include "common/ProgramTextNumbers.h"
+#include "common/SpecifySoftware.h"
+#include "doctext/Docx.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
 #include "windows/LauncherColours.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
 #include "windows/frmIndexMain.h"
+#include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
 
@@ -47,7 +50,7 @@ class RecordingDesktop {
   std::vector<QUrl> opened;
 };
 
-QUrl WebAddress(int text) { return QUrl::fromUserInput(ToQString(GetProgramText(text))); }
+QUrl WebAddress(int number) { return QUrl::fromUserInput(ToQString(GetProgramText(number))); }
 
 template <typename T>
 T& Control(QWidget& window, const char* name) {
@@ -82,9 +85,11 @@ TEST(LauncherStartUp, WritesItsTextsAndStandsAQuarterDownTheScreenCentred) {
   EXPECT_EQ(launcher.strProgramTextFile, "tovl.dat");
   EXPECT_EQ(launcher.strVersionText, VersionText());
   EXPECT_EQ(launcher.lblIntro->text(),
-            ToQString(GetProgramText(60) + " " + GetProgramText(61) + "\r\n\r\n" +
-                      GetProgramText(62) + "\r\n" + GetProgramText(63)));
-  EXPECT_EQ(launcher.lblQS_URL->text(), ToQString(GetProgramText(6)));
+            ToQString(GetProgramText(text::kIntroStart) + " " +
+                      GetProgramText(text::kIntroContinued) + "\r\n\r\n" +
+                      GetProgramText(text::kIntroIndexModule) + "\r\n" +
+                      GetProgramText(text::kIntroSearchModule)));
+  EXPECT_EQ(launcher.lblQS_URL->text(), ToQString(GetProgramText(text::kMakerSite)));
   EXPECT_TRUE(launcher.lblCopyright->text().contains(QString::fromStdString(VersionText())));
   EXPECT_EQ(launcher.palette().color(QPalette::Window), LauncherBackColour());
   EXPECT_EQ(launcher.lblQuorvexSystems->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -193,7 +198,8 @@ TEST_F(Launcher, AFinishedIndexIsHandedOverToTheSearchModule) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return search.isVisible(); }));
   EXPECT_FALSE(index.isVisible());
   EXPECT_FALSE(launcher.isVisible());
-  EXPECT_EQ(Control<QLineEdit>(search, "txbTopFolder").text(), QString::fromUtf8("/data/caf\u00e9 letters"));
+  EXPECT_EQ(Control<QLineEdit>(search, "txbTopFolder").text(),
+            QString::fromUtf8("/data/caf\u00e9 letters"));
   EXPECT_EQ(Control<QLineEdit>(search, "txbIndexFile").text(), "/data/out/letters_index.tovl");
   EXPECT_EQ(Control<QLineEdit>(search, "txbSearchWords").text(), "");
   EXPECT_EQ(Control<QLabel>(search, "lblTitle(1)").text(), "");
@@ -212,34 +218,41 @@ TEST_F(Launcher, UserManualShowsANoteOverTheLauncherThenOpensTheManual) {
     QTest::mouseClick(popUp.lblMessage, Qt::LeftButton);
   });
   Click(launcher, "cmdHelp");
-  EXPECT_EQ(noteText, ToQString(GetProgramText(151)));
+  EXPECT_EQ(noteText, ToQString(GetProgramText(text::kOpeningManualNote)));
   EXPECT_EQ(note.size(), QSize(467, 20));
   // Centred across the launcher, its top 400 twips below the top of the copyright notice.
   EXPECT_LE(std::abs(note.center().x() - launcher.geometry().center().x()), 1);
   const int copyrightTop = launcher.lblCopyright->mapTo(&launcher, QPoint()).y();
   EXPECT_EQ(note.top() - launcher.pos().y(), copyrightTop + 27);
-  EXPECT_EQ(desktop.opened, std::vector<QUrl>{WebAddress(83)});
+  EXPECT_EQ(desktop.opened, std::vector<QUrl>{WebAddress(text::kLauncherManual)});
 }
 
 TEST_F(Launcher, TheMakersNameOpensItsWebSiteByMouseOrKeyboard) {
   RecordingDesktop desktop;
   QLabel& maker = *launcher.lblQuorvexSystems;
-  EXPECT_TRUE(maker.toolTip().contains(ToQString(GetProgramText(6))));
+  EXPECT_TRUE(maker.toolTip().contains(ToQString(GetProgramText(text::kMakerSite))));
   QTest::mouseClick(&maker, Qt::LeftButton);
   maker.setFocus();
   QTest::keyClick(&maker, Qt::Key_Return);
-  EXPECT_EQ(desktop.opened, (std::vector<QUrl>{WebAddress(6), WebAddress(6)}));
+  EXPECT_EQ(desktop.opened,
+            (std::vector<QUrl>{WebAddress(text::kMakerSite), WebAddress(text::kMakerSite)}));
 }
 
-TEST_F(Launcher, QuitEndsTheProgramAtOnce) {
-  launcher.IndexModuleWindow();
-  QTimer::singleShot(0, [this] { Click(launcher, "cmdQuit"); });
-  // Should Quit not end the program, the test ends it with a failure.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  guard.start(10000);
-  EXPECT_EQ(QApplication::exec(), 0);
+TEST_F(Launcher, QuitOrClosingTheLauncherEndsTheProgramAtOnce) {
+  const std::function<void()> ends[] = {[this] { Click(launcher, "cmdQuit"); },
+                                        [this] { launcher.close(); }};
+  for (const std::function<void()>& end : ends) {
+    launcher.show();
+    // A shared window left open does not keep the program going.
+    host.LargeDisplayWindow().show();
+    QTimer::singleShot(0, end);
+    // Should the program go on, the test ends it with a failure.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+  }
 }
 
 }  // namespace
