@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "common/CharClasses.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
-#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -42,7 +42,7 @@ std::string Joined(const std::vector<std::string>& fragments, std::string_view s
 std::string FragmentsAsLines(std::string_view commaList) {
   std::vector<std::string> fragments = TrimmedPieces(commaList, ',');
   SortFolded(fragments);
-  return Joined(fragments, "\r\n");
+  return Joined(fragments, kCrLf);
 }
 
 std::string WithNativeSeparators(std::string_view text) { return ReplaceAll(text, "\\", "/"); }

@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <map>
 
+#include "common/CharClasses.h"
 #include "common/DiskProc.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
 #include "common/QuickSort.h"
-#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -64,15 +64,18 @@ void SortByText(std::vector<Subfolder>& subfolders) {
 }  // namespace
 
 std::string DetailsOf(const FolderCounts& counts, bool omitSize) {
-  if (!counts.failure.empty()) return "{" + counts.failure + "}";
-  // Appended piece by piece: "{" + a temporary makes GCC 12 warn of an overlap it imagines.
   std::string details = "{";
-  details += Counted(counts.files, "file", "files") + " and " +
-             Counted(counts.subfolders, "subfolder", "subfolders");
-  if (!omitSize && (counts.files > 0 || counts.subfolders > 0)) {
-    details += ", ";
-    if (counts.sizeIsLowerBound) details += "over ";
-    details += FormatSize(counts.size, 2);
+  if (!counts.failure.empty()) {
+    details += counts.failure;
+  } else {
+    details += Counted(counts.files, "file", "files");
+    details += " and ";
+    details += Counted(counts.subfolders, "subfolder", "subfolders");
+    if (!omitSize && (counts.files > 0 || counts.subfolders > 0)) {
+      details += ", ";
+      if (counts.sizeIsLowerBound) details += "over ";
+      details += FormatSize(counts.size, 2);
+    }
   }
   return details + "}";
 }

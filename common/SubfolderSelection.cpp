@@ -1,9 +1,9 @@
 #include "common/SubfolderSelection.h"
 
+#include "common/CharClasses.h"
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
-#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -58,7 +58,7 @@ void TickNames(std::vector<Subfolder>& subfolders, std::string_view names) {
 std::string TickedNames(const std::vector<Subfolder>& subfolders) {
   std::string names;
   for (const Subfolder& subfolder : subfolders) {
-    if (subfolder.ticked) names += subfolder.name + "\r\n";
+    if (subfolder.ticked) names += subfolder.name + kCrLf;
   }
   return names;
 }
@@ -82,13 +82,15 @@ std::string SelectionSummary(const SelectionTotals& totals, int subfolderCount,
   } else if (totals.ticked == 1) {
     summary = "One subfolder selected.";
   } else if (totals.ticked == subfolderCount) {
-    summary = "All" + Str(totals.ticked) + " subfolders selected.";
+    summary = "All";
+    summary += Str(totals.ticked) + " subfolders selected.";
   } else {
     summary = FormatNumber(totals.ticked, 0, true) + " selected (of " +
               FormatNumber(subfolderCount, 0, true) + ").";
   }
   if (withTotalSize && totals.ticked > 0) {
-    summary += "\r\nA total of ";
+    summary += kCrLf;
+    summary += "A total of ";
     if (totals.over) summary += "over ";
     summary += FormatSizeGb(totals.bytes, 2) + ".";
   }

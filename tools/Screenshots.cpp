@@ -3,12 +3,12 @@
 // test.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,7 +142,7 @@ void ShowSubfolderChoice(const QDir& folder) {
             300);
 
   frmSelectSubfolders window;
-  window.strCaption = GetProgramText(text::kSelectSubfoldersCaption);
+  window.strCaption = "Select the subfolders to be included";
   window.strTopFolder = QFile::encodeName(top.path()).toStdString();
   window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
   window.resize(760, 400);

@@ -12,10 +12,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "common/CharClasses.h"
 #include "common/Formatting.h"
 #include "common/Host.h"
 #include "common/SubfolderSelection.h"
-#include "common/CharClasses.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -220,8 +220,10 @@ void frmSelectSubfolders::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The wheel turned over the rows, or over a row's check box, scrolls them.
 bool frmSelectSubfolders::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picSubfolders && event->type() == QEvent::Wheel && vsbScrollBar->isVisible()) {
+  const bool blnOverRows = watched == picSubfolders || watched->parent() == picSubfolders;
+  if (blnOverRows && event->type() == QEvent::Wheel && vsbScrollBar->isVisible()) {
     QCoreApplication::sendEvent(vsbScrollBar, event);
     return true;
   }
@@ -246,6 +248,7 @@ void frmSelectSubfolders::LoadCheckBoxes(int intRows) {
   for (int intIndex = static_cast<int>(chkSubfolder.size()); intIndex < intRows; ++intIndex) {
     auto* chk = new QCheckBox(picSubfolders);
     chk->setObjectName(QString("chkSubfolder(%1)").arg(intIndex));
+    chk->installEventFilter(this);
     rows->insertWidget(intIndex, chk);
     connect(chk, &QCheckBox::clicked, this, [this, intIndex] { chkSubfolder_Click(intIndex); });
     chkSubfolder.push_back(chk);

@@ -29,6 +29,7 @@ class FilepathExclusionsWindow : public testing::Test {
     frmFilepathExclusions editor(indexWindow, *txbExcludedFilepaths);
     QString shown;
     WhenModalShown<frmFilepathExclusions>([&](frmFilepathExclusions& window) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
       shown = Editor(window).toPlainText();
       placed = window.frameGeometry();
       act(window);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 #include <functional>
 
@@ -48,6 +49,7 @@ class SelectSubfoldersWindow : public testing::Test {
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!window.isVisible() || window.lblNumSubfolders->text().isEmpty()) return;
       poll.stop();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
       act();
     });
     poll.start(5);
@@ -222,7 +224,12 @@ TEST_F(SelectSubfoldersWindow, ShowsAScrollBarPastTheRowsItHas) {
         window.vsbScrollBar->setValue(0);
         EXPECT_TRUE(Row(0)->isChecked());
         EXPECT_EQ(Summary(), "2 selected (of 14).\nA total of 2 bytes.");
-        window.vsbScrollBar->setValue(1);
+        // The wheel turned over the rows scrolls them.
+        QWheelEvent wheel(QPointF(20, 5), Row(3)->mapToGlobal(QPointF(20, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(Row(3), &wheel);
+        EXPECT_EQ(window.vsbScrollBar->value(), 1);
       }
       Click(window.cmdAccept);
     });
