@@ -504,6 +504,22 @@ TEST_F(IndexWindow, ClearingOneSettingEmptiesItsBoxesOnly) {
   }
 }
 
+TEST_F(IndexWindow, ChoosingASettingToClearAsksFirst) {
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    LoadProject(Project());
+    auto& combo = Control<QComboBox>("cboClear");
+    combo.setCurrentIndex(combo.findText("Output folder") - 1);
+    Boxes boxes;
+    boxes.Answer(answer);
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Down);  // chooses "Output folder", which acts at once
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, "Clear");
+    EXPECT_EQ(boxes.seen[0].text, "Are you sure?");
+    EXPECT_EQ(Control<QLineEdit>("txbOutputFolder").text().isEmpty(), answer == QMessageBox::Yes);
+  }
+}
+
 TEST_F(IndexWindow, ListsTheFilesARunWouldTakeInTheLargeDisplay) {
   LoadProject(Project());
   Click("cmdListFiles(0)");
