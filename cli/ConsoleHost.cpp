@@ -8,8 +8,10 @@
 #include <string>
 
 #include "cli/Print.h"
+#include "cli/QuitSignals.h"
 #include "common/ControlNames.h"
 #include "common/Cp1252.h"
+#include "common/Interrupt.h"
 
 namespace tovl {
 
@@ -57,6 +59,15 @@ void ConsoleHost::OpenFileWithProgram(const std::string& path) {
     MsgBox("Error when opening file " + Utf8ToCp1252(path) + ".", MsgButtons::OK,
            MsgIcon::Exclamation, "Error");
   }
+}
+
+void ConsoleHost::SetText(std::string_view control, std::string_view text) {
+  BasicHost::SetText(control, text);
+  RaiseTestSignalAt(text);
+}
+
+bool ConsoleHost::Flag(std::string_view name) const {
+  return BasicHost::Flag(name) || (name == flag::blnQuit && InterruptRequested());
 }
 
 MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon,

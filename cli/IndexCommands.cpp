@@ -9,6 +9,7 @@
 #include "common/Language.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
+#include "cli/QuitSignals.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
@@ -70,6 +71,7 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   if (!LoadTexts()) return kRefused;
   IndexModule run;
   run.SetCommonWords(LoadCommonWords().strCommonWords);
+  TreatSignalsAsQuit();
   host.ShowProgress(true);
   const RunOutcome outcome = run.cmdExtractData_Click(project);
   host.ShowProgress(false);
@@ -119,6 +121,7 @@ int ExpandCommand(int argc, char** argv) {
                      : "neither a file, a pipe nor a character device");
     return kRefused;
   }
+  TreatSignalsAsQuit();
   if (!StartCompressor()) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "common/Interrupt.h"
 #include "common/MappedFile.h"
 #include "common/Prefault.h"
 #include "common/StagedFile.h"
@@ -20,6 +21,7 @@ namespace tovl {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kFirstHeadInputStep = std::size_t{1} << 10;
 constexpr std::size_t kHeadInputStep = std::size_t{32} << 10;
 constexpr std::size_t kPrefaultStretch = std::size_t{1} << 20;
 constexpr int kCompressionLevel = ZSTD_CLEVEL_DEFAULT;
@@ -63,6 +65,7 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
   ZSTD_CCtx_setPledgedSrcSize(context, static_cast<unsigned long long>(input.Status().st_size));
   bool lastBlock = false;
   while (!lastBlock) {
+    if (InterruptRequested()) return kCompressorInterrupted;
     const std::ptrdiff_t got = input.Read(buffers->in.get(), kBlockSize);
     if (got < 0) return kInputUnreadable;
     lastBlock = static_cast<std::size_t>(got) < kBlockSize;
@@ -99,6 +102,7 @@ std::int32_t Expand(InputFile& input, Output& output) {
   bool atStart = true;
   std::size_t frameLeft = 1;  // 0 once a frame has ended and its checksum matched
   for (;;) {
+    if (InterruptRequested()) return kCompressorInterrupted;
     const std::ptrdiff_t got = input.Read(buffers->in.get(), kBlockSize);
     if (got < 0) return kInputUnreadable;
     if (atStart && !BeginsWithFrame(buffers->in.get(), got)) return kNotCompressedFile;
@@ -163,7 +167,7 @@ std::int32_t Transform(const std::string& inputPath, const std::string& outputPa
   InputFile input;
   if (const std::int32_t opened = OpenInput(inputPath, input); opened != kCompressorOk) return opened;
   StagedFile output;
-  const bool opened = replace ? output.OpenWorkFile(outputPath, input.Status())
+  const bool opened = replace ? output.CreateNamed(outputPath, input.Status())
                               : output.CreateBeside(outputPath);
   if (!opened) return kOutputUnwritable;
   if (const std::int32_t result = stream(input, output); result != kCompressorOk) return result;
@@ -205,7 +209,8 @@ std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& tar
   return result;
 }
 
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text) {
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text,
+                              std::uint64_t mostLength) {
   text.clear();
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
@@ -215,22 +220,27 @@ std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& te
   }
   struct TextOutput {
     std::string& text;
+    std::uint64_t mostLength;
+    bool tooLong = false;
     bool Write(const char* data, std::size_t size) {
+      tooLong = text.size() + size > mostLength;
+      if (tooLong) return false;
       text.append(data, size);
       return true;
     }
-  } output{text};
+  } output{text, mostLength};
   std::int32_t result = kCompressorOutOfMemory;
   try {
     result = Expand(input, output);
   } catch (const std::bad_alloc&) {
   }
+  if (output.tooLong) result = kCorruptedFile;
   if (result != kCompressorOk) text.clear();
   return result;
 }
 
 std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head) {
+                            ExpandedHead& head, std::uint64_t mostLength) {
   head = ExpandedHead{};
   if (!buffers) return kCompressorNotStarted;
   MappedFile mapped;
@@ -244,7 +254,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
     std::string whole;
-    const std::int32_t result = ExpandFileToText(compressedPath, whole);
+    const std::int32_t result = ExpandFileToText(compressedPath, whole, mostLength);
     if (result != kCompressorOk) return result;
     head.bytes.reset(new (std::nothrow) char[std::max<std::size_t>(whole.size(), 1)]);
     if (!head.bytes) return kCompressorOutOfMemory;
@@ -253,6 +263,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
     head.length = static_cast<std::int64_t>(whole.size());
     return kCompressorOk;
   }
+  if (recorded > mostLength) return kCorruptedFile;
   // The expanded bytes go straight into one block of the recorded length, which serves as the
   // expansion's own window: no window of its own to fill, no copy. Its pages are taken a stretch
   // ahead of the bytes; the rest are never touched.
@@ -264,9 +275,12 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   ZSTD_outBuffer out{head.bytes.get(), static_cast<std::size_t>(recorded), 0};
   ZSTD_inBuffer in{compressed.data(), 0, 0};
   std::size_t prefaulted = 0;
+  // Small steps of input, so that expanding stops soon after the head has what is wanted; the
+  // first ones smaller still, as a step of a damaged or hostile file may expand a thousandfold.
+  std::size_t step = kFirstHeadInputStep;
   for (;;) {
-    // Small steps of input, so that expanding stops soon after the head has what is wanted.
-    in.size = std::min(compressed.size(), in.size + kHeadInputStep);
+    in.size = std::min(compressed.size(), in.size + step);
+    step = std::min(2 * step, kHeadInputStep);
     if (out.pos + kPrefaultStretch > prefaulted && prefaulted < out.size) {
       const std::size_t stretch = std::min(kPrefaultStretch, out.size - prefaulted);
       Prefault(head.bytes.get() + prefaulted, stretch);

@@ -29,6 +29,10 @@ inline constexpr std::int32_t kNotCompressedFile = -5;     // the input does not
 inline constexpr std::int32_t kTruncatedFile = -6;         // the input ends inside a frame
 inline constexpr std::int32_t kCorruptedFile = -7;         // a damaged frame or a wrong checksum
 inline constexpr std::int32_t kCompressorOutOfMemory = -8;
+inline constexpr std::int32_t kCompressorInterrupted = -9;  // the program was asked to stop
+
+// No bound on the length of an expansion.
+inline constexpr std::uint64_t kAnyLength = UINT64_MAX;
 
 // Takes the buffers; false when they cannot be had.
 bool StartCompressor();
@@ -42,8 +46,10 @@ std::int32_t ExpandFile(const std::string& compressedPath, const std::string& de
 // Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and
 // closes the target. What was handed over before a failure stays handed over.
 std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& target);
-// Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure.
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text);
+// Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure. A
+// file that expands to more than mostLength bytes is refused as damaged (kCorruptedFile).
+std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text,
+                              std::uint64_t mostLength = kAnyLength);
 
 // The beginning of an expanded file, in one block of memory.
 struct ExpandedHead {
@@ -57,8 +63,9 @@ using HeadIsEnough = std::function<bool(std::string_view head)>;
 // Expands the beginning of a file until `enough` says so, with the results of ExpandFile. A cut
 // or lengthened file is refused before anything is expanded; damage inside the part not
 // expanded goes unseen. The length is the one the file records; a file that records none is
-// expanded (and checked) whole.
+// expanded (and checked) whole. A file whose length is above mostLength is refused as damaged
+// (kCorruptedFile), before anything is taken for it.
 std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head);
+                            ExpandedHead& head, std::uint64_t mostLength = kAnyLength);
 
 }  // namespace tovl

@@ -29,11 +29,15 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-InputFile::~InputFile() {
+InputFile::~InputFile() { Close(); }
+
+void InputFile::Close() {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 bool InputFile::Open(const std::string& path, int& error) {
+  Close();
   fd_ = OpenWithoutWaiting(path);
   if (fd_ < 0 || ::fstat(fd_, &status_) != 0) {
     error = errno;
@@ -79,14 +83,18 @@ bool StagedFile::CreateBeside(const std::string& finalPath) {
   return false;
 }
 
-bool StagedFile::OpenWorkFile(const std::string& workPath, const struct stat& replaced) {
-  struct stat existing {};
-  if (::lstat(workPath.c_str(), &existing) == 0 && existing.st_dev == replaced.st_dev &&
-      existing.st_ino == replaced.st_ino) {
-    return false;
+bool StagedFile::CreateNamed(const std::string& workPath, const struct stat& replaced) {
+  struct stat stale {};
+  if (::lstat(workPath.c_str(), &stale) == 0) {
+    // Removing a name never touches what another name of the same file holds; the replaced
+    // file's own name stays.
+    if (!S_ISREG(stale.st_mode) || stale.st_uid != ::geteuid() ||
+        (stale.st_dev == replaced.st_dev && stale.st_ino == replaced.st_ino)) {
+      return false;
+    }
+    if (::unlink(workPath.c_str()) != 0) return false;
   }
-  fd_ = ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-               kNewFileMode);
+  fd_ = ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
   if (fd_ < 0) return false;
   workPath_ = workPath;
   ::fchmod(fd_, replaced.st_mode & 07777);

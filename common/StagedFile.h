@@ -21,6 +21,7 @@ class InputFile {
   // with the system's error number in `error` (EISDIR for a folder, ENODEV for any other file
   // that is not a regular one).
   bool Open(const std::string& path, int& error);
+  void Close();
   // Fills the buffer as far as the file goes: the bytes read (less than size only at the end
   // of the file), or -1 on a read error.
   std::ptrdiff_t Read(char* buffer, std::size_t size);
@@ -41,14 +42,18 @@ class StagedFile {
 
   // Creates a new work file beside the final path, under a name nothing has yet.
   bool CreateBeside(const std::string& finalPath);
-  // Uses the given path, emptied, as the work file, with the permissions of the file it will
-  // replace; refuses a link and the replaced file itself.
-  bool OpenWorkFile(const std::string& workPath, const struct stat& replaced);
+  // Creates the work file new under the given name, with the permissions of the file it will
+  // replace. A stale one left there (a regular file of this user) is removed first; anything
+  // else in its place (a link, a folder, another's file, the replaced file) is left alone and
+  // the call fails.
+  bool CreateNamed(const std::string& workPath, const struct stat& replaced);
+  const std::string& WorkPath() const { return workPath_; }
   bool Write(const char* data, std::size_t size);
   // Flushes the work file to the disk and renames it to the final path.
   bool Commit(const std::string& finalPath);
   // Renames the work file to the final path without waiting for the disk: for a file that a
-  // crash may lose, such as a report made again on request.
+  // crash may lose, such as a report made again on request or a data file the search makes
+  // again, or one its writer has flushed itself, such as a compressed index.
   bool Rename(const std::string& finalPath);
 
  private:

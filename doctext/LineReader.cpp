@@ -6,27 +6,51 @@
 #include <system_error>
 
 namespace tovl {
+namespace {
 
-LineReader::LineReader(std::size_t blockSize)
+// Where the first piece of an overlong line ends: just after the last blank that no character
+// reference spans (every "&" before it has its ";" before it too), or at the whole length when
+// there is no such blank.
+std::size_t PieceEnd(std::string_view text) {
+  std::size_t blank = text.rfind(' ');
+  while (blank != std::string_view::npos && blank > 0) {
+    const std::size_t amp = text.rfind('&', blank);
+    const std::size_t semicolon = text.rfind(';', blank);
+    if (amp == std::string_view::npos || (semicolon != std::string_view::npos && semicolon > amp)) {
+      return blank + 1;
+    }
+    blank = amp == 0 ? std::string_view::npos : text.rfind(' ', amp - 1);
+  }
+  return text.size();
+}
+
+}  // namespace
+
+LineReader::LineReader(std::size_t blockSize, std::size_t longestLine)
     : blockSize_(std::max<std::size_t>(blockSize, 1)),
+      longestLine_(std::max<std::size_t>(longestLine, 1)),
       block_(std::make_unique_for_overwrite<char[]>(blockSize_)) {}
 
-std::string LineReader::Open(const std::string& path) {
+std::string LineReader::Open(const std::string& path, std::uintmax_t mostBytes) {
   Close();
-  errno = 0;
-  file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!file_) {
-    Fail(errno != 0 ? errno : EIO);
+  int error = 0;
+  if (!file_.Open(path, error)) {
+    Fail(error != 0 ? error : EIO);
     return error_;
   }
-  std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // blocks go straight into our own buffer
+  open_ = true;
+  bytesLeft_ = mostBytes;
   return {};
 }
 
 void LineReader::Close() {
-  file_.reset();
+  file_.Close();
+  open_ = false;
+  atFileEnd_ = false;
   pos_ = end_ = 0;
   nextCr_ = nextLf_ = kNotSearched;
+  rest_.clear();
+  goesOn_ = false;
   error_.clear();
   errorNumber_ = 0;
 }
@@ -43,17 +67,24 @@ bool LineReader::Succeeded(std::string_view& line) {
 }
 
 bool LineReader::Refill() {
-  // Once a read has met the end of the file, the file is not asked again.
-  if (!file_ || !error_.empty() || std::feof(file_.get())) return false;
-  errno = 0;
-  end_ = std::fread(block_.get(), 1, blockSize_, file_.get());
+  // Once a read has met the end of the file, or of what may be read, the file is not asked again.
+  if (!open_ || !error_.empty() || atFileEnd_) return false;
+  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(blockSize_, bytesLeft_));
+  const std::ptrdiff_t got = wanted == 0 ? 0 : file_.Read(block_.get(), wanted);
   pos_ = 0;
+  end_ = 0;
   nextCr_ = nextLf_ = kNotSearched;
-  if (end_ == 0 && std::ferror(file_.get())) Fail(errno != 0 ? errno : EIO);
+  if (got < 0) {
+    Fail(errno != 0 ? errno : EIO);
+    return false;
+  }
+  end_ = static_cast<std::size_t>(got);
+  bytesLeft_ -= end_;
+  atFileEnd_ = end_ < wanted || bytesLeft_ == 0;
   return end_ > 0;
 }
 
-bool LineReader::AtEnd() { return pos_ == end_ && !Refill(); }
+bool LineReader::AtEnd() { return rest_.empty() && pos_ == end_ && !Refill(); }
 
 bool LineReader::Skip(char c, std::string_view& line) {
   if (pos_ == end_ && line.data() != carry_.data()) {
@@ -77,27 +108,41 @@ std::size_t LineReader::NextLineEnd(bool lfEndsLine) {
   return lfEndsLine ? std::min(cr, find(nextLf_, '\n')) : cr;
 }
 
+void LineReader::TakePiece(std::string_view& line) {
+  const std::size_t end = PieceEnd(carry_);
+  rest_.assign(carry_, end);
+  line = std::string_view(carry_).substr(0, end);
+  goesOn_ = true;
+}
+
 char LineReader::TakeUpToLineEnd(std::string_view& line, bool lfEndsLine) {
+  goesOn_ = false;
   std::size_t stop = NextLineEnd(lfEndsLine);
-  if (stop < end_) {  // the whole line lies in the block
+  if (rest_.empty() && stop < end_ && stop - pos_ <= longestLine_) {  // the whole line lies in the block
     line = std::string_view(block_.get() + pos_, stop - pos_);
     pos_ = stop + 1;
     return block_[stop];
   }
-  carry_.assign(block_.get() + pos_, end_ - pos_);
+  carry_.swap(rest_);
+  rest_.clear();
   for (;;) {
-    pos_ = end_;
+    const std::size_t taken = std::min(stop - pos_, longestLine_ - std::min(longestLine_, carry_.size()));
+    carry_.append(block_.get() + pos_, taken);
+    pos_ += taken;
+    if (pos_ == stop && stop < end_) {
+      pos_ = stop + 1;
+      line = carry_;
+      return block_[stop];
+    }
+    if (carry_.size() >= longestLine_) {
+      TakePiece(line);
+      return '\0';
+    }
     if (!Refill()) {
       line = carry_;
       return '\0';
     }
     stop = NextLineEnd(lfEndsLine);
-    carry_.append(block_.get() + pos_, stop - pos_);
-    if (stop < end_) {
-      pos_ = stop + 1;
-      line = carry_;
-      return block_[stop];
-    }
   }
 }
 

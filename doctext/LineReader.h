@@ -7,24 +7,34 @@
 //    at CR or at CR LF, while LF CR and LF CR LF end one line only; "a\n\nb" gives "a", "" and
 //    "b", "a\n" gives "a" alone, and an empty standard line is an empty line.
 // One reader reads one file at a time; Open starts it at the beginning of a file.
+//
+// A line longer than the longest line held comes in pieces, each but the last ending just after
+// a blank that no character reference ("&...;") spans: words, markup and references never run
+// across the end of such a piece, so a piece cut into words gives the words its part of the line
+// gives. Only where the piece has no such blank does it end at the bound itself.
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "common/StagedFile.h"
 
 namespace tovl {
 
 class LineReader {
  public:
   static constexpr std::size_t kBlockSize = 256 * 1024;
+  static constexpr std::size_t kLongestLine = 8 * 1024 * 1024;
 
-  explicit LineReader(std::size_t blockSize = kBlockSize);
+  explicit LineReader(std::size_t blockSize = kBlockSize, std::size_t longestLine = kLongestLine);
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Opens the file (closing the one read before). Returns "" or why the file cannot be read.
-  std::string Open(const std::string& path);
+  // Opens the file (closing the one read before) and reads at most mostBytes of it. Returns ""
+  // or why the file cannot be read; a pipe or a device in a file's place is never opened in a
+  // way that could wait, and is refused with ENODEV (a folder with EISDIR).
+  std::string Open(const std::string& path, std::uintmax_t mostBytes = UINTMAX_MAX);
   void Close();
 
   // True when every byte of the file has been taken by ReadLine, or reading failed.
@@ -38,6 +48,9 @@ class LineReader {
   // The same without a copy: the line stays valid until the next read or Open.
   bool ReadLine(std::string_view& line);
   bool ReadLfLine(std::string_view& line);
+
+  // Whether the line last read is a piece of a longer line that the next read goes on with.
+  bool LineGoesOn() const { return goesOn_; }
 
   // "" while every open and read succeeded; else the system's description of the failure.
   const std::string& Error() const { return error_; }
@@ -56,13 +69,18 @@ class LineReader {
   // Consumes the next byte when it is c. The line taken before moves to carry_ when the
   // block it lies in must be refilled for the look.
   bool Skip(char c, std::string_view& line);
+  // Hands over the first piece of the overlong line in carry_ and keeps the rest in rest_.
+  void TakePiece(std::string_view& line);
   std::size_t blockSize_;
+  std::size_t longestLine_;
   std::unique_ptr<char[]> block_;
   std::string carry_;  // a line that spans blocks
-  struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, CloseFile> file_;
+  std::string rest_;   // what follows the piece of a long line handed over last
+  bool goesOn_ = false;
+  InputFile file_;
+  bool open_ = false;
+  bool atFileEnd_ = false;
+  std::uintmax_t bytesLeft_ = 0;  // of what may be read
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   // Where the next CR and the next LF of the block stand (end_ when there is none), found once

@@ -1,8 +1,10 @@
 #include "modules/IndexModule.h"
 
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "common/ControlNames.h"
@@ -17,6 +19,7 @@
 #include "common/NumberFormat.h"
 #include "common/Host.h"
 #include "common/QuickSort.h"
+#include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "doctext/Docx.h"
 #include "doctext/DocxDetect.h"
@@ -201,6 +204,7 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
 
   // The counting walk.
   strFileList.assign(1, std::string());
+  countedSizes_.assign(1, 0);
   lngNumFilesCounted = 0;
   dblTotalFileSize = dblTotalTextSize = 0;
   blnFileLimitReached_ = false;
@@ -227,7 +231,12 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
     ShowNoFilesMessage(selection, caption_);
     return RunOutcome::NoFiles;
   }
-  const RunOutcome outcome = ExtractAndFinish(project, selection);
+  RunOutcome outcome;
+  try {
+    outcome = ExtractAndFinish(project, selection);
+  } catch (const std::bad_alloc&) {
+    outcome = StopForLackOfMemory();
+  }
   if (outcome == RunOutcome::Quit) return outcome;
 
   const double elapsed = SecondsSince(started);
@@ -283,8 +292,16 @@ void IndexModule::WalkFolder(const FileSelection& selection, const std::string& 
   }
   if (StopOrQuit() || !selection.HasIncludedSubfolders()) return;
   for (const fs::directory_entry& subfolder : subfolders) {
-    const std::string path = folder + subfolder.path().filename().string();
+    const std::string name = subfolder.path().filename().string();
+    const std::string path = folder + name;
     if (!selection.IsIncludedFolder(path)) continue;
+    // Its name goes into the index file with the path of every file in it.
+    if (HasCharacterTheIndexCannotHold(name)) {
+      MsgBox(Utf8ToCp1252(path) + kCrLf + "The folder name contains an invalid character.",
+             MsgButtons::OK, MsgIcon::Information, "Invalid file name");
+      SetStop();
+      return;
+    }
     WalkFolder(selection, path);
     if (StopOrQuit()) return;
   }
@@ -316,6 +333,7 @@ void IndexModule::CountFile(const FileSelection& selection, const std::string& p
     SetLabel(control::lblNowProcessingFile, "Counting files to be indexed ..." + Str(lngNumFilesCounted));
   }
   strFileList.push_back(std::to_string(kind) + path);
+  countedSizes_.push_back(size);
 }
 
 void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
@@ -330,15 +348,19 @@ void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::
 RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
   const std::string indexFile = project.txbOutputFolder + project.txbProjectName + "_index.tovl";
   const std::string dataFile = project.txbOutputFolder + project.txbProjectName + "_data.tovl";
-  const auto deleteBoth = [&] {
-    DeleteFile(dataFile);
-    DeleteFile(indexFile);
-  };
   const auto numFiles = static_cast<std::int16_t>(lngNumFilesCounted);
-  deleteBoth();
-
+  // The new files are written under work names beside their final ones, which they take only
+  // when the run has completed: until then the earlier index stays as it was, and whatever ends
+  // the run early takes the work files with it.
+  StagedFile stagedIndex, stagedData;
+  for (auto [staged, path] : {std::pair{&stagedIndex, &indexFile}, std::pair{&stagedData, &dataFile}}) {
+    if (!staged->CreateBeside(*path)) {
+      Warn(Utf8ToCp1252(std::generic_category().message(errno)) + ": " + Utf8ToCp1252(*path), "Error");
+      return RunOutcome::Stopped;
+    }
+  }
   IndexFileWriter writer;
-  const std::string openError = writer.Open(indexFile);
+  const std::string openError = writer.Open(stagedIndex.WorkPath());
   if (!openError.empty()) {
     Warn(Utf8ToCp1252(openError) + ": " + Utf8ToCp1252(indexFile), "Error");
     return RunOutcome::Stopped;
@@ -357,7 +379,7 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
     const std::string& entry = strFileList[intFileNumber_];
     DoEvents();
     writer.WriteFileListLine(std::string_view(entry).substr(1 + selection.strTopFolder().size()));
-    ProcessFile(entry.substr(1), entry[0] - '0');
+    ProcessFile(entry.substr(1), entry[0] - '0', countedSizes_[intFileNumber_]);
     if (StopOrQuit()) break;
     if (lexicon_.bytMaxCount() > 0) store_.RecordFileCounts(lexicon_, intFileNumber_);
   }
@@ -366,7 +388,7 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
   if (!StopOrQuit()) {
     ShowWordsFoundSoFar();
     store_.Finish(lexicon_.lngNumWords());
-    const std::string dataError = WriteDataFile(dataFile, store_, std::max(lexicon_.lngNumWords(), 1));
+    const std::string dataError = WriteDataFile(stagedData.WorkPath(), store_, std::max(lexicon_.lngNumWords(), 1));
     if (!dataError.empty()) {
       MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
       SetStop();
@@ -380,11 +402,7 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
   }
   SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
   SetLabel(control::lblDifferentWordsFoundSoFar, "");
-  if (Quit()) {
-    writer.Close();
-    deleteBoth();
-    return RunOutcome::Quit;
-  }
+  if (Quit()) return RunOutcome::Quit;
   for (std::int32_t i = 1; i <= lngNumFilesCounted; ++i) {
     strFileList[i] = strFileList[i].substr(1 + selection.strTopFolder().size());
   }
@@ -400,19 +418,20 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
   if (StopOrQuit()) {
     message = "Data extraction stopped.";
     SetLabel(control::lblAsterisks, "");
-    deleteBoth();
     outcome = RunOutcome::Stopped;
   } else {
     std::error_code sizeError;
-    auto indexSize = static_cast<std::int32_t>(fs::file_size(indexFile, sizeError));
+    auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedIndex.WorkPath(), sizeError));
     const bool compressed =
         StartCompressor() &&
         [&] {
-          const std::int32_t result =
-              CompressFile(indexFile, indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
+          const std::int32_t result = CompressFile(
+              stagedIndex.WorkPath(), indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
           EndCompressor();
           return result >= 0;
         }();
+    // Quit (a signal on the command line) may come while the index is compressed.
+    if (CurrentHost().Flag(flag::blnQuit)) return RunOutcome::Quit;
     if (compressed) {
       message = "Data extraction completed.";
       SetLabel(control::lblAsterisks, "");
@@ -424,13 +443,21 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
       outcome = RunOutcome::CompressionFailed;
     }
     if (indexSize > 0) {
-      const std::string trailerError = AppendTrailer(dataFile, indexSize);
+      std::string trailerError = AppendTrailer(stagedData.WorkPath(), indexSize);
+      // The data file first: a data file that does not belong to the index beside it, or none,
+      // is made again by the search, an index file without its data file is not. The earlier
+      // data file goes before the new one takes its name: a file renamed over another is
+      // written out to the disk at once, hundreds of megabytes for a large data file.
+      std::error_code removeError;
+      fs::remove(dataFile, removeError);
+      if (trailerError.empty() && (!stagedData.Rename(dataFile) || !stagedIndex.Rename(indexFile))) {
+        trailerError = std::generic_category().message(errno);
+      }
       if (!trailerError.empty()) {
         MsgBox(Utf8ToCp1252(trailerError), MsgButtons::OK, MsgIcon::Critical,
                GetProgramText(text::kDataFileErrorTitle));
         message = "Data extraction stopped.";
         blnIndexCreated = false;
-        deleteBoth();
         outcome = RunOutcome::Stopped;
       }
     }
@@ -440,7 +467,17 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
   return outcome;
 }
 
-void IndexModule::ProcessFile(const std::string& path, int textKind) {
+// Memory ran out somewhere in the extraction walk or the writing: the run ends as stopped, and
+// its unfinished files went with the unwinding.
+RunOutcome IndexModule::StopForLackOfMemory() {
+  Warn(Utf8ToCp1252(std::generic_category().message(ENOMEM)), "Error");
+  SetStop();
+  SetLabel(control::lblAsterisks, "");
+  SetLabel(control::lblCurrentFile, "Data extraction stopped.");
+  return RunOutcome::Stopped;
+}
+
+void IndexModule::ProcessFile(const std::string& path, int textKind, std::uintmax_t countedSize) {
   std::error_code sizeError;
   std::uintmax_t size = fs::file_size(path, sizeError);
   if (sizeError) size = 0;
@@ -453,6 +490,7 @@ void IndexModule::ProcessFile(const std::string& path, int textKind) {
   if (sizeError && !fs::exists(path)) return;  // gone since it was counted: no words
 
   if (IsDocxFile(path)) {
+    if (size > countedSize) return;  // not the document counted, and an archive is read whole
     std::string text, error;
     const std::int32_t code = DocxToText(path, text, error);
     if (code < 0) {
@@ -464,17 +502,28 @@ void IndexModule::ProcessFile(const std::string& path, int textKind) {
     ProcessLine(text);
     return;
   }
-  dblTotalTextSize += static_cast<double>(size);
+  dblTotalTextSize += static_cast<double>(std::min(size, countedSize));
   SetLabel(control::lblTotalTextSize, "Total text size: " + FormatSize(dblTotalTextSize, 2));
-  ReadTextSource(path, textKind);
+  ReadTextSource(path, textKind, countedSize);
 }
 
-void IndexModule::ReadTextSource(const std::string& path, int textKind) {
+void IndexModule::ReadTextSource(const std::string& path, int textKind, std::uintmax_t countedSize) {
+  // What took the place of a counted file and is no file (a pipe, a device) counts as gone, as
+  // does a file gone just now; it is never opened in a way that could wait.
+  if (!reader_.Open(path, countedSize).empty() &&
+      (reader_.ErrorNumber() == ENODEV || reader_.ErrorNumber() == ENOENT)) {
+    reader_.Close();
+    return;
+  }
   // A read that fails ends the lines as the end of the file does; the reader keeps its error.
-  reader_.Open(path);
   std::string_view line;
+  bool continued = false;
   while (textKind == 2 ? reader_.ReadLfLine(line) : reader_.ReadLine(line)) {
-    if (!ProcessLine(line) || StopOrQuit()) break;
+    const LinePart part = reader_.LineGoesOn() ? LinePart::kGoesOn
+                          : continued          ? LinePart::kLastPiece
+                                               : LinePart::kWhole;
+    if (!ProcessLine(line, part) || StopOrQuit()) break;
+    continued = reader_.LineGoesOn();
   }
   const std::string error = reader_.Error();
   reader_.Close();
@@ -484,10 +533,12 @@ void IndexModule::ReadTextSource(const std::string& path, int textKind) {
   }
 }
 
-bool IndexModule::ProcessLine(std::string_view line) {
+bool IndexModule::ProcessLine(std::string_view line, LinePart part) {
   const std::size_t first = line.find_first_not_of(' ');
   line.remove_prefix(first == std::string_view::npos ? line.size() : first);
-  line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
+  // A piece of a longer line keeps the blank it ends with, which stands between it and the
+  // next piece: its last character is looked at as it would be inside the whole line.
+  if (part != LinePart::kGoesOn) line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
   if (MayNeedUtf8Repair(line)) {
     repaired_.assign(line);
     RepairUtf8Latin(repaired_);
@@ -496,7 +547,7 @@ bool IndexModule::ProcessLine(std::string_view line) {
   }
   DoEvents();
   if (line.empty()) return true;
-  if (AnnouncesAttachments(line)) return false;
+  if (part == LinePart::kWhole && AnnouncesAttachments(line)) return false;
   LowerCaseAndPrepare(line, prepared_);
   extractor_.TokenizePreparedLine(prepared_, [this](const WordKey& word) { return AddWord(word); });
   if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();

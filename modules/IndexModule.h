@@ -22,9 +22,9 @@ enum class RunOutcome {
   NoFiles,            // the counting walk admitted no file
   Listed,             // a list-only run ended
   Completed,          // index file compressed, data file with its trailer
-  Stopped,            // stopped by the person or an error; partial files deleted
-  CompressionFailed,  // files left as the compression left them, no trailer
-  Quit,               // left at once; partial files deleted
+  Stopped,            // stopped by the person or an error; the earlier index left as it was
+  CompressionFailed,  // the index could not be compressed; the earlier index left as it was
+  Quit,               // left at once; the earlier index left as it was
   FileLimit,          // too many files; nothing written
   Busy,               // a click while a run is going: it paused the run or did nothing
 };
@@ -65,11 +65,15 @@ class IndexModule {
   void CountFile(const FileSelection& selection, const std::string& path, std::uintmax_t size,
                  int kind);
   RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
-  void ProcessFile(const std::string& path, int textKind);
-  void ReadTextSource(const std::string& path, int textKind);
-  // Trims, repairs and lower-cases one line and cuts it into words; false when the rest of the
-  // file is not to be read.
-  bool ProcessLine(std::string_view line);
+  RunOutcome StopForLackOfMemory();
+  // Reads one counted file, never more of it than was counted.
+  void ProcessFile(const std::string& path, int textKind, std::uintmax_t countedSize);
+  void ReadTextSource(const std::string& path, int textKind, std::uintmax_t countedSize);
+  // A line as the reader gives it: whole, or a piece of a line too long to be held at once.
+  enum class LinePart { kWhole, kGoesOn, kLastPiece };
+  // Trims, repairs and lower-cases one line, or a piece of one, and cuts it into words; false
+  // when the rest of the file is not to be read (only a whole line can say so).
+  bool ProcessLine(std::string_view line, LinePart part = LinePart::kWhole);
   bool AddWord(const WordKey& word);
   void ShowWordsFoundSoFar();
   void PauseBox();
@@ -93,6 +97,8 @@ class IndexModule {
   std::uint64_t flagsEventCount_ = 0;
   std::int32_t lngLongestPathLength_ = -1;
   std::string strLongestPath_;
+  // 1-based beside strFileList during a run: each file's size when it was counted.
+  std::vector<std::uintmax_t> countedSizes_{0};
   std::string caption_;
   std::int16_t intFileNumber_ = 0;
   std::int32_t wordsShown_ = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/ControlNames.h"
+#include "common/Cp1252.h"
 #include "common/Host.h"
 #include "common/StagedFile.h"
 #include "doctext/Docx.h"
@@ -49,6 +50,16 @@ std::string Phrase(const std::vector<std::string>& words) {
   return phrase;
 }
 
+// A document the phrase check cannot read counts as not holding the phrase, and the search goes
+// on; the person is told which one, unless they chose themselves not to have it read.
+void ReportSkippedDocument(std::int32_t code, const std::string& path, const std::string& error) {
+  if (code == kDocxChecksumDeclined || code == kDocxBigPartDeclined) return;
+  std::string text = error.empty() ? std::string() : error + "\r\n";
+  text += "Error " + std::to_string(code) + " when processing \r\n" + Utf8ToCp1252(path) +
+          "\r\n\r\nThe search goes on without this file.";
+  MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Error");
+}
+
 }  // namespace
 
 void ExtractFinder::Clear() {
@@ -73,7 +84,11 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
     std::string error;
     const std::int32_t code = DocxToText(path, text, error);
     if (code != kDocxConverted) {
-      if (ReportDocxProblem(code, path, error)) CurrentHost().SetFlag(flag::blnStop, true);
+      if (blnPhraseCheckOnly) {
+        ReportSkippedDocument(code, path, error);
+      } else if (ReportDocxProblem(code, path, error)) {
+        CurrentHost().SetFlag(flag::blnStop, true);
+      }
       return;
     }
     lngFileLength_ = static_cast<std::int64_t>(text.size());

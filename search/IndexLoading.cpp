@@ -104,6 +104,27 @@ class DataFileWriter {
   std::vector<char> buffer_;
 };
 
+// Whether a path of the file list names something outside the top folder: an index run writes
+// only paths below it, so such a path comes from a damaged or hand-made index.
+bool LeadsOutOfTopFolder(std::string_view path) {
+  if (path.starts_with('/')) return true;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The longest an index can be whose text up to its occurrence rows is rowsStart bytes long: a
+// row is quoted and ends in CR LF, and gives each file at most "255,".
+std::uint64_t LongestIndex(std::size_t rowsStart, const LoadedIndex& index) {
+  constexpr std::uint64_t kMostPerFile = 4, kAroundRow = 4, kLineEnd = 2;
+  const auto files = static_cast<std::uint64_t>(std::max<std::int16_t>(index.intNumFilesInIndex, 0));
+  const auto words = static_cast<std::uint64_t>(std::max(index.lngNumWords, 0));
+  return rowsStart + kLineEnd + words * (kMostPerFile * files + kAroundRow);
+}
+
 // Runs a reader: "" or the description of the error that stopped it.
 template <typename Reader>
 std::string ErrorOf(const Reader& reader) {
@@ -185,11 +206,12 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   return false;
 }
 
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy) {
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+                             std::uint64_t mostLength) {
   static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
   copy = ExpandedIndex{};
   if (whole) {
-    const std::int32_t result = ExpandFileToText(indexFile, copy.whole);
+    const std::int32_t result = ExpandFileToText(indexFile, copy.whole, mostLength);
     copy.text = copy.whole;
     copy.length = static_cast<std::int64_t>(copy.whole.size());
     return result;
@@ -203,7 +225,7 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
         return ::memmem(head.data() + from, head.size() - from, kEndOfLexicon.data(),
                         kEndOfLexicon.size()) != nullptr;
       },
-      copy.head);
+      copy.head, mostLength);
   copy.text = copy.head.Text();
   copy.length = copy.head.length;
   return result;
@@ -226,8 +248,15 @@ std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, Loa
   }
   if (!copy.Complete()) {
     const std::size_t rowsStart = fields.Position();
+    // What follows the lexicon is one row per word, of one value or run of zeros per file: a
+    // file that claims more is damaged, and is refused before any of it is expanded.
+    const std::uint64_t longest = LongestIndex(rowsStart, index);
+    if (static_cast<std::uint64_t>(copy.length) > longest) {
+      return "Error when reading the index file: " + std::to_string(kCorruptedFile);
+    }
     const bool started = StartCompressor();
-    const std::int32_t expanded = started ? ExpandIndexFile(indexFile, true, copy) : kCompressorOutOfMemory;
+    const std::int32_t expanded =
+        started ? ExpandIndexFile(indexFile, true, copy, longest) : kCompressorOutOfMemory;
     EndCompressor();
     if (expanded < 0) return "Error when reading the index file: " + std::to_string(expanded);
     fields = IndexFields(copy.text, rowsStart);
@@ -246,7 +275,11 @@ std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
       const std::string_view field = fields.ReadText();
       if (field == "End of file list") break;
       if (index.strFileList.size() > std::size_t(LoadedIndex::kMaxNumFiles)) throw IndexReadError(kOverflow);
-      index.strFileList.push_back(Trim(field));
+      std::string path = Trim(field);
+      if (LeadsOutOfTopFolder(path)) {
+        throw IndexReadError("The file list holds a path that leads out of the top folder: " + path);
+      }
+      index.strFileList.push_back(std::move(path));
     }
     index.intNumFilesInIndex = static_cast<std::int16_t>(index.strFileList.size() - 1);
     index.intFileScores.assign(index.strFileList.size(), 0);

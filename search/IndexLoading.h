@@ -33,7 +33,9 @@ struct ExpandedIndex {
 };
 
 // Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy);
+// A file longer than mostLength once expanded is refused as damaged (kCorruptedFile).
+std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+                             std::uint64_t mostLength = kAnyLength);
 
 // Reads the expanded index and makes the data file current, expanding the index file again
 // when the rows are needed and were not kept; "" or the error text.

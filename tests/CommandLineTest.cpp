@@ -2,6 +2,7 @@
 // the test makes, with their standard output, boxes on stderr and exit status.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +128,58 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
   const Outcome broken = Tovl("search --index " + folder.Path() + "broken_index.tovl --top " + top + " garden");
   EXPECT_EQ(broken.status, 2);
   EXPECT_TRUE(broken.err.starts_with("Error: Error when reading the index file:-5")) << broken.err;
+}
+
+// The names in a folder.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// An interrupt or a termination signal while an index is made is Quit: the run ends, and the
+// index made before stays as it was, beside nothing of the new one.
+TEST_F(CommandLine, ASignalDuringAnIndexRunLeavesTheEarlierIndex) {
+  const std::string earlierIndex = ReadBytes(index);
+  const std::string earlierData = ReadBytes(out + "/p_data.tovl");
+  const std::set<std::string> names = NamesIn(out);
+  folder.Write("docs/c.txt", "A new garden shed.\r\n");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    ScopedEnv at("TOVL_TEST_SIGNAL_AT", std::to_string(signal) + " Now processing file #2.");
+    const Outcome run = Tovl("index --yes --project p --title T --top " + top + " --out " + out +
+                             " --include sub --min-size 0");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadBytes(index), earlierIndex);
+    EXPECT_EQ(ReadBytes(out + "/p_data.tovl"), earlierData);
+    EXPECT_EQ(NamesIn(out), names);
+  }
+}
+
+// A termination signal already waiting when tovl expand starts: the expansion ends at its
+// first look, and leaves neither the file nor its work file.
+TEST_F(CommandLine, ASignalDuringExpandLeavesNoWorkFile) {
+  const std::string expanded = folder.Path() + "expanded.txt";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    sigprocmask(SIG_BLOCK, &term, nullptr);
+    raise(SIGTERM);
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+    const std::string program = std::string(TOVL_BINARY_DIR) + "/tovl";
+    execl(program.c_str(), program.c_str(), "expand", index.c_str(), expanded.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(NamesIn(folder.Path()).count("expanded.txt"), 0u);
+  EXPECT_EQ(NamesIn(folder.Path()).count("expanded.txt.part1"), 0u);
 }
 
 TEST_F(CommandLine, ListPrintsTheIndexedFiles) {

@@ -176,6 +176,56 @@ TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
   }
 }
 
+// The work file of a compression in place is made new: what another name holds is never
+// written through the work name, be it a second name of a file or a link.
+TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
+  const std::string original = SomeText(3000);
+  struct Case {
+    const char* what;
+    void (*plant)(const std::string& workPath, const std::string& other);
+    std::int32_t result;
+    std::set<std::string> names;  // afterwards
+  };
+  const Case cases[] = {
+      {"a stale work file", [](const std::string& w, const std::string&) { std::ofstream(w) << "stale"; },
+       kCompressorOk, {"other", "proj_index.tovl"}},
+      {"a second name of another file",
+       [](const std::string& w, const std::string& other) { fs::create_hard_link(other, w); },
+       kCompressorOk, {"other", "proj_index.tovl"}},
+      {"a link to another file",
+       [](const std::string& w, const std::string& other) { fs::create_symlink(other, w); },
+       kOutputUnwritable, {"other", "proj_index.tovl", "proj_index.tdwenc"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string source = MakeFile("proj_index.tovl", original);
+    const std::string other = MakeFile("other", "another file's bytes");
+    const std::string workPath = PathOf("proj_index.tdwenc");
+    c.plant(workPath, other);
+    EXPECT_EQ(CompressFile(source, workPath, true), c.result);
+    EXPECT_EQ(ReadBytes(other), "another file's bytes");
+    EXPECT_EQ(ReadBytes(source) == original, c.result != kCompressorOk);
+    EXPECT_EQ(Names(), c.names);
+    for (const std::string& name : Names()) fs::remove(PathOf(name));
+  }
+}
+
+// An expansion that passes the length allowed is refused as damaged; a head whose recorded
+// length passes it, before anything is expanded.
+TEST_F(Compressor, AnExpansionLongerThanAllowedIsRefusedAsDamaged) {
+  const std::string original = SomeText(100000);
+  const std::string path = MakeCompressed("proj_index.tovl", original);
+  std::string text;
+  EXPECT_EQ(ExpandFileToText(path, text, original.size()), kCompressorOk);
+  EXPECT_EQ(ExpandFileToText(path, text, original.size() - 1), kCorruptedFile);
+  EXPECT_EQ(text, "");
+  ExpandedHead head;
+  const auto never = [](std::string_view) { return false; };
+  EXPECT_EQ(ExpandFileHead(path, never, head, original.size()), kCompressorOk);
+  EXPECT_EQ(ExpandFileHead(path, never, head, original.size() - 1), kCorruptedFile);
+  EXPECT_EQ(head.size, 0u);
+}
+
 TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
   const std::string source = MakeFile("proj_index.tovl", "text");

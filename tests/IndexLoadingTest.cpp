@@ -146,6 +146,49 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
   }
 }
 
+// The search reads and shows the files of the list under the top folder: a path that leads
+// out of it comes from a damaged or hand-made index.
+TEST_F(IndexLoading, AFileListPathLeadingOutOfTheTopFolderFailsTheLoad) {
+  struct Case {
+    std::string path;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"../../../etc/passwd", true}, {"/etc/passwd", true}, {"a/../../b.txt", true},
+      {"a/..", true},                {"..", true},          {"a..b/c..txt", false},
+      {"..a/b..", false},            {"a/./b.txt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    WriteIndexFile(indexFile, "\"a.txt\"\r\n\"" + c.path +
+                                  "\"\r\n\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
+                                  "106,\"End of lexicon\"\r\n\"1,2\"\r\n");
+    if (c.refused) host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(Load(), !c.refused);
+    if (c.refused) {
+      EXPECT_EQ(host.boxes.at(0).text,
+                "Error when reading file list: The file list holds a path that leads out of the top "
+                "folder: " + c.path);
+    }
+    host.boxes.clear();
+    fs::remove(dataFile);
+  }
+}
+
+// Rows hold one value or run of zeros per file: an index whose expanded length passes what its
+// rows can hold is damaged, and is refused before it is expanded whole.
+TEST_F(IndexLoading, AnIndexLongerThanItsRowsCanHoldIsRefused) {
+  std::mt19937 random(7);
+  std::string junk;
+  while (junk.size() < 400000) junk += "\"" + std::to_string(random()) + "\"\r\n";
+  WriteIndexFile(indexFile, "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n"
+                            "1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n" + junk);
+  host.Answer(MsgAnswer::OK);
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(host.boxes.at(0).text, "Error when reading the index file: -7");
+  EXPECT_FALSE(FileExists(dataFile));
+}
+
 // The data file lies beside its index file, named after it; a name that does not end as an
 // index file's is refused before anything is written, wherever "_index.tovl" stands in it.
 TEST_F(IndexLoading, TheDataFileIsNamedAfterTheIndexFileInItsFolder) {

@@ -5,6 +5,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <new>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,6 +19,8 @@
 #include "common/Compressor.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
+#include "doctext/LineReader.h"
+#include "index/WordExtractor.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +57,20 @@ class IndexRunTest : public ::testing::Test {
   TempFolder folder;
   std::string top = folder.Path() + "top/";
   std::string out = folder.Path() + "out/";
+  // The names in the output folder.
+  std::set<std::string> OutputNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  // The words of the run's lexicon.
+  std::set<std::string> LexiconWords() const {
+    std::set<std::string> words;
+    for (const std::int32_t n : run.lexicon().WordNumbersInOrder()) words.emplace(run.lexicon().Word(n));
+    return words;
+  }
+
   std::string indexFile = out + "proj_index.tovl";
   std::string dataFile = out + "proj_data.tovl";
   IndexProject project;
@@ -184,6 +204,7 @@ TEST_F(IndexRunTest, AClickDuringAWalkPausesTheRunAndAClickBetweenWalksDoesNothi
   for (const Case c : {Case{MsgAnswer::OK, RunOutcome::Completed, true},
                        Case{MsgAnswer::Cancel, RunOutcome::Stopped, false}}) {
     fs::remove(indexFile);
+    fs::remove(dataFile);
     host.boxes.clear();
     bool paused = false;
     int clicksBetweenWalks = 0;
@@ -206,6 +227,154 @@ TEST_F(IndexRunTest, AClickDuringAWalkPausesTheRunAndAClickBetweenWalksDoesNothi
     EXPECT_GT(clicksBetweenWalks, 0);
     EXPECT_EQ(fs::exists(indexFile), c.filesLeft);
     EXPECT_EQ(fs::exists(dataFile), c.filesLeft);
+  }
+}
+
+// Whatever ends a run before it completes, the index made before stays as it was, beside
+// nothing of the new one.
+TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
+  for (int i = 0; i < 5; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::string earlierIndex = ReadBytes(indexFile);
+  const std::string earlierData = ReadBytes(dataFile);
+  Write("f0.txt", "other words now\r\n");
+  struct Case {
+    const char* what;
+    std::function<void()> during;  // at each event of the extraction walk
+    std::function<void()> before;
+    RunOutcome outcome;
+    std::vector<std::string> boxTitles;
+  };
+  const std::string workPath = out + "proj_index.tdwenc";
+  const Case cases[] = {
+      {"stopped", [&] { host.SetFlag("blnStopRun", true); }, {}, RunOutcome::Stopped, {}},
+      {"quit", [&] { host.SetFlag("blnQuit", true); }, {}, RunOutcome::Quit, {}},
+      {"out of memory", [] { throw std::bad_alloc(); }, {}, RunOutcome::Stopped, {"Error"}},
+      {"the compression fails", {}, [&] { fs::create_directory(workPath); },
+       RunOutcome::CompressionFailed, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.before) c.before();
+    const std::set<std::string> names = OutputNames();
+    int events = 0;
+    host.onEvents = [&] {
+      if (c.during && !host.Text("lblTotalNumFiles").empty() && ++events == 20) c.during();
+    };
+    host.boxes.clear();
+    host.Answer(MsgAnswer::Yes);  // overwrite the index
+    for (std::size_t i = 0; i < c.boxTitles.size(); ++i) host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(run.cmdExtractData_Click(project), c.outcome);
+    std::vector<std::string> titles;
+    for (std::size_t i = 1; i < host.boxes.size(); ++i) titles.push_back(host.boxes[i].title);
+    EXPECT_EQ(titles, c.boxTitles);
+    EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
+    EXPECT_EQ(ReadBytes(dataFile), earlierData);
+    EXPECT_EQ(OutputNames(), names);
+    host.onEvents = nullptr;
+  }
+}
+
+// A file that has changed its nature since it was counted: a pipe or a device in its place is
+// never waited for nor read without end, and counts as gone; a file grown meanwhile is read
+// only as far as it was counted.
+TEST_F(IndexRunTest, AFileSwappedAfterCountingIsReadAsCountedOrAsGone) {
+  const std::string path = top + "b.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> swap;
+    std::set<std::string> words;
+  };
+  std::unique_ptr<PipeWriter> writer;
+  const Case cases[] = {
+      {"a pipe", [&] { folder.MakePipe("top/b.txt"); }, {"alpha"}},
+      {"a pipe with a writer",
+       [&] {
+         folder.MakePipe("top/b.txt");
+         writer = std::make_unique<PipeWriter>(path);
+       },
+       {"alpha"}},
+      {"a link to an endless device", [&] { folder.MakeEndlessDevice("top/b.txt"); }, {"alpha"}},
+      {"a bigger file",
+       [&] {
+         std::ofstream(path, std::ios::binary) << "gamma delta\r\n" << std::string(100000, 'x') << " omega\r\n";
+       },
+       {"alpha", "gamma", "delta"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("a.txt", "alpha\r\n");
+    Write("b.txt", "gamma delta\r\n");
+    fs::remove(indexFile);
+    host.onEvents = [&] {
+      if (!host.Text("lblTotalNumFiles").empty() && fs::is_regular_file(fs::symlink_status(path)) &&
+          ReadBytes(path) == "gamma delta\r\n") {
+        fs::remove(path);
+        c.swap();
+      }
+    };
+    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+    EXPECT_EQ(LexiconWords(), c.words);
+    EXPECT_EQ(std::set<std::string>(run.strFileList.begin() + 1, run.strFileList.end()),
+              (std::set<std::string>{"a.txt", "b.txt"}));
+    EXPECT_TRUE(host.boxes.empty());
+    host.onEvents = nullptr;
+    writer.reset();
+    fs::remove(path);
+  }
+}
+
+// A line longer than the reader holds at once is read in pieces, and gives the words the whole
+// line gives, also where a piece ends next to a one-letter word, a stray "&", or inside a tag.
+TEST_F(IndexRunTest, ALineLongerThanTheReaderHoldsGivesTheWordsOfTheWholeLine) {
+  const auto overlong = [](std::string_view aroundTheBound, std::string_view after) {
+    std::string line;
+    const std::size_t head = LineReader::kLongestLine - aroundTheBound.size();
+    for (int i = 0; line.size() < head; ++i) line += "lorem ipsum" + std::to_string(i % 50) + " ";
+    line.resize(head, 'x');
+    return line + std::string(aroundTheBound) + std::string(after);
+  };
+  const std::string lines[] = {
+      overlong(" q & zzamp", "zzmore; tail"),
+      overlong(" <span zzintag ", "zzstilltag>zzafter <b>bold</b> end"),
+  };
+  Write("long.htm", lines[0] + "\r\n" + lines[1] + "\r\n");
+
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+
+  std::set<std::string> expected;
+  WordExtractor whole;
+  whole.SetTagMarkers("HTML");
+  whole.StartFile();
+  std::string prepared;
+  for (const std::string& line : lines) {
+    LowerCaseAndPrepare(Trim(line), prepared);
+    whole.TokenizePreparedLine(prepared, [&](const WordKey& word) {
+      expected.emplace(word.text);
+      return true;
+    });
+  }
+  EXPECT_TRUE(expected.contains("q") && expected.contains("zzafter") && !expected.contains("zzintag"));
+  EXPECT_EQ(LexiconWords(), expected);
+}
+
+// A folder whose name the index file cannot hold ends the run before anything is written, as a
+// file name of the kind does.
+TEST_F(IndexRunTest, AFolderNameTheIndexCannotHoldStopsTheRun) {
+  Write("a.txt", "alpha beta\r\n");
+  for (const std::string name : {"x\",\"y", "line\nend", "cr\rend"}) {
+    SCOPED_TRACE(name);
+    fs::create_directories(top + name);
+    Write(name + "/b.txt", "gamma delta\r\n");
+    project.txbIncludedFolders = name + "\r\n";
+    host.boxes.clear();
+    host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].title, "Invalid file name");
+    EXPECT_EQ(host.boxes[0].text, top + name + "\r\nThe folder name contains an invalid character.");
+    EXPECT_TRUE(OutputNames().empty());
+    fs::remove_all(top + name);
   }
 }
 

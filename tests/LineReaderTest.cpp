@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <random>
 #include <string>
 #include <utility>
@@ -213,6 +215,63 @@ TEST(LineReader, FailuresAreReported) {
     EXPECT_NE(reader.ErrorNumber(), 0);
   }
   EXPECT_NE(reader.Error(), "");
+}
+
+// A line longer than the reader holds comes in pieces, each ending just after a blank that no
+// reference spans, or at the bound where there is no such blank.
+TEST(LineReader, AnOverlongLineComesInPieces) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"aaa bbb ccc ddd", {"aaa bbb ", "ccc ddd"}},
+      {"abcdefghijklmno", {"abcdefghij", "klmno"}},
+      {"a &b cd; efgh ij", {"a &b cd; ", "efgh ij"}},
+      {"ab &cd ef;gh ij", {"ab ", "&cd ef;gh ", "ij"}},
+      {"exactly 10", {"exactly 10"}},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    for (const bool lfLines : {false, true}) {
+      LineReader reader(4, 10);
+      ASSERT_EQ(reader.Open(folder.Write("f.txt", c.line + "\r\nnext")), "");
+      std::vector<std::string> pieces;
+      std::string_view piece;
+      do {
+        ASSERT_TRUE(lfLines ? reader.ReadLfLine(piece) : reader.ReadLine(piece));
+        pieces.emplace_back(piece);
+        EXPECT_LE(piece.size(), 10u);
+      } while (reader.LineGoesOn());
+      EXPECT_EQ(pieces, c.pieces);
+      ASSERT_TRUE(reader.ReadLine(piece));
+      EXPECT_EQ(piece, "next");
+    }
+  }
+}
+
+TEST(LineReader, ReadsNoMoreThanItIsAllowedTo) {
+  TempFolder folder;
+  LineReader reader(4);
+  ASSERT_EQ(reader.Open(folder.Write("f.txt", "hello world\r\nmore\r\n"), 8), "");
+  std::string line;
+  EXPECT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "hello wo");
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_EQ(reader.Error(), "");
+}
+
+// A pipe or a device where a file was is refused at once, never waited for nor read without end.
+TEST(LineReader, APipeOrADeviceIsRefusedAtOnce) {
+  TempFolder folder;
+  const NotRegularFiles notFiles(folder, ".txt");
+  for (const std::string& path : notFiles.All()) {
+    SCOPED_TRACE(path);
+    LineReader reader;
+    EXPECT_EQ(reader.Open(path), std::generic_category().message(ENODEV));
+    EXPECT_EQ(reader.ErrorNumber(), ENODEV);
+  }
 }
 
 TEST(LineReader, AFileWithoutReadPermissionCannotBeOpened) {

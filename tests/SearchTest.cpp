@@ -123,6 +123,29 @@ TEST_F(SearchRun, ThePhraseIsCheckedInTheCandidatesInTheirOrder) {
   EXPECT_EQ(found, holding);
 }
 
+// A document that cannot be read when its phrase is checked is passed over with a note naming
+// it; the files after it are still checked.
+TEST_F(SearchRun, ADocumentThatCannotBeReadDoesNotEndThePhraseSearch) {
+  for (const char* name : {"a.txt", "c.txt", "e.txt"}) Write(name, "The old garden wall.\r\n");
+  for (const char* name : {"b.docx", "d.docx"}) {
+    WriteZip(top + name, {{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>An old garden"
+                                                "</w:t></w:r></w:p></w:body></w:document>"}});
+  }
+  Index();
+  WriteZip(top + "b.docx", {{"word/other.xml", "no document part"}});
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(Search("old garden", kExactPhrase), SearchOutcome::Ran);
+  std::set<std::string> found;
+  for (std::int16_t v = 0; v < module.result().intNumFilesFound; ++v) {
+    found.insert(module.result().strFilesFound[std::size_t(v)]);
+  }
+  EXPECT_EQ(found, (std::set<std::string>{"a.txt", "c.txt", "d.docx", "e.txt"}));
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text,
+            "The document has no part \"word/document.xml\".\r\nError -3 when processing \r\n" + top +
+                "b.docx\r\n\r\nThe search goes on without this file.");
+}
+
 TEST_F(SearchRun, StopEndsThePhraseCheck) {
   for (char c = 'a'; c <= 't'; ++c) Write(std::string(1, c) + ".txt", "The old garden.\r\n");
   Index();

@@ -268,6 +268,7 @@ TEST_F(IndexWindow, PauseGoesOnWithOKAndStopsWithCancelLeavingNoFiles) {
   };
   for (const Case& c : cases) {
     fs::remove(out + "proj_index.tovl");
+    fs::remove(out + "proj_data.tovl");
     Boxes boxes;
     boxes.Answer(c.answer);
     ClickWhileProcessing("cmdExtractData");
