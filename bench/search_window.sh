@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The search window against the core, in one run on this machine, on the kdoc corpus:
 #  - a click on Search until the results box holds the files found for "Any word" WORDS, and
-#    until it is drawn too (tovl_window_bench, offscreen), against the core's own search of the
-#    loaded index
+#    until it is drawn too (tovl_search_window_bench, offscreen), against the core's own search
+#    of the loaded index
 #    (tovl_bench BM_SearchLoaded/any): the window may cost at most 2 x;
 #  - the text report of that search in the large display window, against
 #    `tovl search --report text` of the same search: at most 1.5 x.
@@ -21,7 +21,7 @@ for p in linux-doc-6.1 hyperfine; do
 done
 [ -d /tmp/corpus/kdoc ] || "$shared/make-corpus.sh" /tmp/corpus || [ -d /tmp/corpus/kdoc ]
 "$root/tovl" help > /dev/null   # set up and configure the build
-cmake --build "$root/build" --target tovl tovl_bench tovl_window_bench > /dev/null
+cmake --build "$root/build" --target tovl tovl_bench tovl_search_window_bench > /dev/null
 tovl="$root/build/tovl"
 
 corpus=/tmp/corpus/kdoc
@@ -43,9 +43,9 @@ bench_ms() {
     awk -F, -v name="\"$2\"" '$1 == name { print $3 }'
 }
 core=$(bench_ms "$root/build/tovl_bench" "BM_SearchLoaded/any")
-held=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowSearch/held")
-drawn=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowSearch/drawn")
-report=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_window_bench" "BM_WindowTextReport")
+held=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_search_window_bench" "BM_WindowSearch/held")
+drawn=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_search_window_bench" "BM_WindowSearch/drawn")
+report=$(QT_QPA_PLATFORM=offscreen bench_ms "$root/build/tovl_search_window_bench" "BM_WindowTextReport")
 csv=$(mktemp)
 hyperfine -N -w 3 -r "$runs" --export-csv "$csv" \
   "$tovl search --index $index --top $corpus/ --type any --report text $words" > /dev/null 2>&1

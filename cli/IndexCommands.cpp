@@ -75,8 +75,12 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   host.ShowProgress(true);
   const RunOutcome outcome = run.cmdExtractData_Click(project);
   host.ShowProgress(false);
-  PrintLabel(host, control::lblNowProcessingFile);
-  PrintLabel(host, control::lblCurrentFile);
+  // What the index window shows when its run has ended.
+  for (const std::string_view label : {control::lblTotalNumFiles, control::lblTotalFileSize,
+                                       control::lblTotalTextSize, control::lblNowProcessingFile,
+                                       control::lblCurrentFile}) {
+    PrintLabel(host, label);
+  }
   return outcome == RunOutcome::Completed ? 0 : kRefused;
 }
 

@@ -19,6 +19,7 @@ inline constexpr std::int32_t kOpeningManualNote = 151;  // the note while it is
 // The index run.
 inline constexpr std::int32_t kNoProjectName = 28;
 inline constexpr std::int32_t kWalkCaption = 30;  // the start button during a walk: "Pause"
+inline constexpr std::int32_t kRunPaused = 31;     // the "Paused" box
 inline constexpr std::int32_t kNoTitle = 34;
 inline constexpr std::int32_t kNoTopFolder = 35;
 inline constexpr std::int32_t kTopFolderMissing = 36;
@@ -36,6 +37,30 @@ inline constexpr std::int32_t kNoFilesNoSubfoldersExclusions = 91;
 inline constexpr std::int32_t kNoFilesSubfolders = 92;
 inline constexpr std::int32_t kNoFilesSubfoldersExclusions = 93;
 
+// The index module window.
+inline constexpr std::int32_t kIndexManualAddress = 2;
+inline constexpr std::int32_t kIndexModuleName = 4;
+inline constexpr std::int32_t kExcludeSpecialLetters = 18;
+inline constexpr std::int32_t kIndexIntro = 19;
+inline constexpr std::int32_t kExcludedFilesTip = 20;
+inline constexpr std::int32_t kNoTopFolderYet = 23;
+inline constexpr std::int32_t kSelectSubfoldersCaption = 24;
+inline constexpr std::int32_t kNoSubfoldersIncluded = 25;
+inline constexpr std::int32_t kOneSubfolderIncluded = 26;
+inline constexpr std::int32_t kSubfoldersIncluded = 27;
+inline constexpr std::int32_t kTopFolderNoSubfolders = 29;
+inline constexpr std::int32_t kTheFile = 40;
+inline constexpr std::int32_t kNotInIncludedFolder = 41;
+inline constexpr std::int32_t kExtensionNeverIndexed = 42;
+inline constexpr std::int32_t kTopFolderEmpty = 53;
+inline constexpr std::int32_t kAlreadyExcluded = 54;
+inline constexpr std::int32_t kFilesExcluded = 55;
+inline constexpr std::int32_t kResetQuestion = 58;
+inline constexpr std::int32_t kResetWarning = 59;
+inline constexpr std::int32_t kIncludeSubfoldersOfOne = 88;
+inline constexpr std::int32_t kIncludeSubfoldersOfSeveral = 89;
+inline constexpr std::int32_t kFilesNotInIncludedFolder = 98;
+inline constexpr std::int32_t kSelectFilesToExclude = 99;
 // The search.
 inline constexpr std::int32_t kSearchManual = 3;  // the search module's manual address
 inline constexpr std::int32_t kSearchModuleName = 5;

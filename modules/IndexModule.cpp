@@ -113,6 +113,10 @@ void IndexModule::SetQuit() {
 // ---- start ---------------------------------------------------------------------------------
 
 RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
+  if (blnRunning_) {
+    if (CurrentHost().Text(control::cmdExtractData) == GetProgramText(text::kWalkCaption)) PauseBox();
+    return RunOutcome::Busy;
+  }
   caption_ = kCreateCaption;
   const FileSelection selection(project);
   if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
@@ -169,7 +173,20 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
   return true;
 }
 
+void IndexModule::PauseBox() {
+  // The run waits inside this box, which its own event processing showed.
+  if (MsgBox(GetProgramText(text::kRunPaused), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
+      MsgAnswer::Cancel) {
+    SetStop();
+  }
+}
+
 RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
+  struct Running {
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    bool& flag_;
+  } running(blnRunning_);
   IndexProject project = typed;
   blnListOnly_ = listOnly;
   if (!ValidateProject(project, listOnly)) return RunOutcome::Refused;
@@ -570,6 +587,7 @@ RunOutcome IndexModule::ListFiles(const IndexProject& project) {
   display.strBufferFullMessage = "The file list buffer is full.";
   display.strBufferFullMessage2 = "File counting continues ...";
   display.Clear();
+  display.Show();
   lngLongestPathLength_ = -1;
   strLongestPath_.clear();
 
@@ -599,6 +617,7 @@ void IndexModule::ListIndexedFiles() {
   LargeDisplay& display = CurrentHost().Display();
   display.caption = kListIndexedCaption;
   display.Clear();
+  display.Show();
   for (std::int32_t i = 1; i <= count; ++i) strFileList[i] = Utf8ToCp1252(strFileList[i]);
   ShowListing(count, "That's all" + Str(count) + " of them.  ");
 }

@@ -26,6 +26,7 @@ enum class RunOutcome {
   CompressionFailed,  // the index could not be compressed; the earlier index left as it was
   Quit,               // left at once; the earlier index left as it was
   FileLimit,          // too many files; nothing written
+  Busy,               // a click while a run is going: it paused the run or did nothing
 };
 
 class IndexModule {
@@ -35,8 +36,11 @@ class IndexModule {
   static constexpr const char* kListCaption = "List files";
   static constexpr const char* kListIndexedCaption = "List files which were indexed";
 
-  // The start button: the checks, the overwrite question, the run, the file-limit report.
+  // The start button: the checks, the overwrite question, the run, the file-limit report. A
+  // click while a run is going never starts another: during a walk it shows the "Paused" box,
+  // whose Cancel stops the run; between the walks it does nothing.
   RunOutcome cmdExtractData_Click(const IndexProject& project);
+  bool IsRunning() const { return blnRunning_; }
   // "List files": counts and lists in the large display what a run would take.
   RunOutcome ListFiles(const IndexProject& project);
   // "List files which were indexed": the file list of the last completed run.
@@ -72,6 +76,7 @@ class IndexModule {
   bool ProcessLine(std::string_view line, LinePart part = LinePart::kWhole);
   bool AddWord(const WordKey& word);
   void ShowWordsFoundSoFar();
+  void PauseBox();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
   void ShowListing(std::int32_t count, const std::string& closingLine);
 
@@ -83,6 +88,7 @@ class IndexModule {
   void SetQuit();
   void RefreshFlags();
 
+  bool blnRunning_ = false;
   bool blnListOnly_ = false;
   bool blnExtractionPhase_ = false;
   bool blnFileLimitReached_ = false;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,25 @@ class CommandLine : public ::testing::Test {
   std::string out = folder.Path() + "out";
   std::string index = out + "/p_index.tovl";
 };
+
+TEST_F(CommandLine, IndexPrintsTheLabelsTheWindowShowsAtTheEnd) {
+  const Outcome run = Tovl("index --project q --title T --top " + top + " --out " + out +
+                           " --include sub --min-size 0");
+  EXPECT_EQ(run.status, 0);
+  std::istringstream lines(run.out);
+  const std::string starts[] = {"Total number of files: 3", "Total file size: ", "Total text size: ",
+                                "Number of different words: ",
+                                "Data extraction completed.   Index file is q_index.tovl.  "};
+  for (const std::string& start : starts) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << start;
+    EXPECT_TRUE(line.starts_with(start)) << line;
+    if (start.ends_with(": ")) {
+      EXPECT_GT(line.size(), start.size()) << line;
+    }
+  }
+  EXPECT_TRUE(lines.peek() == EOF) << run.out;
+}
 
 TEST_F(CommandLine, SearchPrintsTheResultsBoxThenTheLabel) {
   const Outcome run = Tovl("search --index " + index + " --top " + top + " --type all old garden");

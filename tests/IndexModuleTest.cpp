@@ -194,6 +194,42 @@ TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
   }
 }
 
+TEST_F(IndexRunTest, AClickDuringAWalkPausesTheRunAndAClickBetweenWalksDoesNothing) {
+  for (int i = 0; i < 5; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
+  struct Case {
+    MsgAnswer answer;
+    RunOutcome outcome;
+    bool filesLeft;
+  };
+  for (const Case c : {Case{MsgAnswer::OK, RunOutcome::Completed, true},
+                       Case{MsgAnswer::Cancel, RunOutcome::Stopped, false}}) {
+    fs::remove(indexFile);
+    fs::remove(dataFile);
+    host.boxes.clear();
+    bool paused = false;
+    int clicksBetweenWalks = 0;
+    host.onEvents = [&] {
+      const std::string caption = host.Text("cmdExtractData");
+      if (caption == "Please wait") {
+        ++clicksBetweenWalks;
+        EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Busy);
+      } else if (!paused && host.Text("lblNowProcessingFile").starts_with("Now processing")) {
+        paused = true;
+        host.Answer(c.answer);
+        EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Busy);
+      }
+    };
+    EXPECT_EQ(run.cmdExtractData_Click(project), c.outcome);
+    host.onEvents = nullptr;
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].title, "Paused");
+    EXPECT_EQ(host.boxes[0].buttons, MsgButtons::OKCancel);
+    EXPECT_GT(clicksBetweenWalks, 0);
+    EXPECT_EQ(fs::exists(indexFile), c.filesLeft);
+    EXPECT_EQ(fs::exists(dataFile), c.filesLeft);
+  }
+}
+
 // Whatever ends a run before it completes, the index made before stays as it was, beside
 // nothing of the new one.
 TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
+#include "index/IndexSettings.h"
 #include "modules/IndexModule.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
@@ -32,6 +34,7 @@
 #include "windows/QtText.h"
 #include "windows/Shell.h"
 #include "windows/frmFilepathExclusions.h"
+#include "windows/frmIndexMain.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
@@ -222,6 +225,50 @@ void ShowExclusions(const QDir& folder) {
   window.exec();
 }
 
+// The index window after a run over a small project of its own.
+void ShowIndexWindow(const QDir& folder) {
+  QTemporaryDir scratch;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath("data")));
+  const QDir top(scratch.filePath("Letters"));
+  const char* const files[] = {"to the council.txt", "letters/1998/annual report.txt",
+                               "letters/1999/garden plans.txt", "notes/caf\u00e9 menu.txt",
+                               "notes/old/recipes.txt"};
+  for (const char* file : files) {
+    const QString path = top.filePath(QString::fromUtf8(file));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile text(path);
+    if (text.open(QIODevice::WriteOnly)) {
+      for (int line = 0; line < 40; ++line) text.write("An old garden wall, the council's letters and notes.\r\n");
+    }
+  }
+  QDir().mkpath(scratch.filePath("Index files"));
+  IndexProject project;
+  project.txbProjectName = "letters";
+  project.txbTitle = "Letters and notes";
+  project.txbTopFolder = QFile::encodeName(top.path() + "/").toStdString();
+  project.txbOutputFolder = QFile::encodeName(scratch.filePath("Index files") + "/").toStdString();
+  project.txbIncludedFolders = "letters\r\nnotes";
+  project.chkIncludeSubfoldersOfSubfolders = true;
+  project.txbExcludedFiles = "notes/old/recipes.txt";
+  project.txbExcludedFilepaths = "draft, backup";
+  const std::string settings = QFile::encodeName(scratch.filePath("letters.usri")).toStdString();
+  SaveIndexSettings(settings, project);
+
+  frmMain launcher;
+  if (!launcher.Form_Load()) return;
+  launcher.findChild<QAbstractButton*>("cmdIndexModule")->click();
+  QWidget& window = launcher.IndexModuleWindow();
+  WhenModalShown<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.selectFile(QFile::decodeName(settings.c_str()));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  window.findChild<QComboBox*>("cboSettings")->setCurrentIndex(3);
+  window.findChild<QAbstractButton*>("cmdSettings")->click();
+  window.findChild<QAbstractButton*>("cmdExtractData")->click();
+  Save(window, folder, "index-window");
+  window.hide();
+}
+
 }  // namespace
 }  // namespace tovl
 
@@ -242,6 +289,7 @@ int main(int argc, char** argv) {
   tovl::ShowFolderChoice(folder);
   tovl::ShowSubfolderChoice(folder);
   tovl::ShowExclusions(folder);
+  tovl::ShowIndexWindow(folder);
   tovl::ShowSearchWindow(folder);
   return 0;
 }

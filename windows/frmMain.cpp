@@ -26,6 +26,7 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
+#include "windows/WindowsHost.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
@@ -50,8 +51,6 @@ constexpr int kModuleButtonHeight = 540, kButtonWidth = 1500, kGap = 120;
 constexpr std::string_view kSearchTopFolder = "txbTopFolder";
 constexpr std::string_view kSearchIndexFile = "txbIndexFile";
 constexpr std::string_view kSearchWords = "txbSearchWords";
-
-QtHost& WindowsHost() { return dynamic_cast<QtHost&>(CurrentHost()); }
 
 // A position in twips as the 16-bit number the pop-up takes.
 int ToInt16(int twips) { return std::clamp<int>(twips, INT16_MIN, INT16_MAX); }

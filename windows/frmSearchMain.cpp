@@ -37,6 +37,7 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
+#include "windows/WindowsHost.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
@@ -118,9 +119,6 @@ void SetItems(QComboBox& combo, const QStringList& items, int selected) {
   combo.addItems(items);
   combo.setCurrentIndex(selected);
 }
-
-// The host of the windows; none where the window runs under another (it always runs under one).
-QtHost* WindowsHost() { return dynamic_cast<QtHost*>(&CurrentHost()); }
 
 void SetBold(QWidget& control, bool bold) {
   QFont font = control.font();
@@ -493,8 +491,8 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
   busy_ = true;
   // Nothing can be clicked until the operation lets events through: a quick one never locks.
   bool locked = false;
-  QtHost* host = WindowsHost();
-  const auto lock = [&] {
+  QtHost& host = WindowsHost();
+  host.WhenEventsLetThrough([&] {
     locked = true;
     EnableFormControls(*this, false, true, true, true);
     for (QWidget* control : {static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(txbFiles)}) {
@@ -503,17 +501,10 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
     if (stopButton != nullptr) stopButton->setEnabled(true);
     // A report started meanwhile has made its button a stop button.
     if (cmdGenerateHTML->text() == kStopCaption) cmdGenerateHTML->setEnabled(true);
-  };
-  if (host != nullptr) {
-    host->WhenEventsLetThrough(lock);
-  } else {
-    lock();
-  }
+  });
   operation();
-  if (host != nullptr) {
-    host->WhenEventsLetThrough(nullptr);
-    host->ShowAppendedText();
-  }
+  host.WhenEventsLetThrough(nullptr);
+  host.ShowAppendedText();
   busy_ = false;
   if (locked) EnableFormControls(*this, true, true, true, true);
   cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
@@ -619,9 +610,7 @@ void frmSearchMain::cmdListIndexedFiles_Click() {
 }
 
 void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
-  QtHost* host = WindowsHost();
-  if (host == nullptr) return;
-  frmLargeDisplay& display = host->LargeDisplayWindow();
+  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
   display.setWindowIcon(launcher_.windowIcon());
   if (display.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
     display.setWindowState(Qt::WindowNoState);
@@ -800,12 +789,10 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
   }
   if (!WriteSettingsFile(path, CurrentSettings())) return;
   if (popUp) {
-    if (QtHost* host = WindowsHost()) {
-      const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
-      host->PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000, 380,
-                                      2000, at.y() * kTwipsPerPixel + 1000,
-                                      at.x() * kTwipsPerPixel);
-    }
+    const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
+    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,
+                                            380, 2000, at.y() * kTwipsPerPixel + 1000,
+                                            at.x() * kTwipsPerPixel);
   }
   cmdSearch->setFocus();
 }
