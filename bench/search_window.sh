@@ -2,8 +2,7 @@
 # The search window against the core, in one run on this machine, on the kdoc corpus:
 #  - a click on Search until the results box holds the files found for "Any word" WORDS, and
 #    until it is drawn too (tovl_search_window_bench, offscreen), against the core's own search
-#    of the loaded index
-#    (tovl_bench BM_SearchLoaded/any): the window may cost at most 2 x;
+#    of the loaded index (tovl_bench BM_SearchLoaded/any): the window may cost at most 2 x;
 #  - the text report of that search in the large display window, against
 #    `tovl search --report text` of the same search: at most 1.5 x.
 #   bench/search_window.sh [WORDS]      (default: memory)
