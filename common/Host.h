@@ -36,6 +36,9 @@ class Host {
     }
     LookAtTheClock(calls);
   }
+  // An operation starts at a person's click, just after the events were processed: the next
+  // processing falls due an interval from now, so an operation quicker than that runs through.
+  void RestartEventClock() { lastEvents_ = std::chrono::steady_clock::now(); }
   // How many times events were processed: flags read from the host can only have changed when
   // this has grown, so a loop may keep its own copies until then.
   std::uint64_t EventCount() const { return eventCount_; }

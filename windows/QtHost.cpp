@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QVariant>
 #include <QWidget>
@@ -72,6 +73,33 @@ const char* TextProperty(const QWidget& control) {
   return nullptr;
 }
 
+// Whether text added at the end of the document starts a line: the document is empty or ends
+// with a line end.
+bool EndsWithLineEnd(const QTextDocument& document) {
+  const int count = document.characterCount();
+  if (count < 2) return true;
+  const QChar last = document.characterAt(count - 2);
+  return last == QChar::LineSeparator || last == QChar::ParagraphSeparator;
+}
+
+// Adds text at the end of a text box's document. A line end becomes a paragraph's end only
+// where it ends an empty line, and otherwise the end of a line within the paragraph: a file
+// found in the results box (its path, its title, a blank line) is one block of the document
+// instead of three, and it is the blocks that inserting costs. The box shows and gives back
+// the same lines, since its text reads both separators as line ends.
+void AppendLines(QTextDocument& document, std::string_view text) {
+  QString lines = ToQString(text);
+  bool afterLineEnd = EndsWithLineEnd(document);
+  for (QChar& c : lines) {
+    const bool lineEnd = c == u'\n';
+    if (lineEnd && !afterLineEnd) c = QChar::LineSeparator;
+    afterLineEnd = lineEnd;
+  }
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  end.insertText(lines);
+}
+
 }  // namespace
 
 QtHost::QtHost() = default;
@@ -115,9 +143,7 @@ void QtHost::ShowAppendedText() {
   const std::string text = std::exchange(appended_, std::string());
   QWidget* widget = FindControl(control);
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(ToQString(text));
+    AppendLines(*box->document(), text);
   } else if (widget == nullptr) {
     BasicHost::AppendText(control, text);
   } else {

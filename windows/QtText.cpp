@@ -1,17 +1,36 @@
 #include "windows/QtText.h"
 
 #include <QFile>
+#include <array>
 
 #include "common/Cp1252.h"
 
 namespace tovl {
 
-QString ToQString(std::string_view text) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (const char c : text) {
-    if (c != '\r') out += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c))));
+namespace {
+
+// Each code-page byte's UTF-16 code unit: every character of the code page is one unit.
+const std::array<char16_t, 256> kUnicodeOf = [] {
+  std::array<char16_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
   }
+  return table;
+}();
+
+}  // namespace
+
+// Written straight into the string's buffer: a results box of 500 files is some 50,000
+// characters, converted at every search.
+QString ToQString(std::string_view text) {
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  char16_t* next = reinterpret_cast<char16_t*>(out.data());
+  const char16_t* const start = next;
+  for (const char c : text) {
+    *next = kUnicodeOf[static_cast<unsigned char>(c)];
+    next += c != '\r';
+  }
+  out.truncate(static_cast<qsizetype>(next - start));
   return out;
 }
 

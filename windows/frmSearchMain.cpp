@@ -184,6 +184,9 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   setObjectName("frmSearchMain");
   txbFiles->setObjectName(Name(control::txbFiles));
   txbFiles->setReadOnly(true);
+  // Only the program writes the results box: nothing there to undo, and keeping the record of
+  // each line written would cost a search that lists 500 files a good part of its time.
+  txbFiles->setUndoRedoEnabled(false);
   txbFiles->setAccessibleName("Files found");
   txbFiles->viewport()->installEventFilter(this);
   Timer1->setObjectName("Timer1");
@@ -502,6 +505,7 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
     // A report started meanwhile has made its button a stop button.
     if (cmdGenerateHTML->text() == kStopCaption) cmdGenerateHTML->setEnabled(true);
   });
+  host.RestartEventClock();
   operation();
   host.WhenEventsLetThrough(nullptr);
   host.ShowAppendedText();
@@ -728,10 +732,12 @@ void frmSearchMain::cmdCopyToClipboard_Click() {
   QTextCursor cursor = txbFiles->textCursor();
   QClipboard& clipboard = *QApplication::clipboard();
   clipboard.clear();
-  // A selection ends its lines with the paragraph separator; the clipboard takes line ends.
-  clipboard.setText(cursor.hasSelection()
-                        ? cursor.selectedText().replace(QChar::ParagraphSeparator, '\n')
-                        : txbFiles->toPlainText());
+  // A selection ends its lines with the paragraph or line separator; the clipboard takes line
+  // ends.
+  clipboard.setText(cursor.hasSelection() ? cursor.selectedText()
+                                                .replace(QChar::ParagraphSeparator, '\n')
+                                                .replace(QChar::LineSeparator, '\n')
+                                          : txbFiles->toPlainText());
   cursor.clearSelection();
   txbFiles->setTextCursor(cursor);
   AdjustCopyToClipboardButton();

@@ -394,16 +394,20 @@ TEST_F(SearchWindow, CopyingTakesTheSelectionOrElseTheWholeResults) {
   Click("cmdCopyToClipboard");
   EXPECT_EQ(QApplication::clipboard()->text(), results->toPlainText());
 
-  QTextCursor cursor = results->textCursor();
-  cursor.setPosition(0);
-  cursor.setPosition(5, QTextCursor::KeepAnchor);
-  results->setTextCursor(cursor);
-  QTest::mouseRelease(results->viewport(), Qt::LeftButton);
-  EXPECT_EQ(copy->text(), ToQString(GetProgramText(32)));
-  Click("cmdCopyToClipboard");
-  EXPECT_EQ(QApplication::clipboard()->text(), results->toPlainText().left(5));
-  EXPECT_FALSE(results->textCursor().hasSelection());
-  EXPECT_EQ(copy->text(), ToQString(GetProgramText(33)));
+  // A few characters, and the first file's lines with the blank line after them.
+  const QString text = results->toPlainText();
+  for (const qsizetype length : {qsizetype{5}, text.indexOf("\n\n") + 2}) {
+    QTextCursor cursor = results->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(static_cast<int>(length), QTextCursor::KeepAnchor);
+    results->setTextCursor(cursor);
+    QTest::mouseRelease(results->viewport(), Qt::LeftButton);
+    EXPECT_EQ(copy->text(), ToQString(GetProgramText(32)));
+    Click("cmdCopyToClipboard");
+    EXPECT_EQ(QApplication::clipboard()->text(), text.left(length));
+    EXPECT_FALSE(results->textCursor().hasSelection());
+    EXPECT_EQ(copy->text(), ToQString(GetProgramText(33)));
+  }
 }
 
 TEST_F(SearchWindow, QuitAsksWhetherToDeleteTheDataFile) {
