@@ -174,6 +174,48 @@ std::int32_t Transform(const std::string& inputPath, const std::string& outputPa
   return output.Commit(replace ? inputPath : outputPath) ? kCompressorOk : kOutputUnwritable;
 }
 
+// A file that records no length is expanded to its end to learn the length and to check it,
+// but only its head is kept: a small damaged or hostile file may expand to gigabytes.
+std::int32_t ExpandUnsizedHead(const std::string& compressedPath, const HeadIsEnough& enough,
+                               ExpandedHead& head, std::uint64_t mostLength) {
+  if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
+  InputFile input;
+  if (const std::int32_t opened = OpenInput(compressedPath, input); opened != kCompressorOk) {
+    return opened;
+  }
+  struct HeadOutput {
+    const HeadIsEnough& enough;
+    std::uint64_t mostLength;
+    std::string kept;
+    std::uint64_t length = 0;
+    bool headDone = false;
+    bool tooLong = false;
+    bool Write(const char* data, std::size_t size) {
+      length += size;
+      tooLong = length > mostLength;
+      if (tooLong) return false;
+      if (!headDone) {
+        kept.append(data, size);
+        headDone = enough(kept);
+      }
+      return true;
+    }
+  } output{enough, mostLength, {}};
+  std::int32_t result = kCompressorOutOfMemory;
+  try {
+    result = Expand(input, output);
+  } catch (const std::bad_alloc&) {
+  }
+  if (output.tooLong) return kCorruptedFile;
+  if (result != kCompressorOk) return result;
+  head.bytes.reset(new (std::nothrow) char[std::max<std::size_t>(output.kept.size(), 1)]);
+  if (!head.bytes) return kCompressorOutOfMemory;
+  std::memcpy(head.bytes.get(), output.kept.data(), output.kept.size());
+  head.size = output.kept.size();
+  head.length = static_cast<std::int64_t>(output.length);
+  return kCompressorOk;
+}
+
 }  // namespace
 
 bool StartCompressor() {
@@ -253,15 +295,7 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
   if (const std::int32_t frame = CheckFrameSize(mapped); frame != kCompressorOk) return frame;
   const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
-    std::string whole;
-    const std::int32_t result = ExpandFileToText(compressedPath, whole, mostLength);
-    if (result != kCompressorOk) return result;
-    head.bytes.reset(new (std::nothrow) char[std::max<std::size_t>(whole.size(), 1)]);
-    if (!head.bytes) return kCompressorOutOfMemory;
-    std::memcpy(head.bytes.get(), whole.data(), whole.size());
-    head.size = whole.size();
-    head.length = static_cast<std::int64_t>(whole.size());
-    return kCompressorOk;
+    return ExpandUnsizedHead(compressedPath, enough, head, mostLength);
   }
   if (recorded > mostLength) return kCorruptedFile;
   // The expanded bytes go straight into one block of the recorded length, which serves as the

@@ -285,7 +285,8 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   EXPECT_EQ(ExpandFileHead(PathOf("cut.tovl"), always, head), kTruncatedFile);
   MakeFile("long.tovl", compressed + "tail");
   EXPECT_EQ(ExpandFileHead(PathOf("long.tovl"), always, head), kCorruptedFile);
-  // A frame that records no length (written as a stream of unknown size) is expanded whole.
+  // A frame that records no length (written as a stream of unknown size) is expanded to its end
+  // for its length, but only the head that is enough is kept; one longer than allowed is refused.
   std::string unsized(ZSTD_compressBound(original.size()) + 64, '\0');
   ZSTD_CCtx* context = ZSTD_createCCtx();
   ZSTD_outBuffer out{unsized.data(), unsized.size(), 0};
@@ -298,8 +299,15 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   ASSERT_EQ(ZSTD_getFrameContentSize(unsized.data(), unsized.size()), ZSTD_CONTENTSIZE_UNKNOWN);
   MakeFile("unsized.tovl", unsized);
   ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head), kCompressorOk);
+  EXPECT_GT(head.size, 0u);
+  EXPECT_LT(head.size, original.size());
+  EXPECT_TRUE(head.Text() == std::string_view(original).substr(0, head.size));
+  EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
+  const auto never = [](std::string_view) { return false; };
+  ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), never, head), kCompressorOk);
   EXPECT_TRUE(head.Text() == original);
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
+  EXPECT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head, original.size() - 1), kCorruptedFile);
 
   MakeFile("plain.tovl", original.substr(0, 100));
   EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head), kNotCompressedFile);
