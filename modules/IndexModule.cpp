@@ -204,7 +204,7 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
 
   // The counting walk.
   strFileList.assign(1, std::string());
-  countedSizes_.assign(1, 0);
+  countedFiles_.clear();
   lngNumFilesCounted = 0;
   dblTotalFileSize = dblTotalTextSize = 0;
   blnFileLimitReached_ = false;
@@ -332,8 +332,7 @@ void IndexModule::CountFile(const FileSelection& selection, const std::string& p
   if (lngNumFilesCounted % 10 == 0 && lngNumFilesCounted >= 50) {
     SetLabel(control::lblNowProcessingFile, "Counting files to be indexed ..." + Str(lngNumFilesCounted));
   }
-  strFileList.push_back(std::to_string(kind) + path);
-  countedSizes_.push_back(size);
+  countedFiles_.push_back({kind, path, size});
 }
 
 void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
@@ -348,23 +347,55 @@ void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::
 RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
   const std::string indexFile = project.txbOutputFolder + project.txbProjectName + "_index.tovl";
   const std::string dataFile = project.txbOutputFolder + project.txbProjectName + "_data.tovl";
-  const auto numFiles = static_cast<std::int16_t>(lngNumFilesCounted);
   // The new files are written under work names beside their final ones, which they take only
   // when the run has completed: until then the earlier index stays as it was, and whatever ends
   // the run early takes the work files with it.
   StagedFile stagedIndex, stagedData;
+  IndexFileWriter writer;
+  if (!CreateWorkFiles(indexFile, dataFile, stagedIndex, stagedData, writer)) return RunOutcome::Stopped;
+  ExtractWords(writer, selection);
+  if (!StopOrQuit()) WriteDataFileAndLexicon(project, writer, stagedData.WorkPath());
+  SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
+  SetLabel(control::lblDifferentWordsFoundSoFar, "");
+  if (Quit()) return RunOutcome::Quit;
+  strFileList.assign(1, std::string());
+  for (const CountedFile& file : countedFiles_) {
+    strFileList.push_back(file.path.substr(selection.strTopFolder().size()));
+  }
+  if (!StopOrQuit()) writer.AppendOccurrenceRows(store_, lexicon_.lngNumWords());
+  CloseIndexFile(writer);
+  RunOutcome outcome = RunOutcome::Stopped;
+  if (StopOrQuit()) {
+    SetLabel(control::lblAsterisks, "");
+  } else {
+    outcome = CompressAndPlace(stagedIndex, stagedData, indexFile, dataFile);
+    if (outcome == RunOutcome::Quit) return outcome;
+  }
+  ShowEndOfRun(project, outcome);
+  return outcome;
+}
+
+bool IndexModule::CreateWorkFiles(const std::string& indexFile, const std::string& dataFile,
+                                  StagedFile& stagedIndex, StagedFile& stagedData,
+                                  IndexFileWriter& writer) {
   for (auto [staged, path] : {std::pair{&stagedIndex, &indexFile}, std::pair{&stagedData, &dataFile}}) {
     if (!staged->CreateBeside(*path)) {
       Warn(Utf8ToCp1252(std::generic_category().message(errno)) + ": " + Utf8ToCp1252(*path), "Error");
-      return RunOutcome::Stopped;
+      return false;
     }
   }
-  IndexFileWriter writer;
   const std::string openError = writer.Open(stagedIndex.WorkPath());
   if (!openError.empty()) {
     Warn(Utf8ToCp1252(openError) + ": " + Utf8ToCp1252(indexFile), "Error");
-    return RunOutcome::Stopped;
+    return false;
   }
+  return true;
+}
+
+// The extraction walk: every counted file keeps its number, and its line in the file list, even
+// when it has gone meanwhile.
+void IndexModule::ExtractWords(IndexFileWriter& writer, const FileSelection& selection) {
+  const auto numFiles = static_cast<std::int16_t>(lngNumFilesCounted);
   blnExtractionPhase_ = true;
   blnStopRun_ = false;
   CurrentHost().SetFlag(flag::blnStopRun, false);
@@ -373,98 +404,85 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
   store_.Reset(numFiles);
   extractor_.SetTagMarkers("HTML");
   wordsShown_ = 0;
-
-  // Every counted file keeps its number, and its line, even when it has gone meanwhile.
   for (intFileNumber_ = 1; intFileNumber_ <= numFiles; ++intFileNumber_) {
-    const std::string& entry = strFileList[intFileNumber_];
+    const CountedFile& file = countedFiles_[std::size_t(intFileNumber_ - 1)];
     DoEvents();
-    writer.WriteFileListLine(std::string_view(entry).substr(1 + selection.strTopFolder().size()));
-    ProcessFile(entry.substr(1), entry[0] - '0', countedSizes_[intFileNumber_]);
+    writer.WriteFileListLine(std::string_view(file.path).substr(selection.strTopFolder().size()));
+    ProcessFile(file.path, file.textKind, file.size);
     if (StopOrQuit()) break;
     if (lexicon_.bytMaxCount() > 0) store_.RecordFileCounts(lexicon_, intFileNumber_);
   }
   intFileNumber_ = std::min<std::int16_t>(intFileNumber_, numFiles);
   DoEvents();
-  if (!StopOrQuit()) {
-    ShowWordsFoundSoFar();
-    store_.Finish(lexicon_.lngNumWords());
-    const std::string dataError = WriteDataFile(stagedData.WorkPath(), store_, std::max(lexicon_.lngNumWords(), 1));
-    if (!dataError.empty()) {
-      MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
-      SetStop();
-    }
+}
+
+void IndexModule::WriteDataFileAndLexicon(const IndexProject& project, IndexFileWriter& writer,
+                                          const std::string& dataWorkPath) {
+  ShowWordsFoundSoFar();
+  store_.Finish(lexicon_.lngNumWords());
+  const std::string dataError = WriteDataFile(dataWorkPath, store_, std::max(lexicon_.lngNumWords(), 1));
+  if (!dataError.empty()) {
+    MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
+    SetStop();
+    return;
   }
-  if (!StopOrQuit()) {
-    writer.WriteEndOfFileList();
-    SetLabel(control::lblNowProcessingFile,
-             GetProgramText(text::kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
-    writer.WriteLexicon(lexicon_, project.txbTitle, VersionTimes100());
-  }
-  SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
-  SetLabel(control::lblDifferentWordsFoundSoFar, "");
-  if (Quit()) return RunOutcome::Quit;
-  for (std::int32_t i = 1; i <= lngNumFilesCounted; ++i) {
-    strFileList[i] = strFileList[i].substr(1 + selection.strTopFolder().size());
-  }
-  if (!StopOrQuit()) writer.AppendOccurrenceRows(store_, lexicon_.lngNumWords());
+  writer.WriteEndOfFileList();
+  SetLabel(control::lblNowProcessingFile,
+           GetProgramText(text::kDifferentWordsLabel) + ": " + Grouped(lexicon_.lngNumWords()));
+  writer.WriteLexicon(lexicon_, project.txbTitle, VersionTimes100());
+}
+
+void IndexModule::CloseIndexFile(IndexFileWriter& writer) {
   const std::string writeError = writer.Close();
   if (!writeError.empty() && !StopOrQuit()) {
     Warn("Error when writing index file: " + Utf8ToCp1252(writeError), "Error");
     SetStop();
   }
+}
 
-  std::string message;
-  RunOutcome outcome;
-  if (StopOrQuit()) {
-    message = "Data extraction stopped.";
-    SetLabel(control::lblAsterisks, "");
-    outcome = RunOutcome::Stopped;
-  } else {
-    std::error_code sizeError;
-    auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedIndex.WorkPath(), sizeError));
-    const bool compressed =
-        StartCompressor() &&
-        [&] {
-          const std::int32_t result = CompressFile(
-              stagedIndex.WorkPath(), indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
-          EndCompressor();
-          return result >= 0;
-        }();
-    // Quit (a signal on the command line) may come while the index is compressed.
-    if (CurrentHost().Flag(flag::blnQuit)) return RunOutcome::Quit;
-    if (compressed) {
-      message = "Data extraction completed.";
-      SetLabel(control::lblAsterisks, "");
-      blnIndexCreated = true;
-      outcome = RunOutcome::Completed;
-    } else {
-      message = "Compression error when creating index file.";
-      indexSize = 0;
-      outcome = RunOutcome::CompressionFailed;
-    }
-    if (indexSize > 0) {
-      std::string trailerError = AppendTrailer(stagedData.WorkPath(), indexSize);
-      // The data file first: a data file that does not belong to the index beside it, or none,
-      // is made again by the search, an index file without its data file is not. The earlier
-      // data file goes before the new one takes its name: a file renamed over another is
-      // written out to the disk at once, hundreds of megabytes for a large data file.
-      std::error_code removeError;
-      fs::remove(dataFile, removeError);
-      if (trailerError.empty() && (!stagedData.Rename(dataFile) || !stagedIndex.Rename(indexFile))) {
-        trailerError = std::generic_category().message(errno);
-      }
-      if (!trailerError.empty()) {
-        MsgBox(Utf8ToCp1252(trailerError), MsgButtons::OK, MsgIcon::Critical,
-               GetProgramText(text::kDataFileErrorTitle));
-        message = "Data extraction stopped.";
-        blnIndexCreated = false;
-        outcome = RunOutcome::Stopped;
-      }
+// Compresses the index file, then gives the two files their names: the data file, with its
+// trailer, first. A data file that does not belong to the index beside it, or none, is made
+// again by the search; an index file without its data file is not.
+RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& stagedData,
+                                         const std::string& indexFile, const std::string& dataFile) {
+  std::error_code sizeError;
+  const auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedIndex.WorkPath(), sizeError));
+  const bool compressed =
+      StartCompressor() &&
+      [&] {
+        const std::int32_t result = CompressFile(
+            stagedIndex.WorkPath(), indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
+        EndCompressor();
+        return result >= 0;
+      }();
+  // Quit (a signal on the command line) may come while the index is compressed.
+  if (CurrentHost().Flag(flag::blnQuit)) return RunOutcome::Quit;
+  if (!compressed) return RunOutcome::CompressionFailed;
+  SetLabel(control::lblAsterisks, "");
+  std::string error = sizeError ? sizeError.message() : AppendTrailer(stagedData.WorkPath(), indexSize);
+  if (error.empty()) {
+    // The earlier data file goes before the new one takes its name: a file renamed over another
+    // is written out to the disk at once, hundreds of megabytes for a large data file.
+    std::error_code removeError;
+    fs::remove(dataFile, removeError);
+    if (!stagedData.Rename(dataFile) || !stagedIndex.Rename(indexFile)) {
+      error = std::generic_category().message(errno);
     }
   }
+  if (!error.empty()) {
+    MsgBox(Utf8ToCp1252(error), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
+    return RunOutcome::Stopped;
+  }
+  blnIndexCreated = true;
+  return RunOutcome::Completed;
+}
+
+void IndexModule::ShowEndOfRun(const IndexProject& project, RunOutcome outcome) {
+  std::string message = outcome == RunOutcome::Completed           ? "Data extraction completed."
+                        : outcome == RunOutcome::CompressionFailed ? "Compression error when creating index file."
+                                                                   : "Data extraction stopped.";
   if (blnIndexCreated) message += "   Index file is " + Utf8ToCp1252(project.txbProjectName) + "_index.tovl.";
   SetLabel(control::lblCurrentFile, message);
-  return outcome;
 }
 
 // Memory ran out somewhere in the extraction walk or the writing: the run ends as stopped, and
@@ -602,7 +620,7 @@ RunOutcome IndexModule::ListFiles(const IndexProject& project) {
     closing += "Length of longest filepath is" + Str(lngLongestPathLength_);
     closing += lngLongestPathLength_ > 199 ? ":" + std::string(kCrLf) + Utf8ToCp1252(strLongestPath_) : ".";
   }
-  ShowListing(lngNumFilesCounted, closing);
+  ShowListing(strFileList, lngNumFilesCounted, closing);
   return outcome;
 }
 
@@ -618,11 +636,14 @@ void IndexModule::ListIndexedFiles() {
   display.caption = kListIndexedCaption;
   display.Clear();
   display.Show();
-  for (std::int32_t i = 1; i <= count; ++i) strFileList[i] = Utf8ToCp1252(strFileList[i]);
-  ShowListing(count, "That's all" + Str(count) + " of them.  ");
+  std::vector<std::string> lines;
+  lines.reserve(strFileList.size());
+  for (const std::string& path : strFileList) lines.push_back(Utf8ToCp1252(path));
+  ShowListing(lines, count, "That's all" + Str(count) + " of them.  ");
 }
 
-void IndexModule::ShowListing(std::int32_t count, const std::string& closingLine) {
+void IndexModule::ShowListing(std::vector<std::string>& lines, std::int32_t count,
+                              const std::string& closingLine) {
   LargeDisplay& display = CurrentHost().Display();
   if (display.blnReportBufferFull) {
     std::string text = display.Text();
@@ -630,10 +651,10 @@ void IndexModule::ShowListing(std::int32_t count, const std::string& closingLine
     if (note != std::string::npos) text.resize(note);
     display.SetText(text + display.strBufferFullMessage);
   } else {
-    SortAscendingEx(strFileList, 1, count, true, 1);
+    SortAscendingEx(lines, 1, count, true, 1);
     display.Clear();
     display.copyCaption = "Pause";
-    display.DisplayArray(strFileList, 1, count, closingLine, false);
+    display.DisplayArray(lines, 1, count, closingLine, false);
   }
   if (display.caption != kListCaption && display.caption != kListIndexedCaption) {
     std::string text = display.Text() + kCrLf + "To be indexed: " + display.caption;

@@ -17,6 +17,9 @@
 
 namespace tovl {
 
+class IndexFileWriter;
+class StagedFile;
+
 enum class RunOutcome {
   Refused,            // a check failed, or the person declined; nothing was written
   NoFiles,            // the counting walk admitted no file
@@ -53,8 +56,8 @@ class IndexModule {
   std::int32_t lngNumFilesCounted = 0;
   double dblTotalFileSize = 0;
   double dblTotalTextSize = 0;
-  // 1-based: during a run the kind digit and the full path, afterwards the relative path; in a
-  // listing the display line of each file.
+  // 1-based: after a run the path of each file indexed, relative to the top folder; after a
+  // listing the line shown for each file.
   std::vector<std::string> strFileList{std::string()};
   const Lexicon& lexicon() const { return lexicon_; }
 
@@ -64,7 +67,18 @@ class IndexModule {
   void WalkFolder(const FileSelection& selection, const std::string& folder);
   void CountFile(const FileSelection& selection, const std::string& path, std::uintmax_t size,
                  int kind);
+  // The steps of a run after the counting walk: the work files, the extraction walk, the
+  // writing, the compression and the placing of the files, the end message.
   RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
+  bool CreateWorkFiles(const std::string& indexFile, const std::string& dataFile,
+                       StagedFile& stagedIndex, StagedFile& stagedData, IndexFileWriter& writer);
+  void ExtractWords(IndexFileWriter& writer, const FileSelection& selection);
+  void WriteDataFileAndLexicon(const IndexProject& project, IndexFileWriter& writer,
+                               const std::string& dataWorkPath);
+  void CloseIndexFile(IndexFileWriter& writer);
+  RunOutcome CompressAndPlace(StagedFile& stagedIndex, StagedFile& stagedData,
+                              const std::string& indexFile, const std::string& dataFile);
+  void ShowEndOfRun(const IndexProject& project, RunOutcome outcome);
   RunOutcome StopForLackOfMemory();
   // Reads one counted file, never more of it than was counted.
   void ProcessFile(const std::string& path, int textKind, std::uintmax_t countedSize);
@@ -78,7 +92,8 @@ class IndexModule {
   void ShowWordsFoundSoFar();
   void PauseBox();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
-  void ShowListing(std::int32_t count, const std::string& closingLine);
+  // Sorts the lines 1 .. count and shows them in the large display.
+  void ShowListing(std::vector<std::string>& lines, std::int32_t count, const std::string& closingLine);
 
   // Flags set by the person arrive while events are processed; the run keeps copies that it
   // refreshes only then.
@@ -97,8 +112,13 @@ class IndexModule {
   std::uint64_t flagsEventCount_ = 0;
   std::int32_t lngLongestPathLength_ = -1;
   std::string strLongestPath_;
-  // 1-based beside strFileList during a run: each file's size when it was counted.
-  std::vector<std::uintmax_t> countedSizes_{0};
+  // A file the counting walk admitted: how its text is read, its full path, and its size then.
+  struct CountedFile {
+    int textKind;
+    std::string path;
+    std::uintmax_t size;
+  };
+  std::vector<CountedFile> countedFiles_;
   std::string caption_;
   std::int16_t intFileNumber_ = 0;
   std::int32_t wordsShown_ = 0;

@@ -465,5 +465,18 @@ TEST_F(IndexRunTest, ListsTheFilesARunWouldTake) {
                 ".\r\n\r\nTo be indexed: 2 files, total size 34 bytes");
 }
 
+TEST_F(IndexRunTest, TheFilesIndexedAreListedTheSameEachTime) {
+  Write("caf\xC3\xA9.txt", "coffee and cake\r\n");
+  Write("b.txt", "some words here\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::vector<std::string> indexed = run.strFileList;
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    run.ListIndexedFiles();
+    EXPECT_EQ(host.Display().Text(), "b.txt\r\ncaf\xE9.txt\r\n\r\nThat's all 2 of them.  \r\n");
+  }
+  EXPECT_EQ(run.strFileList, indexed);
+}
+
 }  // namespace
 }  // namespace tovl
