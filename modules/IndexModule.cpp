@@ -29,7 +29,7 @@
 #include "index/IndexFileWriter.h"
 #include "common/CharClasses.h"
 #include "index/DataFile.h"
-#include "index/ProjectName.h"
+#include "modules/ProjectNameCheck.h"
 
 namespace fs = std::filesystem;
 

@@ -21,7 +21,7 @@
 #include "common/StrProc.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"
-#include "index/ProjectName.h"
+#include "modules/ProjectNameCheck.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/PathLines.h"

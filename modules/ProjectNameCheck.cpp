@@ -1,0 +1,18 @@
+#include "modules/ProjectNameCheck.h"
+
+#include <string>
+
+#include "common/Host.h"
+#include "index/ProjectName.h"
+
+namespace tovl {
+
+bool CheckProjectName(std::string_view name) {
+  const char inadmissible = InadmissibleProjectNameCharacter(name);
+  if (inadmissible == '\0') return true;
+  MsgBox("The project name contains an inadmissible character: " + std::string(1, inadmissible),
+         MsgButtons::OK, MsgIcon::Exclamation, "Project name");
+  return false;
+}
+
+}  // namespace tovl
