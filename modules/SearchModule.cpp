@@ -12,7 +12,7 @@
 #include "common/StrProc.h"
 #include "common/CharClasses.h"
 #include "search/IndexLoading.h"
-#include "search/QueryParsing.h"
+#include "modules/SearchWordsCheck.h"
 
 namespace tovl {
 

@@ -11,7 +11,7 @@
 #include "doctext/FileHeadReader.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
-#include "search/QueryParsing.h"
+#include "modules/SearchWordsCheck.h"
 #include "search/SearchForm.h"
 #include "search/Scoring.h"
 #include "search/SearchResult.h"

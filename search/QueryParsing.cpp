@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
-#include "common/Host.h"
 #include "common/Ordinal.h"
 #include "common/CharClasses.h"
-#include "common/StrProc.h"
 #include "search/SearchForm.h"
 
 namespace tovl {
@@ -37,11 +33,7 @@ std::string ApplyInputAid(std::string text) {
   return text;
 }
 
-bool PassesCharacterCheck(std::string_view text, std::string_view searchCaption) {
-  if (IsAllLetters(text, " *")) return true;
-  MsgBox(GetProgramText(text::kSearchWordsInvalid), MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
-  return false;
-}
+bool HasOnlySearchWordCharacters(std::string_view text) { return IsAllLetters(text, " *"); }
 
 bool HasMisplacedAsterisk(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -79,54 +71,38 @@ void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& in
   }
 }
 
-ParseOutcome ParseSearchWords(std::string_view text, std::int16_t& searchType,
-                              const LoadedIndex& index, std::string_view windowCaption,
-                              std::vector<std::string>& strSearchWords) {
+ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const LoadedIndex& index,
+                       std::vector<std::string>& strSearchWords) {
+  const auto refused = [](QueryRefusal refusal, std::string word = {}) {
+    return ParsedQuery{ParseOutcome::Refused, refusal, std::move(word)};
+  };
   strSearchWords.clear();
   const bool hasStems = text.find('*') != std::string_view::npos;
   if (hasStems) {
     if (searchType != kAnyWord) {
-      MsgBox(std::string("Stems in search words are permitted only in 'Any word' searches.") +
-                 kCrLf + "The search type will now be changed to this type.",
-             MsgButtons::OK, MsgIcon::Information, windowCaption);
       searchType = kAnyWord;
-      return ParseOutcome::Refused;
+      return refused(QueryRefusal::StemsNeedAnyWord);
     }
-    if (HasMisplacedAsterisk(text)) {
-      MsgBox("An asterisk can occur only at the end of a search word.", MsgButtons::OK,
-             MsgIcon::Information, windowCaption);
-      return ParseOutcome::Refused;
-    }
+    if (HasMisplacedAsterisk(text)) return refused(QueryRefusal::MisplacedAsterisk);
   }
   std::vector<std::string> split;
   SplitIntoWords(text, split, WordCase::Lower, "*", "", true);
   strSearchWords.assign(split.begin() + 1, split.end());
-  if (strSearchWords.empty()) {
-    MsgBox("No words given.", MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
-    return ParseOutcome::Refused;
-  }
+  if (strSearchWords.empty()) return refused(QueryRefusal::NoWords);
   for (const std::string& word : strSearchWords) {
-    if (word.size() == 2 && word.ends_with('*')) {
-      MsgBox("The stem '" + word + "' is too short." + kCrLf +
-                 "A stem must have at least two letters.",
-             MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
-      return ParseOutcome::Refused;
-    }
+    if (word.size() == 2 && word.ends_with('*')) return refused(QueryRefusal::StemTooShort, word);
   }
   if (hasStems) {
     ExpandStems(strSearchWords, index);
     if (strSearchWords.size() > kMaxNumSearchWords) {
       strSearchWords.clear();
-      MsgBox(std::string("The stems stand for more than 32,767 words.") + kCrLf +
-                 "Please make them longer.",
-             MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
-      return ParseOutcome::Refused;
+      return refused(QueryRefusal::TooManyStemWords);
     }
     std::erase_if(strSearchWords, [](const std::string& word) { return word.empty(); });
-    if (strSearchWords.empty()) return ParseOutcome::NoStemMatch;
+    if (strSearchWords.empty()) return {ParseOutcome::NoStemMatch, QueryRefusal::None, {}};
   }
   if (searchType != kExactPhrase) RemoveDuplicates(strSearchWords);
-  return ParseOutcome::Ready;
+  return {};
 }
 
 }  // namespace tovl

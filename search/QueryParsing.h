@@ -16,8 +16,8 @@ inline constexpr std::size_t kMaxNumSearchWords = 32767;
 // Typing a, o or u (either case) and then a double quote gives the vowel with diaeresis.
 std::string ApplyInputAid(std::string text);
 
-// Letters, blanks and "*" only; otherwise tells the person (a box titled searchCaption).
-bool PassesCharacterCheck(std::string_view text, std::string_view searchCaption);
+// Letters, blanks and "*" only.
+bool HasOnlySearchWordCharacters(std::string_view text);
 
 // An asterisk that begins the text, comes before a letter or follows no letter.
 bool HasMisplacedAsterisk(std::string_view text);
@@ -28,15 +28,29 @@ void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& in
 
 enum class ParseOutcome {
   Ready,         // the words are ready for the search
-  Refused,       // a box told the person why
-  NoStemMatch,   // no lexicon word begins with any stem: no files found, no box
+  Refused,       // the words cannot be searched; the refusal says why
+  NoStemMatch,   // no lexicon word begins with any stem: no files found
+};
+
+// Why typed search words cannot be searched.
+enum class QueryRefusal {
+  None,
+  StemsNeedAnyWord,    // a stem with a search type other than "Any word"
+  MisplacedAsterisk,
+  NoWords,
+  StemTooShort,        // the stem is in ParsedQuery::word
+  TooManyStemWords,    // the stems stand for more words than a search takes
+};
+
+struct ParsedQuery {
+  ParseOutcome outcome = ParseOutcome::Ready;
+  QueryRefusal refusal = QueryRefusal::None;
+  std::string word;
 };
 
 // Checks the typed text under the search type and fills strSearchWords. A stem with any type
-// but "Any word" switches searchType to kAnyWord and refuses. Boxes about asterisks are titled
-// windowCaption.
-ParseOutcome ParseSearchWords(std::string_view text, std::int16_t& searchType,
-                              const LoadedIndex& index, std::string_view windowCaption,
-                              std::vector<std::string>& strSearchWords);
+// but "Any word" switches searchType to kAnyWord and refuses.
+ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const LoadedIndex& index,
+                       std::vector<std::string>& strSearchWords);
 
 }  // namespace tovl

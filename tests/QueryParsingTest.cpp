@@ -1,4 +1,4 @@
-#include "search/QueryParsing.h"
+#include "modules/SearchWordsCheck.h"
 
 #include <gtest/gtest.h>
 
