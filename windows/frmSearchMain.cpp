@@ -29,7 +29,7 @@
 #include "common/StrProc.h"
 #include "search/QueryParsing.h"
 #include "modules/SearchModule.h"
-#include "search/SearchSettings.h"
+#include "modules/SearchSettings.h"
 #include "windows/ChooseFolder.h"
 #include "windows/CommonDialog.h"
 #include "windows/FormControls.h"

@@ -19,7 +19,7 @@
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "windows/Shell.h"
-#include "search/SearchSettings.h"
+#include "modules/SearchSettings.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 

@@ -1,4 +1,4 @@
-#include "search/SearchSettings.h"
+#include "modules/SearchSettings.h"
 
 #include <cerrno>
 #include <cstring>
