@@ -12,6 +12,7 @@
 #include "common/Language.h"
 #include "common/BasicHost.h"
 #include "common/ProgramFolder.h"
+#include "modules/IndexLoad.h"
 #include "search/IndexLoading.h"
 #include "search/Scoring.h"
 #include "modules/SearchModule.h"

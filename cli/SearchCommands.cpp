@@ -12,6 +12,7 @@
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "modules/SearchModule.h"
+#include "modules/IndexLoad.h"
 #include "search/IndexLoading.h"
 
 namespace tovl {

@@ -11,6 +11,7 @@
 #include "common/Host.h"
 #include "common/StrProc.h"
 #include "common/CharClasses.h"
+#include "modules/IndexLoad.h"
 #include "search/IndexLoading.h"
 #include "modules/SearchWordsCheck.h"
 

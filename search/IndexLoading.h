@@ -1,7 +1,7 @@
 #pragma once
 // Loading an index file for the search: its file list and lexicon into memory, and its data
 // file made current beside it, reused when its trailer matches the index, built again from the
-// occurrence rows otherwise. Every failure is told in the load's own messages.
+// occurrence rows otherwise.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,15 +11,6 @@
 #include "search/LoadedIndex.h"
 
 namespace tovl {
-
-// Tells the person that a name is not an index file's name.
-void ShowNotAnIndexFileName();
-
-// Loads the index file; true when the file list, the lexicon and a current data file are ready.
-// A name that does not end in "_index.tovl" is refused. Boxes about a missing index file are
-// titled `searchCaption`. Shows the size of the index or
-// the error in "lblSearchableWords" and the title in "lblTitle(1)".
-bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index);
 
 // The expanded text of an index file: its length, and its text at least up to the end of the
 // lexicon, which is all a load needs when the data file is current.
@@ -45,8 +36,5 @@ std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, Loa
 std::string ReadFileList(IndexFields& fields, LoadedIndex& index);
 std::string ReadLexicon(IndexFields& fields, LoadedIndex& index);
 std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength);
-
-// On quit, when the person asked for it: deletes the data file, asking first unless it is empty.
-void OfferDataFileDeletion(const std::string& dataFile);
 
 }  // namespace tovl

@@ -1,3 +1,4 @@
+#include "modules/IndexLoad.h"
 #include "search/IndexLoading.h"
 
 #include <gtest/gtest.h>
