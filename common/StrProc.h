@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovl {
 
@@ -19,6 +20,9 @@ double Val(std::string_view s);
 
 // s without its leading and trailing blanks.
 std::string Trim(std::string_view s);
+
+// The pieces of text between the separators, each trimmed; the empty ones are left out.
+std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator);
 
 // Removes every trailing repetition of strSuffix from s.
 void StripTrailing(std::string& s, std::string_view strSuffix);

@@ -17,19 +17,6 @@ const std::string_view strExcludedExtensions =
 
 namespace {
 
-std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string piece = Trim(text.substr(start, end - start));
-    if (!piece.empty()) pieces.push_back(std::move(piece));
-    start = end + separator.size();
-  }
-  return pieces;
-}
-
 std::string WithoutTrailingSlashes(std::string_view path) {
   std::string text(path);
   StripTrailing(text, "/");
