@@ -1,10 +1,13 @@
 #include "common/StagedFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "common/FileProc.h"
 
@@ -13,6 +16,35 @@ namespace {
 
 constexpr int kMaxWorkNameTries = 1000;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+
+// Whether a work file was left by a writer that is gone: a writer holds a lock on its work file
+// for as long as it has it, and the system takes the lock away when the program ends, killed or
+// crashed as well.
+bool IsAbandoned(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  const bool abandoned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                         status.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return abandoned;
+}
+
+// Removes the work files beside finalPath ("NAME.partN") that no writer holds.
+void RemoveAbandonedWorkFiles(const std::string& finalPath) {
+  const std::filesystem::path final(finalPath);
+  const std::string prefix = final.filename().string() + ".part";
+  const std::filesystem::path folder = final.has_parent_path() ? final.parent_path() : ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const bool workName = name.size() > prefix.size() && name.starts_with(prefix) &&
+                          std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                                      name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (workName && IsAbandoned(it->path())) ::unlink(it->path().c_str());
+  }
+}
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -71,10 +103,12 @@ StagedFile::~StagedFile() {
 }
 
 bool StagedFile::CreateBeside(const std::string& finalPath) {
+  RemoveAbandonedWorkFiles(finalPath);
   for (int n = 1; n <= kMaxWorkNameTries; ++n) {
     const std::string candidate = finalPath + ".part" + std::to_string(n);
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd_ >= 0) {
+      ::flock(fd_, LOCK_EX | LOCK_NB);
       workPath_ = candidate;
       return true;
     }

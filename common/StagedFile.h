@@ -40,7 +40,9 @@ class StagedFile {
   // Closes the work file and removes it unless it was committed.
   ~StagedFile();
 
-  // Creates a new work file beside the final path, under a name nothing has yet.
+  // Creates a new work file beside the final path, under a name nothing has yet, and holds it
+  // for as long as this object has it. The work files of the same final path that nobody holds
+  // (a writer killed or crashed left them) are removed first.
   bool CreateBeside(const std::string& finalPath);
   // Creates the work file new under the given name, with the permissions of the file it will
   // replace. A stale one left there (a regular file of this user) is removed first; anything

@@ -158,6 +158,24 @@ TEST_F(CommandLine, ASignalDuringAnIndexRunLeavesTheEarlierIndex) {
   }
 }
 
+// A run killed outright leaves its work files behind with the earlier index; the next run of
+// the project takes them away.
+TEST_F(CommandLine, WorkFilesOfAKilledRunGoWithTheNextRun) {
+  const std::string earlierIndex = ReadBytes(index);
+  const std::set<std::string> names = NamesIn(out);
+  folder.Write("docs/c.txt", "A new garden shed.\r\n");
+  const std::string command = "index --yes --project p --title T --top " + top + " --out " + out +
+                              " --include sub --min-size 0";
+  {
+    ScopedEnv at("TOVL_TEST_SIGNAL_AT", std::to_string(SIGKILL) + " Now processing file #2.");
+    Tovl(command);
+  }
+  EXPECT_EQ(ReadBytes(index), earlierIndex);
+  EXPECT_NE(NamesIn(out), names);
+  EXPECT_EQ(Tovl(command).status, 0);
+  EXPECT_EQ(NamesIn(out), names);
+}
+
 // A termination signal already waiting when tovl expand starts: the expansion ends at its
 // first look, and leaves neither the file nor its work file.
 TEST_F(CommandLine, ASignalDuringExpandLeavesNoWorkFile) {
