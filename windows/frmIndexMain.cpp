@@ -470,13 +470,18 @@ void frmIndexMain::cmdClear_Click() {
       clearExcludedFiles();
       RefreshTopFolderState();
       break;
-    case kClearIncludedSubfolders: clearIncludedFolders(); break;
+    // The notes beside the boxes and what needs a top folder follow what is left.
+    case kClearIncludedSubfolders:
+      clearIncludedFolders();
+      RefreshTopFolderState();
+      break;
     case kClearTopFolder:
       txbTopFolder->clear();
       clearIncludedFolders();
       clearExcludedFiles();
       run_.blnIndexCreated = false;
       ShowListFilesWhichWereIndexed(false);
+      RefreshTopFolderState();
       break;
     case kClearTitle: txbTitle->clear(); break;
     case kClearProjectName:

@@ -505,6 +505,48 @@ TEST_F(IndexWindow, ClearingOneSettingEmptiesItsBoxesOnly) {
   }
 }
 
+// After a clear the notes beside the boxes tell what the boxes now hold, and what needs a top
+// folder cannot be used without one.
+TEST_F(IndexWindow, ClearingTheFoldersOrFilesLeavesNoStaleNote) {
+  struct Case {
+    const char* item;
+    QString subfoldersNote;  // empty: the note is hidden
+    QString excludedNote;    // empty: the note is hidden
+    bool canChooseSubfoldersAndFiles;
+  };
+  const QString noSubfolders = ToQString(GetProgramText(25));
+  const QString oneSubfolder = ToQString(GetProgramText(26));
+  const Case cases[] = {
+      {"Included subfolders", noSubfolders, "One file is excluded.", true},
+      {"Excluded files", oneSubfolder, "No files are excluded.", true},
+      {"Top folder", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    IndexProject project = Project();
+    project.txbExcludedFiles = "f1.txt";
+    project.chkExcludeFilesInTopFolder = true;
+    LoadProject(project);
+    ASSERT_EQ(Text("lblNumSubfoldersSelected"), oneSubfolder);
+    auto& combo = Control<QComboBox>("cboClear");
+    combo.setCurrentIndex(combo.findText(c.item));
+    Click("cmdClear");
+    for (const auto& [label, note] : {std::pair{"lblNumSubfoldersSelected", c.subfoldersNote},
+                                      std::pair{"lblNumExcludedFiles", c.excludedNote}}) {
+      EXPECT_EQ(Control<QLabel>(label).isHidden(), note.isEmpty()) << label;
+      if (!note.isEmpty()) {
+        EXPECT_EQ(Text(label), note) << label;
+      }
+    }
+    EXPECT_EQ(Control<QCheckBox>("chkIncludeSubfoldersOfSubfolders").isHidden(),
+              std::string_view(c.item) != "Excluded files");
+    EXPECT_EQ(Control<QCheckBox>("chkExcludeFilesInTopFolder").isChecked(),
+              std::string_view(c.item) == "Excluded files");
+    EXPECT_EQ(Control("cmdSelectSubfolders").isEnabled(), c.canChooseSubfoldersAndFiles);
+    EXPECT_EQ(Control("cmdExcludeFiles").isEnabled(), c.canChooseSubfoldersAndFiles);
+  }
+}
+
 TEST_F(IndexWindow, ChoosingASettingToClearAsksFirst) {
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     LoadProject(Project());
