@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "Accessible.h"
 #include "SearchWindowFixture.h"
@@ -335,6 +337,34 @@ TEST_F(SearchWindow, SettingsSavedAndLoadedGiveBackEveryChoice) {
   emit Control<QComboBox>("cboSettings")->activated(1);
   EXPECT_EQ(ReadBytes(again), saved);
   EXPECT_TRUE(host.boxes.empty());
+}
+
+// The file for the next run goes first, without a note; the file chosen follows, and only then
+// is the saving noted, once.
+TEST_F(SearchWindow, SavingInBothWaysWritesTwoEqualFilesAndNotesItOnceAtTheEnd) {
+  ChooseIndexFile(indexFile);
+  ChooseTopFolder(top);
+  Type("txbSearchWords", "old garden");
+  const std::string chosen = folder.Path() + "both.usrs";
+  const std::string forNextRun = GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(310));
+  std::vector<bool> chosenWrittenAtNote;  // one entry for each note, closed as soon as seen
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* note = qobject_cast<frmPopUp*>(QApplication::activeModalWidget());
+    if (note == nullptr || !note->isVisible()) return;
+    chosenWrittenAtNote.push_back(std::filesystem::exists(chosen));
+    note->hide();
+  });
+  watch.start(5);
+  dialogAnswers.push_back(chosen);
+  Control<QComboBox>("cboSettings")->setCurrentIndex(2);
+  emit Control<QComboBox>("cboSettings")->activated(2);  // the person picks "Save in both ways"
+  watch.stop();
+  EXPECT_EQ(chosenWrittenAtNote, std::vector<bool>{true});
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[1].title, "Specify file for settings for search module");
+  EXPECT_FALSE(ReadBytes(chosen).empty());
+  EXPECT_EQ(ReadBytes(chosen), ReadBytes(forNextRun));
 }
 
 TEST_F(SearchWindow, SettingsFilesThatLoadOnlyInPart) {
