@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "Accessible.h"
 #include "QuickQtHost.h"
@@ -405,19 +406,24 @@ TEST_F(IndexWindow, SettingsForTheNextRunComeBackWhenTheModuleIsCalledUpAgain) {
 
   // Both ways: the file for the next run without a note, then the file chosen, with one.
   fs::remove(DefaultIndexSettingsFile());
-  int notes = 0;
-  WhenModalShown<frmPopUp>([&](frmPopUp& note) {
-    ++notes;
-    QTest::mouseClick(note.lblMessage, Qt::LeftButton);
-  });
   const std::string chosen = folder.Path() + "both.usri";
+  std::vector<bool> chosenWrittenAtNote;  // one entry for each note, closed as soon as seen
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* note = qobject_cast<frmPopUp*>(QApplication::activeModalWidget());
+    if (note == nullptr || !note->isVisible()) return;
+    chosenWrittenAtNote.push_back(fs::exists(chosen));
+    QTest::mouseClick(note->lblMessage, Qt::LeftButton);
+  });
+  watch.start(5);
   QString title;
   WhenFileDialogShown(chosen, &title);
   auto& combo = Control<QComboBox>("cboSettings");
   combo.setCurrentIndex(combo.findText("Save in both ways"));
   Click("cmdSettings");
+  watch.stop();
   EXPECT_EQ(title, "Specify file for settings for index module");
-  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(chosenWrittenAtNote, std::vector<bool>{true});
   EXPECT_EQ(ReadBytes(chosen), ReadBytes(DefaultIndexSettingsFile()));
   EXPECT_FALSE(ReadBytes(chosen).empty());
   Click("cmdQuit");
