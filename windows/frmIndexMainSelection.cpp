@@ -52,6 +52,8 @@ void frmIndexMain::cmdOutputFolder_Click() {
            "Error");
     txbOutputFolder->clear();
   } else {
+    // The index file named when the project name was checked lies in the output folder.
+    if (!strIndexFilePath.empty()) strIndexFilePath = folder + Trim(ProjectName()) + "_index.tovl";
     cmdExtractData->setFocus();
   }
 }

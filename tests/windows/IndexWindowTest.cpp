@@ -347,6 +347,18 @@ TEST_F(IndexWindow, RefusesAnIncompleteProjectWithItsMessage) {
   }
 }
 
+// An index made in an earlier session, named before its output folder is chosen, goes to the
+// search module with its folder.
+TEST_F(IndexWindow, AnIndexNamedBeforeItsFolderIsChosenIsHandedOverInIt) {
+  Type("txbProjectName", "proj");
+  ChooseFolder("cmdTopFolder", top);
+  ChooseFolder("cmdOutputFolder", out);
+  Click("cmdSwitchToSearchModule");
+  QWidget& search = launcher.SearchModuleWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return search.isVisible(); }));
+  EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(), PathToQString(out + "proj_index.tovl"));
+}
+
 TEST_F(IndexWindow, TheProjectNameTakesNoBlankAndNoInadmissibleCharacter) {
   Type("txbProjectName", "my project");
   EXPECT_EQ(Control<QLineEdit>("txbProjectName").text(), "my_project");
