@@ -29,6 +29,7 @@
 #include "windows/Twips.h"
 #include "windows/frmMain.h"
 #include "windows/weblink.h"
+#include "windows/NamedControl.h"
 
 namespace tovl {
 namespace {
@@ -46,12 +47,6 @@ enum ClearItem {
   kClearTitle,
   kClearProjectName,
 };
-
-template <typename Control>
-Control* Named(Control* control, std::string_view name) {
-  control->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-  return control;
-}
 
 QLabel* Label(QWidget* parent, std::string_view name, const QString& text = {}) {
   return Named(new QLabel(text, parent), name);

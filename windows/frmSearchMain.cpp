@@ -42,6 +42,7 @@
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/weblink.h"
+#include "windows/NamedControl.h"
 
 namespace tovl {
 namespace {
@@ -59,52 +60,34 @@ enum ClearButton { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearch
 
 enum SettingsAction { kSaveForNextRun, kSaveToFile, kSaveBothWays, kLoadFromFile };
 
-QString Name(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QPushButton* Button(QWidget* parent, std::string_view name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(Name(name));
+  auto* button = Named(new QPushButton(caption, parent), name);
   button->setAutoDefault(false);
   return button;
 }
 
 QLabel* Label(QWidget* parent, std::string_view name, const char* caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(Name(name));
-  return label;
+  return Named(new QLabel(caption, parent), name);
 }
 
 QLineEdit* TextBox(QWidget* parent, const char* name, bool locked) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
+  auto* box = Named(new QLineEdit(parent), name);
   box->setReadOnly(locked);
   return box;
 }
 
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption) {
-  auto* option = new QRadioButton(caption, parent);
-  option->setObjectName(name);
-  return option;
+  return Named(new QRadioButton(caption, parent), name);
 }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption) {
-  auto* check = new QCheckBox(caption, parent);
-  check->setObjectName(name);
-  return check;
+  return Named(new QCheckBox(caption, parent), name);
 }
 
-QComboBox* Combo(QWidget* parent, const char* name) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  return combo;
-}
+QComboBox* Combo(QWidget* parent, const char* name) { return Named(new QComboBox(parent), name); }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setObjectName(name);
-  return frame;
+  return Named(new QGroupBox(caption, parent), name);
 }
 
 QPushButton* ClearButton(QWidget* parent, int index, const char* what) {
@@ -182,7 +165,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       Timer1(new QTimer(this)),
       launcher_(launcher) {
   setObjectName("frmSearchMain");
-  txbFiles->setObjectName(Name(control::txbFiles));
+  txbFiles->setObjectName(ObjectName(control::txbFiles));
   txbFiles->setReadOnly(true);
   // Only the program writes the results box: nothing there to undo, and keeping the record of
   // each line written would cost a search that lists 500 files a good part of its time.
