@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -47,10 +48,6 @@ constexpr std::int32_t kMaxDocxPartSize = 10485760, kBigDocxPartSize = 5242880;
 constexpr int kLauncherWidth = 8400;
 constexpr int kModuleButtonHeight = 540, kButtonWidth = 1500, kGap = 120;
 
-// The search window's controls that a handed-over index fills.
-constexpr std::string_view kSearchTopFolder = "txbTopFolder";
-constexpr std::string_view kSearchIndexFile = "txbIndexFile";
-constexpr std::string_view kSearchWords = "txbSearchWords";
 
 // A position in twips as the 16-bit number the pop-up takes.
 int ToInt16(int twips) { return std::clamp<int>(twips, INT16_MIN, INT16_MAX); }
@@ -66,11 +63,6 @@ QLabel* MakeLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   return label;
-}
-
-void SetControlText(QWidget& window, std::string_view name, const QString& text) {
-  const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-  if (QWidget* widget = window.findChild<QWidget*>(objectName)) widget->setProperty("text", text);
 }
 
 bool IsActivation(const QEvent& event) {
@@ -204,10 +196,10 @@ frmSearchMain& frmMain::SearchModuleWindow() {
 void frmMain::Form_Activate() {
   if (!blnIndexModuleToSearchModule) return;
   frmSearchMain& search = SearchModuleWindow();
-  SetControlText(search, kSearchTopFolder, PathToQString(strTopFolder));
-  SetControlText(search, kSearchIndexFile, PathToQString(strIndexFile));
-  SetControlText(search, control::lblTitle1, QString());
-  SetControlText(search, kSearchWords, QString());
+  search.txbTopFolder->setText(PathToQString(strTopFolder));
+  search.txbIndexFile->setText(PathToQString(strIndexFile));
+  search.lblTitle[1]->clear();
+  search.txbSearchWords->clear();
   cmdSearchModule_Click();
 }
 
