@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/BasicHost.h"
-#include "report/HtmlReport.h"
-#include "report/TextReport.h"
+#include "modules/BasicHost.h"
+#include "modules/Reports.h"
 #include "search/ExtractFinder.h"
 
 namespace tovl {

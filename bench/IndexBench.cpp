@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/BasicHost.h"
+#include "modules/BasicHost.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
 #include "index/WordExtractor.h"

@@ -67,7 +67,7 @@ void ReadAllLines(benchmark::State& state, const std::string& path, bool lfLines
   std::string line;
   for (auto _ : state) {
     LineReader reader;
-    if (!reader.Open(path).empty()) {
+    if (!reader.Open(path).Ok()) {
       state.SkipWithError("cannot open the generated file");
       return;
     }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/Language.h"
-#include "common/BasicHost.h"
+#include "modules/BasicHost.h"
 #include "common/ProgramFolder.h"
 #include "modules/IndexLoad.h"
 #include "search/IndexLoading.h"

@@ -9,7 +9,7 @@
 
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/Cp1252.h"
 #include "common/Interrupt.h"
 

@@ -4,7 +4,7 @@
 // On a terminal, a long run shows one progress line on stderr that rewrites itself.
 #include <chrono>
 
-#include "common/BasicHost.h"
+#include "modules/BasicHost.h"
 
 namespace tovl {
 

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/Language.h"
+#include "modules/ProgramTextLoad.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
@@ -126,11 +127,11 @@ int ExpandCommand(int argc, char** argv) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
   }
-  const std::int32_t result =
+  const Status expanded =
       plainFile ? ExpandFile(argv[2], out, false) : ExpandFileInto(argv[2], stream);
   EndCompressor();
-  if (result < 0) {
-    std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], result);
+  if (!expanded.Ok()) {
+    std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], expanded.Code());
     return 2;
   }
   return 0;

@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/Language.h"
+#include "modules/ProgramTextLoad.h"
 #include "common/ProgramTextNumbers.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"

@@ -231,17 +231,29 @@ bool StartCompressor() {
 
 void EndCompressor() { buffers.reset(); }
 
-std::int32_t CompressFile(const std::string& sourcePath, const std::string& workPath,
-                          bool replace) {
-  return Transform(sourcePath, workPath, replace, Compress);
+namespace {
+
+std::string_view FailureText(std::int32_t code) {
+  switch (code) {
+    case kCompressorNotStarted: return "The compression component was not started.";
+    case kInputMissing: return "The file does not exist.";
+    case kInputUnreadable: return "The file cannot be read.";
+    case kOutputUnwritable: return "The result cannot be written.";
+    case kNotCompressedFile: return "The file is not a compressed file.";
+    case kTruncatedFile: return "The file is cut short.";
+    case kCorruptedFile: return "The file is damaged.";
+    case kCompressorOutOfMemory: return "Out of memory.";
+    case kCompressorInterrupted: return "Stopped on request.";
+    default: return "";
+  }
 }
 
-std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
-                        bool replace) {
-  return Transform(compressedPath, destinationPath, replace, Expand<StagedFile>);
+Status Outcome(std::int32_t code) {
+  if (code == kCompressorOk) return {};
+  return Status(code, std::string(FailureText(code)));
 }
 
-std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {
+std::int32_t ExpandInto(const std::string& compressedPath, StreamTarget& target) {
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
   InputFile input;
@@ -251,8 +263,8 @@ std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& tar
   return result;
 }
 
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text,
-                              std::uint64_t mostLength) {
+std::int32_t ExpandToText(const std::string& compressedPath, std::string& text,
+                          std::uint64_t mostLength) {
   text.clear();
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
@@ -281,8 +293,8 @@ std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& te
   return result;
 }
 
-std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head, std::uint64_t mostLength) {
+std::int32_t ExpandHead(const std::string& compressedPath, const HeadIsEnough& enough,
+                        ExpandedHead& head, std::uint64_t mostLength) {
   head = ExpandedHead{};
   if (!buffers) return kCompressorNotStarted;
   MappedFile mapped;
@@ -334,6 +346,31 @@ std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnoug
     }
     if (in.pos == compressed.size() && out.pos == before) return kTruncatedFile;
   }
+}
+
+}  // namespace
+
+Status CompressFile(const std::string& sourcePath, const std::string& workPath, bool replace) {
+  return Outcome(Transform(sourcePath, workPath, replace, Compress));
+}
+
+Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
+                  bool replace) {
+  return Outcome(Transform(compressedPath, destinationPath, replace, Expand<StagedFile>));
+}
+
+Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {
+  return Outcome(ExpandInto(compressedPath, target));
+}
+
+Status ExpandFileToText(const std::string& compressedPath, std::string& text,
+                        std::uint64_t mostLength) {
+  return Outcome(ExpandToText(compressedPath, text, mostLength));
+}
+
+Status ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
+                      ExpandedHead& head, std::uint64_t mostLength) {
+  return Outcome(ExpandHead(compressedPath, enough, head, mostLength));
 }
 
 }  // namespace tovl

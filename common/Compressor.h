@@ -15,11 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/Status.h"
+
 namespace tovl {
 
 class StreamTarget;
 
-// Results of CompressFile and ExpandFile.
+// The codes of the failures of CompressFile and ExpandFile (0 when they succeed).
 inline constexpr std::int32_t kCompressorOk = 0;
 inline constexpr std::int32_t kCompressorNotStarted = -1;  // no successful StartCompressor
 inline constexpr std::int32_t kInputMissing = -2;          // no file at the input path
@@ -39,17 +41,16 @@ bool StartCompressor();
 // Releases the buffers.
 void EndCompressor();
 
-std::int32_t CompressFile(const std::string& sourcePath, const std::string& workPath,
-                          bool replace);
-std::int32_t ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
-                        bool replace);
+Status CompressFile(const std::string& sourcePath, const std::string& workPath, bool replace);
+Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
+                  bool replace);
 // Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and
 // closes the target. What was handed over before a failure stays handed over.
-std::int32_t ExpandFileInto(const std::string& compressedPath, StreamTarget& target);
+Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target);
 // Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure. A
 // file that expands to more than mostLength bytes is refused as damaged (kCorruptedFile).
-std::int32_t ExpandFileToText(const std::string& compressedPath, std::string& text,
-                              std::uint64_t mostLength = kAnyLength);
+Status ExpandFileToText(const std::string& compressedPath, std::string& text,
+                        std::uint64_t mostLength = kAnyLength);
 
 // The beginning of an expanded file, in one block of memory.
 struct ExpandedHead {
@@ -65,7 +66,7 @@ using HeadIsEnough = std::function<bool(std::string_view head)>;
 // expanded goes unseen. The length is the one the file records; a file that records none is
 // expanded (and checked) to its end, keeping only its head. A file whose length is above mostLength is refused as damaged
 // (kCorruptedFile), before anything is taken for it.
-std::int32_t ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                            ExpandedHead& head, std::uint64_t mostLength = kAnyLength);
+Status ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
+                      ExpandedHead& head, std::uint64_t mostLength = kAnyLength);
 
 }  // namespace tovl

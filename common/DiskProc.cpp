@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/Folder.h"
-#include "common/Host.h"
 
 namespace tovl {
 namespace {
@@ -34,7 +33,7 @@ double SizeOf(const fs::directory_entry& entry) {
   return ec ? 0 : static_cast<double>(size);
 }
 
-void CountTree(const std::string& folder, bool sumSizes, TreeCount& tally) {
+void CountTree(const std::string& folder, bool sumSizes, TreeCount& tally, Pace& pace) {
   std::vector<std::string> subfolders;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -45,7 +44,7 @@ void CountTree(const std::string& folder, bool sumSizes, TreeCount& tally) {
     if (!IsFile(*it)) continue;
     ++tally.count;
     if (sumSizes) tally.sizeTotal += SizeOf(*it);
-    DoEvents();
+    pace.DoEvents();
     if (tally.limit > 0 && tally.count >= tally.limit) {
       tally.limit = kOverLimit;
       return;
@@ -60,7 +59,7 @@ void CountTree(const std::string& folder, bool sumSizes, TreeCount& tally) {
     return;
   }
   for (const std::string& subfolder : subfolders) {
-    CountTree(subfolder, sumSizes, tally);
+    CountTree(subfolder, sumSizes, tally, pace);
     if (tally.errorNumber > 0 || tally.limit == kOverLimit) return;
   }
 }
@@ -88,8 +87,8 @@ std::int32_t DriveTypeOf(const struct statfs& info) {
 
 }  // namespace
 
-std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, bool showErrors,
-                        std::string& errorText, double& sizeTotal, bool& permissionDenied) {
+std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, std::string& errorText,
+                        double& sizeTotal, bool& permissionDenied, Pace& pace) {
   permissionDenied = false;
   errorText.clear();
   const bool sumSizes = sizeTotal == -1;
@@ -101,7 +100,7 @@ std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, bool showEr
     ++count;
     if (sumSizes) sizeTotal += SizeOf(*it);
     if (stopAtFirst) break;
-    DoEvents();
+    pace.DoEvents();
   }
   if (!ec) return count;
   if (ec == std::errc::permission_denied) {
@@ -109,7 +108,6 @@ std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, bool showEr
     return 0;
   }
   errorText = ec.message();
-  if (showErrors) MsgBox(errorText, MsgButtons::OK, MsgIcon::Exclamation, "Error");
   return -1;
 }
 
@@ -143,19 +141,22 @@ bool SubfolderNames(const std::string& folder, std::vector<std::string>& names,
 bool IsFolderEmpty(const std::string& folder, bool& permissionDenied) {
   std::string errorText;
   double noSizes = 0;
-  const std::int32_t files = CountFiles(folder, true, false, errorText, noSizes, permissionDenied);
+  NoPace firstFileOnly;  // the count ends at the first file, before any event is due
+  const std::int32_t files =
+      CountFiles(folder, true, errorText, noSizes, permissionDenied, firstFileOnly);
   if (permissionDenied || files < 0) return true;
   if (files > 0) return false;
   std::int32_t errorNumber = 0;
   return CountSubfolders(folder, errorText, errorNumber) <= 0;
 }
 
-TreeCount CountFilesInTree(const std::string& folder, std::int32_t limit, bool sumSizes) {
+TreeCount CountFilesInTree(const std::string& folder, std::int32_t limit, bool sumSizes,
+                           Pace& pace) {
   TreeCount tally;
   tally.limit = limit;
   std::string start = folder;
   AddTrailingBackslash(start);
-  CountTree(start, sumSizes, tally);
+  CountTree(start, sumSizes, tally, pace);
   return tally;
 }
 

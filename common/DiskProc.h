@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "common/Pace.h"
+
 namespace tovl {
 
 // The files of a folder, not of its subfolders. Sizes are summed only when sizeTotal comes in
 // as -1 (it is then reset to 0 first). With stopAtFirst the count stops at the first file.
 // Access denied: 0 with permissionDenied set. Another error: -1 with the description in
-// errorText, shown first in an "Error" box when showErrors is set.
-std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, bool showErrors,
-                        std::string& errorText, double& sizeTotal, bool& permissionDenied);
+// errorText. Events are let through between files.
+std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, std::string& errorText,
+                        double& sizeTotal, bool& permissionDenied, Pace& pace);
 
 // The direct subfolders of a folder, or -1 with the error's description and number.
 std::int32_t CountSubfolders(const std::string& folder, std::string& errorText,
@@ -37,8 +39,10 @@ struct TreeCount {
   std::int32_t errorNumber = 0;  // the system's error number that stopped the count, or 0
   bool blnPermissionDenied = false;  // a folder could not be read; the others were counted
 };
-// Counts until `limit` files are counted (limit > 0; 0 means no limit).
-TreeCount CountFilesInTree(const std::string& folder, std::int32_t limit, bool sumSizes);
+// Counts until `limit` files are counted (limit > 0; 0 means no limit), letting events through
+// between files.
+TreeCount CountFilesInTree(const std::string& folder, std::int32_t limit, bool sumSizes,
+                           Pace& pace);
 
 // There are no drive letters here: the "first fixed drive", where the temporary folders go, is
 // the system temporary folder (without a trailing "/"), or "" when there is none.

@@ -3,8 +3,6 @@
 #include <new>
 #include <vector>
 
-#include "common/Host.h"
-#include "common/ProgramFolder.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
 
@@ -112,14 +110,6 @@ std::string ProgramTextLoadMessage(std::int32_t code, std::string_view fullPath)
     return "Missing string at line" + Str(kProgramTextMissingAtLine - code) + ".";
   }
   return "Error " + Str(code);
-}
-
-bool LoadProgramText(std::string_view fileName) {
-  const std::string fullPath = ProgramFolder() + std::string(fileName);
-  const std::int32_t result = LoadProgramTextFile(fullPath);
-  if (result >= 1) return true;
-  MsgBox(ProgramTextLoadMessage(result, fullPath), MsgButtons::OK, MsgIcon::Critical, "");
-  return false;
 }
 
 std::string GetProgramText(std::int32_t number) {

@@ -34,10 +34,6 @@ std::int32_t LoadProgramTextFile(const std::string& fullPath);
 // What to tell the user about a load result below 1.
 std::string ProgramTextLoadMessage(std::int32_t code, std::string_view fullPath);
 
-// Loads fileName from the program's folder. On failure shows the message for the result
-// (critical icon, no title) and returns false: the program cannot go on without its texts.
-bool LoadProgramText(std::string_view fileName);
-
 // Program text N; "" for a number the file lacks and for a text written as "~".
 std::string GetProgramText(std::int32_t number);
 

@@ -23,11 +23,11 @@ std::string Counted(std::int32_t count, const char* singular, const char* plural
   return FormatNumber(count, 0, true) + " " + plural;
 }
 
-FolderCounts CountWhatItHolds(const std::string& folder, bool omitSize) {
+FolderCounts CountWhatItHolds(const std::string& folder, bool omitSize, Pace& pace) {
   FolderCounts counts;
   bool denied = false;
   double ownSize = omitSize ? 0 : -1;
-  counts.files = CountFiles(folder, false, false, counts.failure, ownSize, denied);
+  counts.files = CountFiles(folder, false, counts.failure, ownSize, denied, pace);
   if (denied) counts.failure = kPermissionDenied;
   if (!counts.failure.empty()) return counts;
   std::int32_t errorNumber = 0;
@@ -38,7 +38,7 @@ FolderCounts CountWhatItHolds(const std::string& folder, bool omitSize) {
     counts.size = ownSize;
     return counts;
   }
-  const TreeCount tree = CountFilesInTree(folder, kTreeFileLimit, true);
+  const TreeCount tree = CountFilesInTree(folder, kTreeFileLimit, true, pace);
   counts.size = tree.sizeTotal;
   counts.sizeIsLowerBound =
       tree.limit == kOverLimit || tree.errorNumber != 0 || tree.blnPermissionDenied;
@@ -80,12 +80,13 @@ std::string DetailsOf(const FolderCounts& counts, bool omitSize) {
   return details + "}";
 }
 
-Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize) {
+Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize,
+                            Pace& pace) {
   Subfolder subfolder;
   subfolder.name = std::move(name);
   bool denied = false;
   subfolder.emptyOrUnreadable = IsFolderEmpty(folder, denied);
-  const FolderCounts counts = CountWhatItHolds(folder, omitSize);
+  const FolderCounts counts = CountWhatItHolds(folder, omitSize, pace);
   subfolder.details = DetailsOf(counts, omitSize);
   subfolder.size = counts.size;
   subfolder.sizeIsLowerBound = counts.sizeIsLowerBound;
@@ -94,7 +95,7 @@ Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool om
 
 ReadOutcome ReadSubfolders(std::string topFolder, const SubfolderReading& options,
                            std::vector<Subfolder>& subfolders, std::string& errorText,
-                           const std::function<bool(int)>& keepGoing) {
+                           const std::function<bool(int)>& keepGoing, Pace& pace) {
   subfolders.clear();
   AddTrailingBackslash(topFolder);
   std::vector<std::string> names;
@@ -105,7 +106,7 @@ ReadOutcome ReadSubfolders(std::string topFolder, const SubfolderReading& option
     if (options.excludeRecycleBin && UpperCase(path).find(kRecycleBin) != std::string::npos) {
       continue;
     }
-    subfolders.push_back(DescribeSubfolder(path + "/", std::move(name), options.omitSize));
+    subfolders.push_back(DescribeSubfolder(path + "/", std::move(name), options.omitSize, pace));
     if (!keepGoing(static_cast<int>(subfolders.size()))) return ReadOutcome::Stopped;
   }
   SortByText(subfolders);

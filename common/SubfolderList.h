@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Pace.h"
+
 namespace tovl {
 
 struct Subfolder {
@@ -37,8 +39,9 @@ inline constexpr std::string_view kPermissionDenied = "Permission denied";
 std::string DetailsOf(const FolderCounts& counts, bool omitSize);
 
 // Reads what folder (ending in "/") holds. A folder with subfolders is sized by its whole tree,
-// counted up to 200 files.
-Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize);
+// counted up to 200 files. Events are let through between files.
+Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize,
+                            Pace& pace);
 
 struct SubfolderReading {
   bool excludeRecycleBin = true;  // leave out folders whose path holds "$RECYCLE.BIN"
@@ -50,9 +53,9 @@ enum class ReadOutcome { Read, CannotList, Stopped };
 // Reads the subfolders of topFolder into subfolders, sorted by their texts with letter case
 // folded. After each one, keepGoing(number described so far) tells whether to go on; false
 // stops the reading (Stopped). A top folder that cannot be listed gives CannotList with the
-// system's description in errorText.
+// system's description in errorText. Events are let through between files.
 ReadOutcome ReadSubfolders(std::string topFolder, const SubfolderReading& options,
                            std::vector<Subfolder>& subfolders, std::string& errorText,
-                           const std::function<bool(int)>& keepGoing);
+                           const std::function<bool(int)>& keepGoing, Pace& pace);
 
 }  // namespace tovl

@@ -1,7 +1,7 @@
 // The windows program: the launcher and the two modules. `tovl` without arguments starts it.
 #include <QApplication>
 
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/HugePageHeap.h"
 #include "windows/DesktopSession.h"
 #include "windows/ProgramIcon.h"

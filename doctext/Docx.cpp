@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "common/ControlNames.h"
-#include "common/Cp1252.h"
-#include "common/Host.h"
 #include "common/StrProc.h"
 #include "doctext/Utf8Repair.h"
 #include "doctext/ZipArchive.h"
@@ -59,30 +56,20 @@ std::string RunText(std::string_view raw) {
   return piece;
 }
 
-std::string ChecksumQuestion(std::string_view path) {
-  std::string text = "Invalid checksum found when processing\r\n";
-  text.append(Utf8ToCp1252(path)).append("\r\n\r\nDo you wish to scan this file anyway?");
-  return text;
-}
-
 // Refuses a part above the maximum; asks once about a part above the big size.
-std::int32_t SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked) {
-  if (size > static_cast<std::uint64_t>(lngMaxDocxPartSize)) return kDocxPartTooLarge;
-  if (size <= static_cast<std::uint64_t>(lngBigDocxPartSize) || blnAsked) return kDocxConverted;
+Status SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked,
+                DocxQuestions& questions) {
+  if (size > static_cast<std::uint64_t>(lngMaxDocxPartSize)) return Status(kDocxPartTooLarge, "");
+  if (size <= static_cast<std::uint64_t>(lngBigDocxPartSize) || blnAsked) return {};
   blnAsked = true;
-  std::string question = Utf8ToCp1252(path);
-  question.append("\r\nis rather large.  It may take awhile to scan.\r\nDo you wish to continue?");
-  if (MsgBox(question, MsgButtons::YesNo, MsgIcon::None, "Big file") == MsgAnswer::Yes) {
-    return kDocxConverted;
-  }
-  MsgBox("You could try saving it as a text file\r\nand applying this program to that file.",
-         MsgButtons::OK, MsgIcon::None, "Big file");
-  return kDocxBigPartDeclined;
+  if (questions.ScanBigPart(path)) return {};
+  return Status(kDocxBigPartDeclined, "");
 }
 
 }  // namespace
 
-std::string DocumentPartText(std::string_view part) {
+std::string DocumentPartText(std::string_view part, DocxQuestions& questions) {
+  Pace& pace = questions.ReadingPace();
   ForwardFinder runStarts(part, kRunStart);
   ForwardFinder runEnds(part, kRunEnd);
   ForwardFinder lineBreaks(part, kLineBreak);
@@ -90,7 +77,7 @@ std::string DocumentPartText(std::string_view part) {
   std::string text;
   std::size_t start = 0;
   for (std::size_t p1; (p1 = runStarts.From(start)) != std::string_view::npos;) {
-    if (CurrentHost().Flag(flag::blnStopRun)) return {};
+    if (questions.StopRequested()) return {};
     const std::size_t p2 = runEnds.From(start);
     if (p2 == std::string_view::npos || p2 < p1) break;
     const std::size_t afterName = p1 + kRunStart.size();
@@ -108,65 +95,34 @@ std::string DocumentPartText(std::string_view part) {
     } else {
       start = afterName;
     }
-    DoEvents();
+    pace.DoEvents();
     if (start >= part.size()) break;
   }
   return text;
 }
 
-std::int32_t DocxToText(const std::string& path, std::string& text, std::string& error) {
+Status DocxToText(const std::string& path, std::string& text, DocxQuestions& questions) {
   ZipArchive archive;
-  if (!archive.Open(path, error)) return kDocxUnreadable;
+  if (const Status opened = archive.Open(path); !opened.Ok()) {
+    return Status(kDocxUnreadable, opened.Text());
+  }
   const std::optional<std::uint64_t> recordedSize = archive.RecordedSize(kDocumentPart);
   if (!recordedSize) {
-    error = "The document has no part \"word/document.xml\".";
-    return kDocxNoDocumentPart;
+    return Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\".");
   }
   bool blnAsked = false;
-  if (const std::int32_t code = SizeGate(*recordedSize, path, blnAsked); code != kDocxConverted) {
-    return code;
-  }
+  if (Status gate = SizeGate(*recordedSize, path, blnAsked, questions); !gate.Ok()) return gate;
   std::string part;
-  const ZipRead read = archive.ReadEntry(
-      kDocumentPart, static_cast<std::uint64_t>(lngMaxDocxPartSize) + 1, part, error);
-  if (read == ZipRead::Failed) return kDocxUnreadable;
-  if (read == ZipRead::ChecksumError &&
-      MsgBox(ChecksumQuestion(path), MsgButtons::YesNo, MsgIcon::None, "") != MsgAnswer::Yes) {
-    return kDocxChecksumDeclined;
+  const Status read = archive.ReadEntry(
+      kDocumentPart, static_cast<std::uint64_t>(lngMaxDocxPartSize) + 1, part);
+  if (read.Code() == kZipFailed) return Status(kDocxUnreadable, read.Text());
+  if (read.Code() == kZipChecksumError && !questions.ScanDespiteChecksum(path)) {
+    return Status(kDocxChecksumDeclined, "");
   }
   // The record may understate the size: the gate again, on what was inflated.
-  if (const std::int32_t code = SizeGate(part.size(), path, blnAsked); code != kDocxConverted) {
-    return code;
-  }
-  text = DocumentPartText(part);
-  return kDocxConverted;
-}
-
-bool ReportDocxProblem(std::int32_t code, std::string_view path, std::string_view error) {
-  const std::string shownPath = Utf8ToCp1252(path);
-  std::string text = shownPath;
-  switch (code) {
-    case kDocxPartTooLarge:
-      text.append("\r\nis too large to include in the index.\r\n\r\n")
-          .append("This indexing operation will now end.");
-      MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "File too large");
-      return true;
-    case kDocxBigPartDeclined:
-      text.append("\r\n may be too large to index.\r\n\r\n")
-          .append(
-              "Press 'OK' to attempt to include it, or 'Cancel' to stop this indexing "
-              "operation.");
-      return MsgBox(text, MsgButtons::OKCancel, MsgIcon::Exclamation, "File possibly too large") !=
-             MsgAnswer::OK;
-    default:
-      text = error.empty() ? std::string() : std::string(error) + "\r\n";
-      text.append("Error ")
-          .append(std::to_string(code))
-          .append(" when processing \r\n")
-          .append(shownPath);
-      MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Error");
-      return true;
-  }
+  if (Status gate = SizeGate(part.size(), path, blnAsked, questions); !gate.Ok()) return gate;
+  text = DocumentPartText(part, questions);
+  return {};
 }
 
 }  // namespace tovl

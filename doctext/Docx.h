@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/Pace.h"
+#include "common/Status.h"
+
 namespace tovl {
 
 // A document part larger than this (uncompressed, in bytes) is refused...
@@ -12,7 +15,7 @@ inline std::int32_t lngMaxDocxPartSize = 10485760;
 // ...and one larger than this is scanned only when the user agrees.
 inline std::int32_t lngBigDocxPartSize = 5242880;
 
-// Results of DocxToText.
+// The codes of DocxToText's failures (0 when converted).
 inline constexpr std::int32_t kDocxConverted = 0;
 inline constexpr std::int32_t kDocxChecksumDeclined =
     -2;                                                  // CRC mismatch, the user chose not to scan
@@ -21,21 +24,32 @@ inline constexpr std::int32_t kDocxPartTooLarge = -4;    // above lngMaxDocxPart
 inline constexpr std::int32_t kDocxBigPartDeclined = -5;  // above lngBigDocxPartSize, declined
 inline constexpr std::int32_t kDocxUnreadable = -6;       // not a readable zip archive
 
+// What the reader asks the person mid-way, answered by the module that started the reading, and
+// the pace it reads at.
+class DocxQuestions {
+ public:
+  virtual ~DocxQuestions() = default;
+  // Whether to scan a part above lngBigDocxPartSize; asked at most once per document.
+  virtual bool ScanBigPart(std::string_view path) = 0;
+  // Whether to scan a part whose checksum does not match.
+  virtual bool ScanDespiteChecksum(std::string_view path) = 0;
+  // Whether the reading is to end at once (the index run was stopped).
+  virtual bool StopRequested() = 0;
+  virtual Pace& ReadingPace() = 0;
+};
 
 // Reads the document part of the DOCX document at `path` straight from the archive and sets
-// `text` to the text of its runs (only with kDocxConverted). The size the archive records for the
+// `text` to the text of its runs (only when converted). The size the archive records for the
 // part is checked before anything is inflated, and inflating stops past lngMaxDocxPartSize
 // whatever that record says. Asks before scanning a big part and before scanning a part whose
-// checksum does not match. `error` gets the reason of kDocxNoDocumentPart and kDocxUnreadable.
-std::int32_t DocxToText(const std::string& path, std::string& text, std::string& error);
+// checksum does not match. A failure's code is one of the kDocx codes above; its text is the
+// reason of kDocxNoDocumentPart and kDocxUnreadable.
+Status DocxToText(const std::string& path, std::string& text, DocxQuestions& questions);
 
 // The text of the runs of a document part: the text of each <w:t> element, entities &amp; &lt;
 // &gt; decoded, repaired; one blank after a run that a line break or a paragraph end separates
 // from the next run; a run of blanks only, or an empty one, gives one blank. Returns "" at once
-// when the index run is asked to stop.
-std::string DocumentPartText(std::string_view part);
-
-// Tells the user about a negative result of DocxToText; true when the run must stop.
-bool ReportDocxProblem(std::int32_t code, std::string_view path, std::string_view error);
+// when the reading is asked to stop.
+std::string DocumentPartText(std::string_view part, DocxQuestions& questions);
 
 }  // namespace tovl

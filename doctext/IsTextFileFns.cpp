@@ -150,7 +150,7 @@ bool IsTextExtension(const std::string& path) {
 FileHead ReadFileHead(const std::string& path, int intMaxLines) {
   FileHead head;
   LineReader reader(kHeadBlockSize);
-  reader.Open(path);
+  (void)reader.Open(path);  // a failure is told by reader.Failure() below
   std::string line;
   for (int taken = 0; taken < intMaxLines && reader.ReadLine(line);) {
     if (line.empty()) continue;
@@ -158,8 +158,8 @@ FileHead ReadFileHead(const std::string& path, int intMaxLines) {
     head.strHead += line;
     ++taken;
   }
-  head.intErrorNumber = reader.ErrorNumber();
-  head.strErrorDescription = reader.Error();
+  head.intErrorNumber = reader.Failure().Code();
+  head.strErrorDescription = reader.Failure().Text();
   return head;
 }
 

@@ -31,12 +31,12 @@ LineReader::LineReader(std::size_t blockSize, std::size_t longestLine)
       longestLine_(std::max<std::size_t>(longestLine, 1)),
       block_(std::make_unique_for_overwrite<char[]>(blockSize_)) {}
 
-std::string LineReader::Open(const std::string& path, std::uintmax_t mostBytes) {
+Status LineReader::Open(const std::string& path, std::uintmax_t mostBytes) {
   Close();
   int error = 0;
   if (!file_.Open(path, error)) {
-    Fail(error != 0 ? error : EIO);
-    return error_;
+    Fail(error);
+    return failure_;
   }
   open_ = true;
   bytesLeft_ = mostBytes;
@@ -51,24 +51,22 @@ void LineReader::Close() {
   nextCr_ = nextLf_ = kNotSearched;
   rest_.clear();
   goesOn_ = false;
-  error_.clear();
-  errorNumber_ = 0;
+  failure_ = Status();
 }
 
 void LineReader::Fail(int errorNumber) {
-  errorNumber_ = errorNumber;
-  error_ = std::generic_category().message(errorNumber);
+  failure_ = Status::FromErrorNumber(errorNumber);
 }
 
 bool LineReader::Succeeded(std::string_view& line) {
-  if (error_.empty()) return true;
+  if (failure_.Ok()) return true;
   line = {};
   return false;
 }
 
 bool LineReader::Refill() {
   // Once a read has met the end of the file, or of what may be read, the file is not asked again.
-  if (!open_ || !error_.empty() || atFileEnd_) return false;
+  if (!open_ || !failure_.Ok() || atFileEnd_) return false;
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(blockSize_, bytesLeft_));
   const std::ptrdiff_t got = wanted == 0 ? 0 : file_.Read(block_.get(), wanted);
   pos_ = 0;

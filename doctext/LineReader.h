@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "common/StagedFile.h"
+#include "common/Status.h"
 
 namespace tovl {
 
@@ -31,10 +32,10 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Opens the file (closing the one read before) and reads at most mostBytes of it. Returns ""
-  // or why the file cannot be read; a pipe or a device in a file's place is never opened in a
-  // way that could wait, and is refused with ENODEV (a folder with EISDIR).
-  std::string Open(const std::string& path, std::uintmax_t mostBytes = UINTMAX_MAX);
+  // Opens the file (closing the one read before) and reads at most mostBytes of it. A failure
+  // is the system's: why the file cannot be read. A pipe or a device in a file's place is never
+  // opened in a way that could wait, and is refused with ENODEV (a folder with EISDIR).
+  Status Open(const std::string& path, std::uintmax_t mostBytes = UINTMAX_MAX);
   void Close();
 
   // True when every byte of the file has been taken by ReadLine, or reading failed.
@@ -52,10 +53,9 @@ class LineReader {
   // Whether the line last read is a piece of a longer line that the next read goes on with.
   bool LineGoesOn() const { return goesOn_; }
 
-  // "" while every open and read succeeded; else the system's description of the failure.
-  const std::string& Error() const { return error_; }
-  // The system's error number of that failure, 0 while there is none.
-  int ErrorNumber() const { return errorNumber_; }
+  // Ok while every open and read succeeded; else the system's failure (its error number and
+  // description).
+  const Status& Failure() const { return failure_; }
 
  private:
   bool Refill();
@@ -88,8 +88,7 @@ class LineReader {
   static constexpr std::size_t kNotSearched = static_cast<std::size_t>(-1);
   std::size_t nextCr_ = kNotSearched;
   std::size_t nextLf_ = kNotSearched;
-  std::string error_;
-  int errorNumber_ = 0;
+  Status failure_;
 };
 
 }  // namespace tovl

@@ -30,17 +30,18 @@ ZipArchive::~ZipArchive() {
   if (archive_ != nullptr) zip_->discard(archive_);
 }
 
-bool ZipArchive::Open(const std::string& path, std::string& error) {
+Status ZipArchive::Open(const std::string& path) {
+  std::string error;
   zip_ = LoadZipLibrary(error);
-  if (zip_ == nullptr) return false;
+  if (zip_ == nullptr) return Status(kZipFailed, error);
   int code = 0;
   archive_ = zip_->open(path.c_str(), ZIP_RDONLY, &code);
-  if (archive_ != nullptr) return true;
+  if (archive_ != nullptr) return {};
   zip_error_t zipError;
   zip_->errorInitWithCode(&zipError, code);
   error = zip_->errorStrerror(&zipError);
   zip_->errorFini(&zipError);
-  return false;
+  return Status(kZipFailed, error);
 }
 
 std::optional<std::uint64_t> ZipArchive::RecordedSize(std::string_view name) {
@@ -53,14 +54,10 @@ std::optional<std::uint64_t> ZipArchive::RecordedSize(std::string_view name) {
   return stat.size;
 }
 
-ZipRead ZipArchive::ReadEntry(std::string_view name, std::uint64_t maxBytes, std::string& data,
-                              std::string& error) {
+Status ZipArchive::ReadEntry(std::string_view name, std::uint64_t maxBytes, std::string& data) {
   data.clear();
   const ZipEntryFile file(*zip_, zip_->fopen(archive_, std::string(name).c_str(), 0));
-  if (file.get() == nullptr) {
-    error = zip_->strerror(archive_);
-    return ZipRead::Failed;
-  }
+  if (file.get() == nullptr) return Status(kZipFailed, zip_->strerror(archive_));
   while (data.size() < maxBytes) {
     const std::uint64_t want = std::min(kChunk, maxBytes - data.size());
     const std::size_t had = data.size();
@@ -69,15 +66,14 @@ ZipRead ZipArchive::ReadEntry(std::string_view name, std::uint64_t maxBytes, std
     if (got < 0) {
       data.resize(had);
       if (zip_->errorCodeZip(zip_->fileGetError(file.get())) == ZIP_ER_CRC) {
-        return ZipRead::ChecksumError;
+        return Status(kZipChecksumError, zip_->fileStrerror(file.get()));
       }
-      error = zip_->fileStrerror(file.get());
-      return ZipRead::Failed;
+      return Status(kZipFailed, zip_->fileStrerror(file.get()));
     }
     data.resize(had + static_cast<std::size_t>(got));
     if (got == 0) break;
   }
-  return ZipRead::OK;
+  return {};
 }
 
 }  // namespace tovl

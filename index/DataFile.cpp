@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -18,10 +17,10 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string SystemError() { return std::strerror(errno != 0 ? errno : EIO); }
+Status SystemError() { return Status::FromErrorNumber(errno); }
 
-std::string CloseChecked(FilePtr file) {
-  return std::fclose(file.release()) == 0 ? std::string() : SystemError();
+Status CloseChecked(FilePtr file) {
+  return std::fclose(file.release()) == 0 ? Status() : SystemError();
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ bool BlankRowFits(std::int32_t k, std::int16_t intNumFilesInRun) {
          std::numeric_limits<std::int32_t>::max();
 }
 
-std::string WriteDataFile(const std::string& path, const OccurrenceStore& store,
-                          std::int32_t lngNumWords) {
+Status WriteDataFile(const std::string& path, const OccurrenceStore& store,
+                     std::int32_t lngNumWords) {
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "wb"));
   if (!file) return SystemError();
@@ -56,7 +55,7 @@ std::string WriteDataFile(const std::string& path, const OccurrenceStore& store,
   return CloseChecked(std::move(file));
 }
 
-std::string AppendTrailer(const std::string& path, std::int32_t lngIndexFileSize) {
+Status AppendTrailer(const std::string& path, std::int32_t lngIndexFileSize) {
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "ab"));
   if (!file) return SystemError();

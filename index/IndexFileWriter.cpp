@@ -19,13 +19,13 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-IndexFileWriter::~IndexFileWriter() { Close(); }
+IndexFileWriter::~IndexFileWriter() { (void)Close(); }
 
-std::string IndexFileWriter::Open(const std::string& path) {
-  Close();
+Status IndexFileWriter::Open(const std::string& path) {
+  (void)Close();
   error_ = 0;
   file_ = std::fopen(path.c_str(), "wb");
-  if (file_ == nullptr) return std::strerror(errno);
+  if (file_ == nullptr) return Status::FromErrorNumber(errno);
   buffer_.reserve(kFlushSize + 4096);
   return {};
 }
@@ -68,12 +68,12 @@ void IndexFileWriter::AppendOccurrenceRows(const OccurrenceStore& store, std::in
   }
 }
 
-std::string IndexFileWriter::Close() {
+Status IndexFileWriter::Close() {
   if (file_ == nullptr) return {};
   Flush();
   if (std::fclose(file_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
   file_ = nullptr;
-  return error_ == 0 ? std::string() : std::strerror(error_);
+  return error_ == 0 ? Status() : Status::FromErrorNumber(error_);
 }
 
 }  // namespace tovl

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Status.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
 
@@ -20,8 +21,8 @@ class IndexFileWriter {
   IndexFileWriter& operator=(const IndexFileWriter&) = delete;
   ~IndexFileWriter();
 
-  // Creates the file anew; "" or the system's description of the failure.
-  std::string Open(const std::string& path);
+  // Creates the file anew; a failure is the system's.
+  Status Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
 
   void WriteFileListLine(std::string_view relativePath);
@@ -32,8 +33,8 @@ class IndexFileWriter {
   // One quoted row per word number 1 .. lngNumWords.
   void AppendOccurrenceRows(const OccurrenceStore& store, std::int32_t lngNumWords);
 
-  // Closes the file; "" or the system's description of the first write failure.
-  std::string Close();
+  // Closes the file; a failure is the system's, of the first write that failed.
+  Status Close();
 
  private:
   void WriteLine(std::string_view line);

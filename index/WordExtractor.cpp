@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/Host.h"
 #include "doctext/Entities.h"
 #include "common/CharClasses.h"
 
@@ -265,10 +264,9 @@ void WordExtractor::TokenizeLine(std::string& line, const WordSink& sink) {
 void WordExtractor::TokenizePreparedLine(std::string_view text, const WordSink& sink) {
   // Events are let through once per scanning step. The steps are counted and let through
   // before each word goes to the sink, which is where a stop takes effect, and at the end.
-  Host& host = CurrentHost();
   std::uint64_t steps = 0;
   const auto letEventsThrough = [&] {
-    host.DoEvents(steps);
+    if (pace_ != nullptr) pace_->DoEvents(steps);
     steps = 0;
   };
   const std::size_t lastChar = text.size() - 1;  // never examined as the start of anything

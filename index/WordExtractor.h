@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Pace.h"
 #include "index/WordTable.h"
 
 namespace tovl {
@@ -29,6 +30,8 @@ class WordExtractor {
   // Clears the common-word marks and the markup state: a file never starts inside a tag of
   // the file before it.
   void StartFile();
+  // The pace the scan lets events through at, once per scanning step; none until set.
+  void SetPace(Pace& pace) { pace_ = &pace; }
 
   // Cuts line (lower-cased, with one blank in front) into words and hands each accepted word
   // to sink. The line is prepared in place.
@@ -68,6 +71,7 @@ class WordExtractor {
   std::vector<bool> blnCommonWordSeen_;  // by the word's number: accepted in the current file
   std::array<bool, 256> isWordChar_ = WordCharTable();
   std::array<bool, 256> isPlainChar_ = PlainCharTable(strMarkupStart_);
+  Pace* pace_ = nullptr;
 };
 
 // Prepares a line for the word scan: backspaces removed, CR LF made CR, tabs, line ends, form

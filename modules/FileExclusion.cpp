@@ -7,7 +7,7 @@
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "common/CharClasses.h"
 #include "index/SelectionCheck.h"

@@ -4,10 +4,11 @@
 #include <filesystem>
 
 #include "common/Compressor.h"
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/FileProc.h"
+#include "common/Folder.h"
 #include "common/Formatting.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
 #include "search/IndexLoading.h"
@@ -23,6 +24,29 @@ std::string SearchableWordsText(const LoadedIndex& index) {
   return "There are " + Grouped(index.lngNumWords) + " searchable words in " +
          (index.intNumFilesInIndex == 1 ? std::string("one file.")
                                         : Grouped(index.intNumFilesInIndex) + " files.");
+}
+
+// What the person sees of a load: the index's title, and the note in the results box while the
+// data file is built again.
+class HostLoadProgress final : public IndexLoadProgress {
+ public:
+  explicit HostLoadProgress(Host& host) : host_(host) {}
+  void TitleRead(std::string_view title) override { host_.SetText(control::lblTitle1, title); }
+  void CreatingDataFile() override {
+    host_.SetText(control::txbFiles, std::string("Now creating data file ...") + kCrLf);
+  }
+  void DataFileCreated(const Status& created) override {
+    host_.SetText(control::txbFiles, created.Text());
+  }
+
+ private:
+  Host& host_;
+};
+
+void ShowNoRoomForDataFile(const std::string& dataFile) {
+  MsgBox("There is not enough space on Drive " + FolderOf(dataFile) + " to create the data file." +
+             kCrLf + kCrLf + "You could try moving the index file to a disk with more space.",
+         MsgButtons::OK, MsgIcon::Critical, "Insufficient disk space");
 }
 
 }  // namespace
@@ -50,24 +74,26 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
     return false;
   }
   ExpandedIndex copy;
-  const std::int32_t expanded = ExpandIndexFile(indexFile, false, copy);
+  const Status expanded = ExpandIndexFile(indexFile, false, copy);
   EndCompressor();
-  if (expanded < 0) {
-    MsgBox("Error when reading the index file:" + std::to_string(expanded) + kCrLf +
+  if (!expanded.Ok()) {
+    MsgBox("Error when reading the index file:" + std::to_string(expanded.Code()) + kCrLf +
                "Probably the index file is incomplete or corrupted." + kCrLf +
                "Try using the index module to recreate the index file.",
            MsgButtons::OK, MsgIcon::Critical, "Error");
     return false;
   }
   index.strDataFile = DataFilePath(indexFile);
-  const std::string error = ReadIndexFile(indexFile, copy, index);
   Host& host = CurrentHost();
-  if (error.empty()) {
+  HostLoadProgress progress(host);
+  const Status read = ReadIndexFile(indexFile, copy, index, progress);
+  if (read.Ok()) {
     host.SetText(control::lblSearchableWords, SearchableWordsText(index));
     return true;
   }
-  MsgBox(error, MsgButtons::OK, MsgIcon::Exclamation, "Error");
-  host.SetText(control::lblSearchableWords, error);
+  if (read.Code() == kNoRoomForDataFile) ShowNoRoomForDataFile(index.strDataFile);
+  MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  host.SetText(control::lblSearchableWords, read.Text());
   return false;
 }
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <system_error>
 
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
@@ -17,7 +17,7 @@
 #include "common/Folder.h"
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/QuickSort.h"
 #include "common/StagedFile.h"
 #include "common/StrProc.h"
@@ -29,6 +29,7 @@
 #include "index/IndexFileWriter.h"
 #include "common/CharClasses.h"
 #include "index/DataFile.h"
+#include "modules/DocxDialogue.h"
 #include "modules/ProjectNameCheck.h"
 
 namespace fs = std::filesystem;
@@ -384,9 +385,8 @@ bool IndexModule::CreateWorkFiles(const std::string& indexFile, const std::strin
       return false;
     }
   }
-  const std::string openError = writer.Open(stagedIndex.WorkPath());
-  if (!openError.empty()) {
-    Warn(Utf8ToCp1252(openError) + ": " + Utf8ToCp1252(indexFile), "Error");
+  if (const Status opened = writer.Open(stagedIndex.WorkPath()); !opened.Ok()) {
+    Warn(Utf8ToCp1252(opened.Text()) + ": " + Utf8ToCp1252(indexFile), "Error");
     return false;
   }
   return true;
@@ -403,6 +403,7 @@ void IndexModule::ExtractWords(IndexFileWriter& writer, const FileSelection& sel
   lexicon_.InitLexicon();
   store_.Reset(numFiles);
   extractor_.SetTagMarkers("HTML");
+  extractor_.SetPace(CurrentHost());
   wordsShown_ = 0;
   for (intFileNumber_ = 1; intFileNumber_ <= numFiles; ++intFileNumber_) {
     const CountedFile& file = countedFiles_[std::size_t(intFileNumber_ - 1)];
@@ -420,9 +421,9 @@ void IndexModule::WriteDataFileAndLexicon(const IndexProject& project, IndexFile
                                           const std::string& dataWorkPath) {
   ShowWordsFoundSoFar();
   store_.Finish(lexicon_.lngNumWords());
-  const std::string dataError = WriteDataFile(dataWorkPath, store_, std::max(lexicon_.lngNumWords(), 1));
-  if (!dataError.empty()) {
-    MsgBox(Utf8ToCp1252(dataError), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
+  const Status written = WriteDataFile(dataWorkPath, store_, std::max(lexicon_.lngNumWords(), 1));
+  if (!written.Ok()) {
+    MsgBox(Utf8ToCp1252(written.Text()), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
     SetStop();
     return;
   }
@@ -433,9 +434,9 @@ void IndexModule::WriteDataFileAndLexicon(const IndexProject& project, IndexFile
 }
 
 void IndexModule::CloseIndexFile(IndexFileWriter& writer) {
-  const std::string writeError = writer.Close();
-  if (!writeError.empty() && !StopOrQuit()) {
-    Warn("Error when writing index file: " + Utf8ToCp1252(writeError), "Error");
+  const Status closed = writer.Close();
+  if (!closed.Ok() && !StopOrQuit()) {
+    Warn("Error when writing index file: " + Utf8ToCp1252(closed.Text()), "Error");
     SetStop();
   }
 }
@@ -450,16 +451,17 @@ RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& st
   const bool compressed =
       StartCompressor() &&
       [&] {
-        const std::int32_t result = CompressFile(
+        const Status result = CompressFile(
             stagedIndex.WorkPath(), indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
         EndCompressor();
-        return result >= 0;
+        return result.Ok();
       }();
   // Quit (a signal on the command line) may come while the index is compressed.
   if (CurrentHost().Flag(flag::blnQuit)) return RunOutcome::Quit;
   if (!compressed) return RunOutcome::CompressionFailed;
   SetLabel(control::lblAsterisks, "");
-  std::string error = sizeError ? sizeError.message() : AppendTrailer(stagedData.WorkPath(), indexSize);
+  std::string error =
+      sizeError ? sizeError.message() : AppendTrailer(stagedData.WorkPath(), indexSize).Text();
   if (error.empty()) {
     // The earlier data file goes before the new one takes its name: a file renamed over another
     // is written out to the disk at once, hundreds of megabytes for a large data file.
@@ -509,10 +511,10 @@ void IndexModule::ProcessFile(const std::string& path, int textKind, std::uintma
 
   if (IsDocxFile(path)) {
     if (size > countedSize) return;  // not the document counted, and an archive is read whole
-    std::string text, error;
-    const std::int32_t code = DocxToText(path, text, error);
-    if (code < 0) {
-      if (ReportDocxProblem(code, path, error)) SetStop();
+    std::string text;
+    DocxDialogue dialogue;
+    if (const Status read = DocxToText(path, text, dialogue); !read.Ok()) {
+      if (ReportDocxProblem(read, path)) SetStop();
       return;
     }
     dblTotalTextSize += static_cast<double>(text.size());
@@ -528,8 +530,8 @@ void IndexModule::ProcessFile(const std::string& path, int textKind, std::uintma
 void IndexModule::ReadTextSource(const std::string& path, int textKind, std::uintmax_t countedSize) {
   // What took the place of a counted file and is no file (a pipe, a device) counts as gone, as
   // does a file gone just now; it is never opened in a way that could wait.
-  if (!reader_.Open(path, countedSize).empty() &&
-      (reader_.ErrorNumber() == ENODEV || reader_.ErrorNumber() == ENOENT)) {
+  if (const Status opened = reader_.Open(path, countedSize);
+      opened.Code() == ENODEV || opened.Code() == ENOENT) {
     reader_.Close();
     return;
   }
@@ -543,10 +545,10 @@ void IndexModule::ReadTextSource(const std::string& path, int textKind, std::uin
     if (!ProcessLine(line, part) || StopOrQuit()) break;
     continued = reader_.LineGoesOn();
   }
-  const std::string error = reader_.Error();
+  const Status read = reader_.Failure();
   reader_.Close();
-  if (!error.empty()) {
-    Warn(Utf8ToCp1252(error), "Error");
+  if (!read.Ok()) {
+    Warn(Utf8ToCp1252(read.Text()), "Error");
     SetStop();
   }
 }

@@ -1,8 +1,8 @@
 // "List indexed files": the paths of the loaded index in the large display, alphabetically or
 // in the order the index run met them, with a blank line wherever the folder changes.
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/Cp1252.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/QuickSort.h"
 #include "modules/SearchModule.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "index/ProjectName.h"
 
 namespace tovl {

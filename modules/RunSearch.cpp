@@ -4,17 +4,16 @@
 #include <fstream>
 #include <new>
 
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/FileProc.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
 #include "doctext/FileHeadReader.h"
-#include "report/HtmlReport.h"
-#include "report/TextReport.h"
 #include "search/FoundFileText.h"
 #include "search/PhraseCheckAhead.h"
 #include "search/Scoring.h"
+#include "modules/Reports.h"
 #include "modules/SearchModule.h"
 
 namespace tovl {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/FileProc.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "common/CharClasses.h"
 #include "modules/IndexLoad.h"

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "doctext/FileHeadReader.h"
+#include "modules/DocxDialogue.h"
+#include "modules/SearchWordsCheck.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
-#include "modules/SearchWordsCheck.h"
-#include "search/SearchForm.h"
 #include "search/Scoring.h"
+#include "search/SearchForm.h"
 #include "search/SearchResult.h"
 
 namespace tovl {
@@ -28,6 +29,10 @@ enum class SearchOutcome {
 class SearchModule {
  public:
   SearchForm form;
+
+  SearchModule() { finder_.documents = &docxDialogue_; }
+  SearchModule(const SearchModule&) = delete;
+  SearchModule& operator=(const SearchModule&) = delete;
 
   // The search button: the checks, loading the index when needed, the search and, when asked,
   // the report.
@@ -94,6 +99,7 @@ class SearchModule {
   std::vector<std::string> strSearchWords_;
   std::vector<SearchWordData> searchWordData_;
   SearchResult result_;
+  DocxDialogue docxDialogue_;
   ExtractFinder finder_;
   FileHeadReader fileHead_;
   std::int16_t intMaxNumExtracts_ = -1;

@@ -8,7 +8,7 @@
 #include "common/Cp1252.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
 #include "common/CharClasses.h"

@@ -1,6 +1,6 @@
 #include "modules/SearchWordsCheck.h"
 
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"

@@ -3,12 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/ControlNames.h"
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
-#include "common/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
@@ -41,49 +39,46 @@ std::string CleanExtract(std::string extract) {
 // The error number of the failure just seen, never 0.
 int LastError() { return errno != 0 ? errno : EIO; }
 
-// The system's reason for the last failure, on a line of its own; empty when it gave none.
-std::string SystemReason(int errorNumber) {
-  if (errorNumber == 0) return {};
-  return std::string(kCrLf) + std::strerror(errorNumber);
+// A failure of the system's: its error number and its reason, empty when it gave none.
+Status SystemFailure(int errorNumber) {
+  return Status(errorNumber != 0 ? errorNumber : EIO,
+                errorNumber != 0 ? std::strerror(errorNumber) : "");
 }
 
 class HtmlReport {
  public:
-  HtmlReport(const ReportInput& input, Host& host) : input_(input), host_(host) {}
+  HtmlReport(const ReportInput& input, HtmlReportProgress& progress)
+      : input_(input), progress_(progress) {}
 
   // The page is written under a new name beside tovl.htm and takes its name only when
   // complete: a failed report leaves no partial page, and a link put in its place is replaced,
   // never written through.
-  bool Run() {
-    const std::string strSavedFiles = host_.Text(control::txbFiles);
-    host_.SetText(control::txbFiles, "Now generating HTML report ..");
-    const std::string path = GetAppDataFilePath(kReportFileName, GetProgramText(text::kDataFolder));
-    if (path.empty()) {
-      return Fail(std::string(kReportFileName), std::string(kCrLf) + std::string(kNoDataFolder),
-                  strSavedFiles);
+  HtmlReportResult Run() {
+    HtmlReportResult report;
+    report.path = GetAppDataFilePath(kReportFileName, GetProgramText(text::kDataFolder));
+    if (report.path.empty()) {
+      report.path = kReportFileName;
+      report.status = Status::Failure(std::string(kNoDataFolder));
+      return report;
     }
     errno = 0;
-    if (!file_.CreateBeside(path)) return Fail(path, SystemReason(errno), strSavedFiles);
+    if (!file_.CreateBeside(report.path)) {
+      report.status = SystemFailure(errno);
+      return report;
+    }
     WriteTitleBlock();
     WriteQueryTable();
-    host_.SetText(control::cmdGenerateHTML, "Stop");
-    host_.SetFlag(flag::blnStopHTMLReport, false);
     PrepareFinder(input_);
     for (std::int16_t i = 0; i < input_.result.intNumFilesFound && writeError_ == 0; ++i) {
       ReportFile(i);
-      host_.DoEvents();
-      if (host_.Flag(flag::blnStopHTMLReport)) break;
+      report.stopped = progress_.Stopped();
+      if (report.stopped) break;
     }
-    host_.SetText(control::cmdGenerateHTML, "Report ->");
-    const bool blnStopped = host_.Flag(flag::blnStopHTMLReport);
-    WriteClosing(blnStopped);
+    WriteClosing(report.stopped);
     Flush();
-    if (writeError_ == 0 && !file_.Rename(path)) writeError_ = LastError();
-    if (writeError_ != 0) return Fail(path, SystemReason(writeError_), strSavedFiles);
-    host_.SetText(control::txbFiles, strSavedFiles);
-    if (!blnStopped) host_.OpenFileWithProgram(path);
-    host_.SetFlag(flag::blnStopHTMLReport, false);
-    return true;
+    if (writeError_ == 0 && !file_.Rename(report.path)) writeError_ = LastError();
+    if (writeError_ != 0) report.status = SystemFailure(writeError_);
+    return report;
   }
 
  private:
@@ -169,7 +164,7 @@ class HtmlReport {
     const SearchForm& form = input_.form;
     const SearchResult& result = input_.result;
     ExtractFinder& finder = input_.finder;
-    host_.AppendText(control::txbFiles, ".");
+    progress_.FileStarting();
     const std::string path = FoundFilePath(input_, i);
     const std::string title = CleanTitle(result.strFileTitles[i]);
     Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" + EscapeAngles(EscapeQuotes(title)) +
@@ -218,19 +213,8 @@ class HtmlReport {
     Line("</BODY></HTML>" + std::string(kCrLf));
   }
 
-  // The report file could not be made or written: the person is told why, and the search
-  // window is left as after a report. Always false.
-  bool Fail(const std::string& path, const std::string& reason, const std::string& strSavedFiles) {
-    MsgBox("Error when writing file " + Utf8ToCp1252(path) + "." + reason, MsgButtons::OK,
-           MsgIcon::Exclamation, "Error");
-    host_.SetText(control::cmdGenerateHTML, "Report ->");
-    host_.SetText(control::txbFiles, strSavedFiles);
-    host_.SetFlag(flag::blnStopHTMLReport, false);
-    return false;
-  }
-
   const ReportInput& input_;
-  Host& host_;
+  HtmlReportProgress& progress_;
   StagedFile file_;
   std::string page_;  // written, not yet handed to the file
   int writeError_ = 0;
@@ -240,6 +224,8 @@ class HtmlReport {
 
 }  // namespace
 
-bool GenerateHtmlReport(const ReportInput& input) { return HtmlReport(input, CurrentHost()).Run(); }
+HtmlReportResult WriteHtmlReport(const ReportInput& input, HtmlReportProgress& progress) {
+  return HtmlReport(input, progress).Run();
+}
 
 }  // namespace tovl

@@ -1,12 +1,31 @@
 #pragma once
-// The HTML report: the page tovl.htm in the program's data folder, one line per write, opened
-// with the program the system associates with it when it is complete. Stopped by the host's flag
-// "blnStopHTMLReport"; the results box ("txbFiles") shows its progress.
+// The HTML report: the page tovl.htm in the program's data folder, one line per write. The
+// module that starts it shows its progress, stops it and opens the finished page.
+#include <string>
+
+#include "common/Status.h"
 #include "report/ReportInput.h"
 
 namespace tovl {
 
-// False when the page could not be written (the person was told why; no partial page is left).
-bool GenerateHtmlReport(const ReportInput& input);
+// What the page's writing is handed by the module that starts it.
+class HtmlReportProgress {
+ public:
+  virtual ~HtmlReportProgress() = default;
+  // A found file is about to be written.
+  virtual void FileStarting() = 0;
+  // Asked after each file: lets events through, then tells whether the person stopped the
+  // report.
+  virtual bool Stopped() = 0;
+};
+
+struct HtmlReportResult {
+  Status status;      // a failure: the system's error number and reason (possibly empty)
+  std::string path;   // of the page, or its bare name when the data folder is unknown
+  bool stopped = false;  // the person stopped it: the page ends with a note to say so
+};
+
+// Writes the page. A page that could not be written leaves nothing behind.
+HtmlReportResult WriteHtmlReport(const ReportInput& input, HtmlReportProgress& progress);
 
 }  // namespace tovl

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "common/Cp1252.h"
-#include "common/Host.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
 #include "doctext/TitleText.h"
@@ -38,8 +37,8 @@ std::uintmax_t FileSize(const std::string& path) {
 
 class TextReport {
  public:
-  TextReport(const ReportInput& input, Host& host)
-      : input_(input), host_(host), display_(host.Display()) {}
+  TextReport(const ReportInput& input, LargeDisplay& display, Pace& pace)
+      : input_(input), pace_(pace), display_(display) {}
 
   void Run() {
     display_.caption = "Search results";
@@ -52,7 +51,7 @@ class TextReport {
     const SearchResult& result = input_.result;
     for (std::int16_t i = 0; i < result.intNumFilesFound; ++i) {
       if (!ReportFile(i)) return;
-      host_.DoEvents();
+      pace_.DoEvents();
       if (display_.blnReportBufferFull) return;
     }
     WriteClosing();
@@ -112,7 +111,7 @@ class TextReport {
     }
     lngTotalNumExtracts_ += finder.intNumExtracts;
     for (std::int32_t x = 0; x < finder.intNumExtracts; ++x) {
-      host_.DoEvents();
+      pace_.DoEvents();
       if (display_.closeCaption == "Close") {
         display_.copyEnabled = true;
         return false;
@@ -152,7 +151,7 @@ class TextReport {
   }
 
   const ReportInput& input_;
-  Host& host_;
+  Pace& pace_;
   LargeDisplay& display_;
   std::int32_t lngTotalNumExtracts_ = 0;
   bool blnSomeExtractsLimited_ = false;
@@ -160,6 +159,8 @@ class TextReport {
 
 }  // namespace
 
-void GenerateTextReport(const ReportInput& input) { TextReport(input, CurrentHost()).Run(); }
+void WriteTextReport(const ReportInput& input, LargeDisplay& display, Pace& pace) {
+  TextReport(input, display, pace).Run();
+}
 
 }  // namespace tovl

@@ -4,11 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/ControlNames.h"
-#include "common/Cp1252.h"
-#include "common/Host.h"
 #include "common/StagedFile.h"
-#include "doctext/Docx.h"
 #include "doctext/DocxDetect.h"
 #include "search/ExtractText.h"
 #include "search/SearchForm.h"
@@ -50,16 +46,6 @@ std::string Phrase(const std::vector<std::string>& words) {
   return phrase;
 }
 
-// A document the phrase check cannot read counts as not holding the phrase, and the search goes
-// on; the person is told which one, unless they chose themselves not to have it read.
-void ReportSkippedDocument(std::int32_t code, const std::string& path, const std::string& error) {
-  if (code == kDocxChecksumDeclined || code == kDocxBigPartDeclined) return;
-  std::string text = error.empty() ? std::string() : error + "\r\n";
-  text += "Error " + std::to_string(code) + " when processing \r\n" + Utf8ToCp1252(path) +
-          "\r\n\r\nThe search goes on without this file.";
-  MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Error");
-}
-
 }  // namespace
 
 void ExtractFinder::Clear() {
@@ -80,15 +66,10 @@ void ExtractFinder::StartScan() {
 void ExtractFinder::FindOccurrences(const std::string& path) {
   if (IsDocxFile(path)) {
     StartScan();
+    if (documents == nullptr) return;
     std::string text;
-    std::string error;
-    const std::int32_t code = DocxToText(path, text, error);
-    if (code != kDocxConverted) {
-      if (blnPhraseCheckOnly) {
-        ReportSkippedDocument(code, path, error);
-      } else if (ReportDocxProblem(code, path, error)) {
-        CurrentHost().SetFlag(flag::blnStop, true);
-      }
+    if (const Status read = DocxToText(path, text, *documents); !read.Ok()) {
+      documents->DocumentNotRead(read, path, blnPhraseCheckOnly);
       return;
     }
     lngFileLength_ = static_cast<std::int64_t>(text.size());

@@ -8,11 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "doctext/Docx.h"
 #include "search/BlockText.h"
 #include "search/NextWholeWord.h"
 #include "search/RawPhraseFilter.h"
 
 namespace tovl {
+
+// What the finder is handed to read DOCX documents: the reader's questions, and what becomes of
+// a document it could not read.
+class DocumentQuestions : public DocxQuestions {
+ public:
+  // A DOCX document could not be read (failure: a DocxToText failure). A phrase check counts it
+  // as not holding the phrase and goes on; the extracts of a report stop the search.
+  virtual void DocumentNotRead(const Status& failure, const std::string& path,
+                               bool phraseCheckOnly) = 0;
+};
 
 class ExtractFinder {
  public:
@@ -28,19 +39,21 @@ class ExtractFinder {
   // Set from another thread to end a scan of bytes between two reads (what it found then is
   // not to be used).
   const std::atomic<bool>* blnAbandon = nullptr;
+  // How DOCX documents are read; without it, a DOCX document gives nothing.
+  DocumentQuestions* documents = nullptr;
 
   // Extracts of the file last scanned, each "D} ... text ...", D the tenth of the file.
   std::vector<std::string> strExtracts;
   std::int16_t intNumExtracts = 0;
 
-  // Scans the file; a DOCX document is scanned through its text. When the person chooses to
-  // stop after a DOCX problem, the host's flag "blnStop" is set. The last word of a phrase is
+  // Scans the file; a DOCX document is scanned through its text, and one that cannot be read
+  // goes to documents->DocumentNotRead. The last word of a phrase is
   // looked for after its first word, so a phrase that begins and ends with the same word
   // ("rose is a rose") is found. A file ends its scan once it has given more than
   // intExtractScanFactor * intMaxNumExtracts extracts, or 32767.
   void FindOccurrences(const std::string& path);
-  // Scans the file's bytes as they are, never as a DOCX document: nothing of it reaches the
-  // host, so another thread may call it.
+  // Scans the file's bytes as they are, never as a DOCX document: nothing of it asks the
+  // person anything, so another thread may call it.
   void FindOccurrencesInBytes(const std::string& path);
   // Empties the extract list.
   void Clear();

@@ -9,13 +9,11 @@
 #include <new>
 #include <vector>
 
-#include "common/ControlNames.h"
 #include "common/Compressor.h"
 #include "common/DiskProc.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
-#include "common/Host.h"
 #include "common/NumberFormat.h"
 #include "common/Ordinal.h"
 #include "common/Prefault.h"
@@ -47,17 +45,12 @@ bool DataFileIsCurrent(const LoadedIndex& index, std::int64_t copyLength) {
 }
 
 // Whether the file system has room for `needed` bytes; true when the question cannot be
-// answered, after telling the person when it has not.
+// answered.
 bool HasRoomForDataFile(const std::string& dataFile, std::int64_t needed) {
-  const std::string folder = FolderOf(dataFile);
   double freeBytes = 0;
   double totalBytes = 0;
-  if (GetFreeDiskSpace(folder, freeBytes, totalBytes)) return true;
-  if (freeBytes >= static_cast<double>(needed)) return true;
-  MsgBox("There is not enough space on Drive " + folder + " to create the data file." + kCrLf +
-             kCrLf + "You could try moving the index file to a disk with more space.",
-         MsgButtons::OK, MsgIcon::Critical, "Insufficient disk space");
-  return false;
+  if (GetFreeDiskSpace(FolderOf(dataFile), freeBytes, totalBytes)) return true;
+  return freeBytes >= static_cast<double>(needed);
 }
 
 // Writes the rows of the data file in large blocks.
@@ -115,17 +108,22 @@ std::uint64_t LongestIndex(std::size_t rowsStart, const LoadedIndex& index) {
   return rowsStart + kLineEnd + words * (kMostPerFile * files + kAroundRow);
 }
 
-// Runs a reader: "" or the description of the error that stopped it.
+// Runs a reader: ok, or the description of the error that stopped it.
 template <typename Reader>
-std::string ErrorOf(const Reader& reader) {
+Status ErrorOf(const Reader& reader) {
   try {
     reader();
-    return "";
+    return {};
   } catch (const IndexReadError& error) {
-    return error.what();
+    return Status::Failure(error.what());
   } catch (const std::bad_alloc&) {
-    return "Out of memory";
+    return Status::Failure("Out of memory");
   }
+}
+
+// A reader's failure, its text after a note of what was being read.
+Status While(std::string_view doing, const Status& failure) {
+  return Status(failure.Code(), std::string(doing) + failure.Text());
 }
 
 // Fills a row from its occurrence record: values and runs of zeros, "-3,255,0,17".
@@ -152,18 +150,18 @@ void FillRow(std::string_view record, std::vector<char>& row) {
 
 }  // namespace
 
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
-                             std::uint64_t mostLength) {
+Status ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+                       std::uint64_t mostLength) {
   static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
   copy = ExpandedIndex{};
   if (whole) {
-    const std::int32_t result = ExpandFileToText(indexFile, copy.whole, mostLength);
+    Status expanded = ExpandFileToText(indexFile, copy.whole, mostLength);
     copy.text = copy.whole;
     copy.length = static_cast<std::int64_t>(copy.whole.size());
-    return result;
+    return expanded;
   }
   std::size_t searched = 0;
-  const std::int32_t result = ExpandFileHead(
+  Status expanded = ExpandFileHead(
       indexFile,
       [&](std::string_view head) {
         const std::size_t from = searched - std::min(searched, kEndOfLexicon.size());
@@ -174,23 +172,24 @@ std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedI
       copy.head, mostLength);
   copy.text = copy.head.Text();
   copy.length = copy.head.length;
-  return result;
+  return expanded;
 }
 
-std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index) {
+Status ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index,
+                     IndexLoadProgress& progress) {
   IndexFields fields(copy.text);
-  if (std::string error = ReadFileList(fields, index); !error.empty()) {
-    return "Error when reading file list: " + error;
+  if (Status read = ReadFileList(fields, index); !read.Ok()) {
+    return While("Error when reading file list: ", read);
   }
-  if (std::string error = ReadLexicon(fields, index); !error.empty()) {
-    return "Error when reading lexicon: " + error;
+  if (Status read = ReadLexicon(fields, index, progress); !read.Ok()) {
+    return While("Error when reading lexicon: ", read);
   }
   const std::int64_t copyLength = copy.length;
-  if (DataFileIsCurrent(index, copyLength)) return "";
+  if (DataFileIsCurrent(index, copyLength)) return {};
   const std::int64_t needed = std::int64_t(index.intNumFilesInIndex) * index.lngNumWords + 4;
-  if (needed > kMaxDataFileSize) return kOverflow;
+  if (needed > kMaxDataFileSize) return Status::Failure(std::string(kOverflow));
   if (!HasRoomForDataFile(index.strDataFile, needed)) {
-    return "Not enough disk space to create the data file.";
+    return Status(kNoRoomForDataFile, "Not enough disk space to create the data file.");
   }
   if (!copy.Complete()) {
     const std::size_t rowsStart = fields.Position();
@@ -198,22 +197,26 @@ std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, Loa
     // file that claims more is damaged, and is refused before any of it is expanded.
     const std::uint64_t longest = LongestIndex(rowsStart, index);
     if (static_cast<std::uint64_t>(copy.length) > longest) {
-      return "Error when reading the index file: " + std::to_string(kCorruptedFile);
+      return Status::Failure("Error when reading the index file: " +
+                             std::to_string(kCorruptedFile));
     }
     const bool started = StartCompressor();
-    const std::int32_t expanded =
-        started ? ExpandIndexFile(indexFile, true, copy, longest) : kCompressorOutOfMemory;
+    const Status expanded = started ? ExpandIndexFile(indexFile, true, copy, longest)
+                                    : Status(kCompressorOutOfMemory, "");
     EndCompressor();
-    if (expanded < 0) return "Error when reading the index file: " + std::to_string(expanded);
+    if (!expanded.Ok()) {
+      return Status::Failure("Error when reading the index file: " +
+                             std::to_string(expanded.Code()));
+    }
     fields = IndexFields(copy.text, rowsStart);
   }
-  if (std::string error = CreateDataFile(fields, index, copyLength); !error.empty()) {
-    return "Error when creating data file: " + error;
+  if (Status created = CreateDataFile(fields, index, copyLength, progress); !created.Ok()) {
+    return While("Error when creating data file: ", created);
   }
-  return "";
+  return {};
 }
 
-std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
+Status ReadFileList(IndexFields& fields, LoadedIndex& index) {
   return ErrorOf([&] {
     index.strFileList.assign(1, std::string());
     index.intNumFilesInIndex = 0;
@@ -232,13 +235,13 @@ std::string ReadFileList(IndexFields& fields, LoadedIndex& index) {
   });
 }
 
-std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
+Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& progress) {
   return ErrorOf([&] {
     index.LoadedLexicon.assign(1, LoadedLexiconEntry());
     index.strLexiconWords.clear();
     index.lngNumWords = fields.ReadLong();
     const std::string_view title = fields.ReadText();
-    CurrentHost().SetText(control::lblTitle1, title);
+    progress.TitleRead(title);
     if (index.lngNumWords < 0) throw IndexReadError(kSubscriptOutOfRange);
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.LoadedLexicon.reserve(
@@ -280,11 +283,11 @@ std::string ReadLexicon(IndexFields& fields, LoadedIndex& index) {
   });
 }
 
-std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength) {
-  Host& host = CurrentHost();
+Status CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength,
+                      IndexLoadProgress& progress) {
   DeleteFile(index.strDataFile);
-  host.SetText(control::txbFiles, std::string("Now creating data file ...") + kCrLf);
-  std::string error = ErrorOf([&] {
+  progress.CreatingDataFile();
+  Status created = ErrorOf([&] {
     std::vector<char> row(std::size_t(index.intNumFilesInIndex));
     DataFileWriter writer(index.strDataFile);
     for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {
@@ -293,10 +296,10 @@ std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t
     }
     writer.Close();
   });
-  if (error.empty()) error = AppendTrailer(index.strDataFile, static_cast<std::int32_t>(copyLength));
-  host.SetText(control::txbFiles, error);
-  if (!error.empty()) DeleteFile(index.strDataFile);
-  return error;
+  if (created.Ok()) created = AppendTrailer(index.strDataFile, static_cast<std::int32_t>(copyLength));
+  progress.DataFileCreated(created);
+  if (!created.Ok()) DeleteFile(index.strDataFile);
+  return created;
 }
 
 }  // namespace tovl

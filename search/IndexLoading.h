@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/Compressor.h"
+#include "common/Status.h"
 #include "search/IndexFields.h"
 #include "search/LoadedIndex.h"
 
@@ -23,18 +24,34 @@ struct ExpandedIndex {
   bool Complete() const { return length == static_cast<std::int64_t>(text.size()); }
 };
 
+// What a load tells the module that started it, as it goes.
+class IndexLoadProgress {
+ public:
+  virtual ~IndexLoadProgress() = default;
+  // The index's title was read, before the rest of the lexicon.
+  virtual void TitleRead(std::string_view title) = 0;
+  // The data file is being built again from the occurrence rows...
+  virtual void CreatingDataFile() = 0;
+  // ...and the build ended: ok, or why it failed.
+  virtual void DataFileCreated(const Status& created) = 0;
+};
+
+// The code of ReadIndexFile's failure when the disk has no room for the data file.
+inline constexpr std::int32_t kNoRoomForDataFile = -100;
+
 // Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
-// A file longer than mostLength once expanded is refused as damaged (kCorruptedFile).
-std::int32_t ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
-                             std::uint64_t mostLength = kAnyLength);
-
+// A file longer than mostLength once expanded is refused as damaged (kCorruptedFile). A failure
+// is the compressor's.
+Status ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+                       std::uint64_t mostLength = kAnyLength);
 // Reads the expanded index and makes the data file current, expanding the index file again
-// when the rows are needed and were not kept; "" or the error text.
-std::string ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index);
-
+// when the rows are needed and were not kept. A failure's text is the message for the person.
+Status ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index,
+                     IndexLoadProgress& progress);
 // The readers and the builder of ReadIndexFile, each continuing where the last one stopped.
-std::string ReadFileList(IndexFields& fields, LoadedIndex& index);
-std::string ReadLexicon(IndexFields& fields, LoadedIndex& index);
-std::string CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength);
+Status ReadFileList(IndexFields& fields, LoadedIndex& index);
+Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& progress);
+Status CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength,
+                      IndexLoadProgress& progress);
 
 }  // namespace tovl

@@ -58,7 +58,7 @@ class Compressor : public TempFolderTest {
   // A compressed copy of `text` at `name`.
   std::string MakeCompressed(const std::string& name, const std::string& text) {
     const std::string path = MakeFile(name, text);
-    EXPECT_EQ(CompressFile(path, PathOf("work"), true), kCompressorOk);
+    EXPECT_EQ(CompressFile(path, PathOf("work"), true).Code(), kCompressorOk);
     return path;
   }
 };
@@ -80,7 +80,7 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
     const std::string indexFile = MakeFile("proj_index.tovl", original);
     const std::string workPath = PathOf("proj_index.tdwenc");
 
-    ASSERT_EQ(CompressFile(indexFile, workPath, true), kCompressorOk);
+    ASSERT_EQ(CompressFile(indexFile, workPath, true).Code(), kCompressorOk);
     const std::string compressed = ReadBytes(indexFile);
     EXPECT_NE(compressed, original);
     if (c.size > 1000) {
@@ -89,11 +89,11 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
     EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
 
     const std::string copy = PathOf("proj_index.tovld");
-    ASSERT_EQ(ExpandFile(indexFile, copy, false), kCompressorOk);
+    ASSERT_EQ(ExpandFile(indexFile, copy, false).Code(), kCompressorOk);
     EXPECT_TRUE(ReadBytes(copy) == original);
     EXPECT_TRUE(ReadBytes(indexFile) == compressed);
     std::string text;
-    ASSERT_EQ(ExpandFileToText(indexFile, text), kCompressorOk);
+    ASSERT_EQ(ExpandFileToText(indexFile, text).Code(), kCompressorOk);
     EXPECT_TRUE(text == original);
     EXPECT_EQ(Names(), (std::set<std::string>{"proj_index.tovl", "proj_index.tovld"}));
     fs::remove(indexFile);
@@ -105,10 +105,10 @@ TEST_F(Compressor, WithoutReplaceTheInputStaysAndWithReplaceTheResultTakesItsPla
   const std::string original = SomeText(5000);
   const std::string source = MakeFile("source.txt", original);
 
-  ASSERT_EQ(CompressFile(source, PathOf("source.z"), false), kCompressorOk);
+  ASSERT_EQ(CompressFile(source, PathOf("source.z"), false).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(source), original);
 
-  ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true), kCompressorOk);
+  ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(PathOf("source.z")), original);
   EXPECT_EQ(Names(), (std::set<std::string>{"source.txt", "source.z"}));
 }
@@ -138,17 +138,17 @@ TEST_F(Compressor, ExpandingABadFileGivesItsOwnCodeAndLeavesTheDestinationAlone)
     SCOPED_TRACE(c.what);
     const std::string input = MakeFile("input.tovl", c.content);
     const std::string destination = MakeFile("copy.tovld", "earlier copy");
-    EXPECT_EQ(ExpandFile(input, destination, false), c.result);
+    EXPECT_EQ(ExpandFile(input, destination, false).Code(), c.result);
     EXPECT_EQ(ReadBytes(destination), "earlier copy");
     EXPECT_EQ(ReadBytes(input), c.content);
     std::string text = "earlier text";
-    EXPECT_EQ(ExpandFileToText(input, text), c.result);
+    EXPECT_EQ(ExpandFileToText(input, text).Code(), c.result);
     EXPECT_EQ(text, "");
     EXPECT_EQ(Names(), (std::set<std::string>{"copy.tovld", "good.tovl", "input.tovl"}));
   }
-  EXPECT_EQ(ExpandFile(PathOf("missing.tovl"), PathOf("copy.tovld"), false), kInputMissing);
+  EXPECT_EQ(ExpandFile(PathOf("missing.tovl"), PathOf("copy.tovld"), false).Code(), kInputMissing);
   std::string text;
-  EXPECT_EQ(ExpandFileToText(PathOf("missing.tovl"), text), kInputMissing);
+  EXPECT_EQ(ExpandFileToText(PathOf("missing.tovl"), text).Code(), kInputMissing);
 }
 
 TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
@@ -170,7 +170,7 @@ TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(CompressFile(c.source, c.workPath, true), c.result);
+    EXPECT_EQ(CompressFile(c.source, c.workPath, true).Code(), c.result);
     EXPECT_EQ(ReadBytes(source), original);
     EXPECT_EQ(Names(), (std::set<std::string>{"a folder", "proj_index.tovl"}));
   }
@@ -202,7 +202,7 @@ TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
     const std::string other = MakeFile("other", "another file's bytes");
     const std::string workPath = PathOf("proj_index.tdwenc");
     c.plant(workPath, other);
-    EXPECT_EQ(CompressFile(source, workPath, true), c.result);
+    EXPECT_EQ(CompressFile(source, workPath, true).Code(), c.result);
     EXPECT_EQ(ReadBytes(other), "another file's bytes");
     EXPECT_EQ(ReadBytes(source) == original, c.result != kCompressorOk);
     EXPECT_EQ(Names(), c.names);
@@ -216,13 +216,13 @@ TEST_F(Compressor, AnExpansionLongerThanAllowedIsRefusedAsDamaged) {
   const std::string original = SomeText(100000);
   const std::string path = MakeCompressed("proj_index.tovl", original);
   std::string text;
-  EXPECT_EQ(ExpandFileToText(path, text, original.size()), kCompressorOk);
-  EXPECT_EQ(ExpandFileToText(path, text, original.size() - 1), kCorruptedFile);
+  EXPECT_EQ(ExpandFileToText(path, text, original.size()).Code(), kCompressorOk);
+  EXPECT_EQ(ExpandFileToText(path, text, original.size() - 1).Code(), kCorruptedFile);
   EXPECT_EQ(text, "");
   ExpandedHead head;
   const auto never = [](std::string_view) { return false; };
-  EXPECT_EQ(ExpandFileHead(path, never, head, original.size()), kCompressorOk);
-  EXPECT_EQ(ExpandFileHead(path, never, head, original.size() - 1), kCorruptedFile);
+  EXPECT_EQ(ExpandFileHead(path, never, head, original.size()).Code(), kCompressorOk);
+  EXPECT_EQ(ExpandFileHead(path, never, head, original.size() - 1).Code(), kCorruptedFile);
   EXPECT_EQ(head.size, 0u);
 }
 
@@ -230,7 +230,7 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
   const std::string source = MakeFile("proj_index.tovl", "text");
   fs::permissions(source, fs::perms::none);
-  EXPECT_EQ(CompressFile(source, PathOf("work"), true), kInputUnreadable);
+  EXPECT_EQ(CompressFile(source, PathOf("work"), true).Code(), kInputUnreadable);
   EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
 }
 
@@ -241,10 +241,10 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
   for (const std::string& path : notFiles.All()) {
     SCOPED_TRACE(path);
     std::string text;
-    EXPECT_EQ(ExpandFileToText(path, text), kInputUnreadable);
+    EXPECT_EQ(ExpandFileToText(path, text).Code(), kInputUnreadable);
     ExpandedHead head;
-    EXPECT_EQ(ExpandFileHead(path, [](std::string_view) { return true; }, head), kInputUnreadable);
-    EXPECT_EQ(ExpandFile(path, PathOf("copy"), false), kInputUnreadable);
+    EXPECT_EQ(ExpandFileHead(path, [](std::string_view) { return true; }, head).Code(), kInputUnreadable);
+    EXPECT_EQ(ExpandFile(path, PathOf("copy"), false).Code(), kInputUnreadable);
     EXPECT_FALSE(fs::exists(PathOf("copy")));
   }
 }
@@ -252,8 +252,8 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
 TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
   const std::string compressed = MakeCompressed("proj_index.tovl", "text");
   EndCompressor();
-  EXPECT_EQ(CompressFile(MakeFile("other.tovl"), PathOf("work"), true), kCompressorNotStarted);
-  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false), kCompressorNotStarted);
+  EXPECT_EQ(CompressFile(MakeFile("other.tovl"), PathOf("work"), true).Code(), kCompressorNotStarted);
+  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorNotStarted);
   EXPECT_EQ(Names(), (std::set<std::string>{"other.tovl", "proj_index.tovl"}));
 }
 
@@ -267,14 +267,14 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   const std::string original = SomeText(3 << 20);
   const std::string path = MakeCompressed("index.tovl", original);
   ExpandedHead head;
-  ASSERT_EQ(ExpandFileHead(path, [](std::string_view text) { return text.size() > 100000; }, head),
+  ASSERT_EQ(ExpandFileHead(path, [](std::string_view text) { return text.size() > 100000; }, head).Code(),
             kCompressorOk);
   EXPECT_GT(head.size, 100000u);
   EXPECT_LT(head.size, original.size());
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
   EXPECT_TRUE(head.Text() == std::string_view(original).substr(0, head.size));
 
-  ASSERT_EQ(ExpandFileHead(path, [](std::string_view) { return false; }, head), kCompressorOk);
+  ASSERT_EQ(ExpandFileHead(path, [](std::string_view) { return false; }, head).Code(), kCompressorOk);
   EXPECT_TRUE(head.Text() == original);
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
 
@@ -282,9 +282,9 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   const std::string compressed = ReadBytes(path);
   const auto always = [](std::string_view) { return true; };
   MakeFile("cut.tovl", compressed.substr(0, compressed.size() - 100));
-  EXPECT_EQ(ExpandFileHead(PathOf("cut.tovl"), always, head), kTruncatedFile);
+  EXPECT_EQ(ExpandFileHead(PathOf("cut.tovl"), always, head).Code(), kTruncatedFile);
   MakeFile("long.tovl", compressed + "tail");
-  EXPECT_EQ(ExpandFileHead(PathOf("long.tovl"), always, head), kCorruptedFile);
+  EXPECT_EQ(ExpandFileHead(PathOf("long.tovl"), always, head).Code(), kCorruptedFile);
   // A frame that records no length (written as a stream of unknown size) is expanded to its end
   // for its length, but only the head that is enough is kept; one longer than allowed is refused.
   std::string unsized(ZSTD_compressBound(original.size()) + 64, '\0');
@@ -298,20 +298,20 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   unsized.resize(out.pos);
   ASSERT_EQ(ZSTD_getFrameContentSize(unsized.data(), unsized.size()), ZSTD_CONTENTSIZE_UNKNOWN);
   MakeFile("unsized.tovl", unsized);
-  ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head), kCompressorOk);
+  ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head).Code(), kCompressorOk);
   EXPECT_GT(head.size, 0u);
   EXPECT_LT(head.size, original.size());
   EXPECT_TRUE(head.Text() == std::string_view(original).substr(0, head.size));
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
   const auto never = [](std::string_view) { return false; };
-  ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), never, head), kCompressorOk);
+  ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), never, head).Code(), kCompressorOk);
   EXPECT_TRUE(head.Text() == original);
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
-  EXPECT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head, original.size() - 1), kCorruptedFile);
+  EXPECT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head, original.size() - 1).Code(), kCorruptedFile);
 
   MakeFile("plain.tovl", original.substr(0, 100));
-  EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head), kNotCompressedFile);
-  EXPECT_EQ(ExpandFileHead(PathOf("missing.tovl"), always, head), kInputMissing);
+  EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head).Code(), kNotCompressedFile);
+  EXPECT_EQ(ExpandFileHead(PathOf("missing.tovl"), always, head).Code(), kInputMissing);
 }
 
 }  // namespace
@@ -356,7 +356,7 @@ TEST_F(Compressor, AHeadIsRefusedExactlyWhenTheFrameIsCutOrDamaged) {
   ExpandedHead head;
   for (const std::string& bytes : variants) {
     MakeFile("variant.tovl", bytes);
-    const std::int32_t result = ExpandFileHead(PathOf("variant.tovl"), always, head);
+    const std::int32_t result = ExpandFileHead(PathOf("variant.tovl"), always, head).Code();
     // A damaged block can still pass the frame check and fail when it is expanded.
     const std::int32_t frame = expected(bytes);
     if (frame == kCompressorOk && result == kCorruptedFile) continue;

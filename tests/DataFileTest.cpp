@@ -40,10 +40,10 @@ TEST(DataFile, RowsFollowEachOtherAcrossTheWrites) {
   }
   TempFolder folder;
   const std::string path = folder.Path() + "data.tovl";
-  ASSERT_EQ(WriteDataFile(path, store, lexicon.lngNumWords()), "");
+  ASSERT_EQ(WriteDataFile(path, store, lexicon.lngNumWords()).Text(), "");
   EXPECT_EQ(ReadBytes(path), expected);
 
-  ASSERT_EQ(AppendTrailer(path, 0x01020304), "");
+  ASSERT_EQ(AppendTrailer(path, 0x01020304).Text(), "");
   EXPECT_EQ(ReadBytes(path), expected + "\x04\x03\x02\x01");
 }
 
@@ -51,8 +51,8 @@ TEST(DataFile, AFileThatCannotBeMadeIsReported) {
   OccurrenceStore store;
   store.Reset(1);
   TempFolder folder;
-  EXPECT_NE(WriteDataFile(folder.Path() + "missing/data.tovl", store, 1), "");
-  EXPECT_NE(AppendTrailer(folder.Path() + "missing/data.tovl", 1), "");
+  EXPECT_NE(WriteDataFile(folder.Path() + "missing/data.tovl", store, 1).Text(), "");
+  EXPECT_NE(AppendTrailer(folder.Path() + "missing/data.tovl", 1).Text(), "");
 }
 
 }  // namespace

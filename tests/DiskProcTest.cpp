@@ -53,28 +53,21 @@ TEST_F(DiskProc, CountFilesCountsTheFolderOwnFilesAndSumsSizesOnlyWhenAsked) {
     std::string errorText = "earlier";
     double size = c.sizeIn;
     bool denied = true;
-    EXPECT_EQ(CountFiles(docs, c.stopAtFirst, true, errorText, size, denied), c.count) << c.what;
+    EXPECT_EQ(CountFiles(docs, c.stopAtFirst, errorText, size, denied, host), c.count) << c.what;
     EXPECT_EQ(size, c.sizeOut) << c.what;
     EXPECT_EQ(errorText, "") << c.what;
     EXPECT_FALSE(denied) << c.what;
   }
 }
 
-TEST_F(DiskProc, CountFilesOnAMissingFolderDescribesTheErrorAndShowsItWhenAsked) {
-  for (const bool showErrors : {false, true}) {
-    if (showErrors) host.Answer(MsgAnswer::OK);
-    std::string errorText;
-    double size = -1;
-    bool denied = true;
-    EXPECT_EQ(CountFiles(PathOf("missing"), false, showErrors, errorText, size, denied), -1);
-    EXPECT_EQ(errorText, "No such file or directory");
-    EXPECT_FALSE(denied);
-  }
-  ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text, "No such file or directory");
-  EXPECT_EQ(host.boxes[0].title, "Error");
-  EXPECT_EQ(host.boxes[0].buttons, MsgButtons::OK);
-  EXPECT_EQ(host.boxes[0].icon, MsgIcon::Exclamation);
+TEST_F(DiskProc, CountFilesOnAMissingFolderDescribesTheErrorWithoutABox) {
+  std::string errorText;
+  double size = -1;
+  bool denied = true;
+  EXPECT_EQ(CountFiles(PathOf("missing"), false, errorText, size, denied, host), -1);
+  EXPECT_EQ(errorText, "No such file or directory");
+  EXPECT_FALSE(denied);
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(DiskProc, CountFilesInADeniedFolderIsZeroWithTheFlag) {
@@ -85,7 +78,7 @@ TEST_F(DiskProc, CountFilesInADeniedFolderIsZeroWithTheFlag) {
   std::string errorText;
   double size = -1;
   bool denied = false;
-  EXPECT_EQ(CountFiles(locked, false, true, errorText, size, denied), 0);
+  EXPECT_EQ(CountFiles(locked, false, errorText, size, denied, host), 0);
   EXPECT_TRUE(denied);
 }
 
@@ -133,7 +126,7 @@ TEST_F(DiskProc, CountFilesInTreeStopsAtTheLimit) {
   };
   const Case cases[] = {{200, 200, kOverLimit}, {250, 250, kOverLimit}, {0, 250, 0}, {251, 250, 251}};
   for (const Case& c : cases) {
-    const TreeCount tally = CountFilesInTree(PathOf("tree"), c.limit, true);
+    const TreeCount tally = CountFilesInTree(PathOf("tree"), c.limit, true, host);
     EXPECT_EQ(tally.count, c.count) << c.limit;
     EXPECT_EQ(tally.limit, c.limitAfter) << c.limit;
     EXPECT_EQ(tally.sizeTotal, 2.0 * c.count) << c.limit;
@@ -145,14 +138,14 @@ TEST_F(DiskProc, CountFilesInTreeStopsAtTheLimit) {
 TEST_F(DiskProc, CountFilesInTreeDoesNotFollowLinksToFolders) {
   const std::string docs = MakeDocs();
   fs::create_directory_symlink(docs, PathOf("docs/sub/loop"));
-  const TreeCount tally = CountFilesInTree(docs + "/", 0, false);
+  const TreeCount tally = CountFilesInTree(docs + "/", 0, false, host);
   EXPECT_EQ(tally.count, 5);
   EXPECT_EQ(tally.sizeTotal, 0);
   EXPECT_EQ(tally.errorNumber, 0);
 }
 
 TEST_F(DiskProc, CountFilesInTreeStopsAtAnErrorNumber) {
-  const TreeCount tally = CountFilesInTree(PathOf("missing"), 200, true);
+  const TreeCount tally = CountFilesInTree(PathOf("missing"), 200, true, host);
   EXPECT_EQ(tally.errorNumber, ENOENT);
   EXPECT_EQ(tally.count, 0);
 }
@@ -163,7 +156,7 @@ TEST_F(DiskProc, CountFilesInTreeSkipsADeniedFolderAndCountsTheRest) {
   MakeFile("tree/b/locked/2");
   MakeFile("tree/c/3");
   fs::permissions(PathOf("tree/b/locked"), fs::perms::none);
-  const TreeCount tally = CountFilesInTree(PathOf("tree"), 200, false);
+  const TreeCount tally = CountFilesInTree(PathOf("tree"), 200, false, host);
   EXPECT_EQ(tally.count, 2);
   EXPECT_TRUE(tally.blnPermissionDenied);
   EXPECT_EQ(tally.errorNumber, 0);

@@ -10,12 +10,26 @@
 
 #include "common/StrProc.h"
 #include "doctext/ZipArchive.h"
-#include "tests/ZipFile.h"
+#include "modules/DocxDialogue.h"
 #include "tests/ScriptedHost.h"
+#include "tests/ZipFile.h"
 
 namespace tovl {
 namespace {
 
+// The reader as the modules use it, asking its questions through the host: the failure's code
+// (kDocxConverted when read) with its reason in `error`.
+std::int32_t ReadDocx(const std::string& path, std::string& text, std::string& error) {
+  DocxDialogue dialogue;
+  const Status read = DocxToText(path, text, dialogue);
+  error = read.Text();
+  return read.Code();
+}
+
+std::string PartText(std::string_view part) {
+  DocxDialogue dialogue;
+  return DocumentPartText(part, dialogue);
+}
 
 std::string Xml(std::string_view body) {
   std::string xml = "<?xml version=\"1.0\"?><w:document><w:body>";
@@ -98,7 +112,7 @@ TEST_F(Docx, TextOfTheRuns) {
       {"", ""},
   };
   ScriptedHost host;
-  for (const Case& c : cases) EXPECT_EQ(DocumentPartText(Xml(c.body)), c.text) << c.body;
+  for (const Case& c : cases) EXPECT_EQ(PartText(Xml(c.body)), c.text) << c.body;
 }
 
 // The cutting as plainly written: every search runs from its position to the end of the part.
@@ -143,20 +157,20 @@ TEST_F(Docx, CuttingGivesWhatThePlainSearchesGive) {
       body += elements[(seed >> 16) % std::size(elements)];
     }
     const std::string xml = Xml(body);
-    ASSERT_EQ(DocumentPartText(xml), PlainPartText(xml)) << body;
+    ASSERT_EQ(PartText(xml), PlainPartText(xml)) << body;
   }
 }
 
 TEST_F(Docx, EachRunIsRepairedAfterItsEntitiesAreDecoded) {
   ScriptedHost host;
-  EXPECT_EQ(DocumentPartText(Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
+  EXPECT_EQ(PartText(Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
             "\xE9t\xE9 AT&T x's");
 }
 
 TEST_F(Docx, AStopRequestEndsTheCuttingWithNoText) {
   ScriptedHost host;
   host.SetFlag("blnStopRun", true);
-  EXPECT_EQ(DocumentPartText(Xml("<w:t>Hello</w:t>")), "");
+  EXPECT_EQ(PartText(Xml("<w:t>Hello</w:t>")), "");
 }
 
 TEST_F(Docx, ReadsTheDocumentPartOfAnArchive) {
@@ -167,7 +181,7 @@ TEST_F(Docx, ReadsTheDocumentPartOfAnArchive) {
                       {"word/footer1.xml", Xml("<w:t>footer</w:t>")}});
   std::string text;
   std::string error;
-  EXPECT_EQ(DocxToText(path, text, error), kDocxConverted);
+  EXPECT_EQ(ReadDocx(path, text, error), kDocxConverted);
   EXPECT_EQ(text, "Dear reader");
   EXPECT_TRUE(host.boxes.empty());
 }
@@ -200,15 +214,15 @@ TEST_F(Docx, ArchivesThatCannotBeRead) {
   for (const Case& c : cases) {
     std::string text = "untouched";
     std::string error;
-    EXPECT_EQ(DocxToText(c.path, text, error), c.code) << c.path;
+    EXPECT_EQ(ReadDocx(c.path, text, error), c.code) << c.path;
     EXPECT_EQ(text, "untouched") << c.path;
     EXPECT_EQ(error, c.error) << c.path;
   }
   EXPECT_TRUE(host.boxes.empty());
 
   host.Answer(MsgAnswer::OK);
-  EXPECT_TRUE(ReportDocxProblem(kDocxNoDocumentPart, noPart,
-                                "The document has no part \"word/document.xml\"."));
+  EXPECT_TRUE(ReportDocxProblem(
+      Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\"."), noPart));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Error");
   EXPECT_EQ(host.boxes[0].icon, MsgIcon::Exclamation);
@@ -231,7 +245,7 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
     host.Answer(MsgAnswer::Yes);
     std::string text;
     std::string error;
-    EXPECT_EQ(DocxToText(path, text, error), kDocxConverted);
+    EXPECT_EQ(ReadDocx(path, text, error), kDocxConverted);
     EXPECT_EQ(text, "Damaged");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, question);
@@ -242,10 +256,10 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
   host.Answer(MsgAnswer::OK);
   std::string text;
   std::string error;
-  const std::int32_t code = DocxToText(path, text, error);
+  const std::int32_t code = ReadDocx(path, text, error);
   EXPECT_EQ(code, kDocxChecksumDeclined);
   EXPECT_EQ(text, "");
-  EXPECT_TRUE(ReportDocxProblem(code, path, error));
+  EXPECT_TRUE(ReportDocxProblem(Status(code, error), path));
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[1].text, "Error -2 when processing \r\n" + path);
 }
@@ -260,13 +274,13 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
   std::string error;
   {
     ScriptedHost host;
-    EXPECT_EQ(DocxToText(exact, text, error), kDocxConverted);
+    EXPECT_EQ(ReadDocx(exact, text, error), kDocxConverted);
     EXPECT_EQ(text, "Big");
   }
   {
     ScriptedHost host;
     host.Answer(MsgAnswer::Yes);
-    EXPECT_EQ(DocxToText(big, text, error), kDocxConverted);
+    EXPECT_EQ(ReadDocx(big, text, error), kDocxConverted);
     EXPECT_EQ(text, "Big");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "Big file");
@@ -278,9 +292,9 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
     host.Answer(MsgAnswer::No);
     host.Answer(MsgAnswer::OK);
     host.Answer(report);
-    const std::int32_t code = DocxToText(big, text, error);
+    const std::int32_t code = ReadDocx(big, text, error);
     EXPECT_EQ(code, kDocxBigPartDeclined);
-    EXPECT_EQ(ReportDocxProblem(code, big, error), report == MsgAnswer::Cancel);
+    EXPECT_EQ(ReportDocxProblem(Status(code, error), big), report == MsgAnswer::Cancel);
     ASSERT_EQ(host.boxes.size(), 3u);
     EXPECT_EQ(host.boxes[1].text,
               "You could try saving it as a text file\r\nand applying this program to that file.");
@@ -295,9 +309,9 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
   {
     ScriptedHost host;
     host.Answer(MsgAnswer::OK);
-    const std::int32_t code = DocxToText(huge, text, error);
+    const std::int32_t code = ReadDocx(huge, text, error);
     EXPECT_EQ(code, kDocxPartTooLarge);
-    EXPECT_TRUE(ReportDocxProblem(code, huge, error));
+    EXPECT_TRUE(ReportDocxProblem(Status(code, error), huge));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "File too large");
     EXPECT_EQ(host.boxes[0].text, huge +
@@ -315,20 +329,20 @@ TEST_F(Docx, ASizeRecordThatUnderstatesThePart) {
   RecordSize(big, 100);
 
   ZipArchive archive;
-  std::string error;
-  ASSERT_TRUE(archive.Open(bomb, error));
+  ASSERT_TRUE(archive.Open(bomb).Ok());
   EXPECT_EQ(archive.RecordedSize("word/document.xml"), 100u);
   std::string data;
-  EXPECT_EQ(archive.ReadEntry("word/document.xml", 1000, data, error), ZipRead::OK);
+  EXPECT_TRUE(archive.ReadEntry("word/document.xml", 1000, data).Ok());
   EXPECT_EQ(data.size(), 1000u);
 
   ScriptedHost host;
   std::string text;
-  EXPECT_EQ(DocxToText(bomb, text, error), kDocxPartTooLarge);
+  std::string error;
+  EXPECT_EQ(ReadDocx(bomb, text, error), kDocxPartTooLarge);
   EXPECT_TRUE(host.boxes.empty());
   host.Answer(MsgAnswer::No);
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(DocxToText(big, text, error), kDocxBigPartDeclined);
+  EXPECT_EQ(ReadDocx(big, text, error), kDocxBigPartDeclined);
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[0].title, "Big file");
 }
@@ -340,7 +354,7 @@ TEST_F(Docx, ASizeRecordAboveTheMaximumIsRefusedUnread) {
   ScriptedHost host;
   std::string text;
   std::string error;
-  EXPECT_EQ(DocxToText(path, text, error), kDocxPartTooLarge);
+  EXPECT_EQ(ReadDocx(path, text, error), kDocxPartTooLarge);
   EXPECT_TRUE(host.boxes.empty());
 }
 

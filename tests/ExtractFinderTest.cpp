@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/DocxDialogue.h"
 #include "search/SearchForm.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
@@ -46,9 +47,11 @@ class ExtractFinderTest : public TempFolderTest {
     finder_.intSizeOfExtract = scan.size;
     finder_.intMaxNumExtracts = scan.max;
     finder_.blnPhraseCheckOnly = false;
+    finder_.documents = &documents_;
   }
 
   ScriptedHost host_;
+  DocxDialogue documents_;
   ExtractFinder finder_;
 };
 

@@ -1,10 +1,10 @@
-#include "common/Host.h"
+#include "modules/Host.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "common/BasicHost.h"
+#include "modules/BasicHost.h"
 
 namespace tovl {
 namespace {

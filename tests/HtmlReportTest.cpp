@@ -1,4 +1,4 @@
-#include "report/HtmlReport.h"
+#include "modules/Reports.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@ namespace {
 void WriteIndexFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
   ASSERT_TRUE(StartCompressor());
-  ASSERT_EQ(CompressFile(path, path + ".work", true), kCompressorOk);
+  ASSERT_EQ(CompressFile(path, path + ".work", true).Code(), kCompressorOk);
   EndCompressor();
 }
 

@@ -30,7 +30,7 @@ namespace {
 std::string Expanded(const std::string& indexFile, const std::string& folder) {
   const std::string out = folder + "expanded.txt";
   EXPECT_TRUE(StartCompressor());
-  EXPECT_GE(ExpandFile(indexFile, out, false), 0);
+  EXPECT_GE(ExpandFile(indexFile, out, false).Code(), 0);
   EndCompressor();
   return ReadBytes(out);
 }

@@ -89,14 +89,14 @@ std::vector<Step> LiteralLfLines(const std::string& bytes) {
 
 std::vector<Step> ReaderLines(const std::string& path, bool lf, std::size_t blockSize) {
   LineReader reader(blockSize);
-  EXPECT_EQ(reader.Open(path), "");
+  EXPECT_EQ(reader.Open(path).Text(), "");
   std::vector<Step> steps;
   std::string line;
   for (bool more = true; more;) {
     more = lf ? reader.ReadLfLine(line) : reader.ReadLine(line);
     steps.emplace_back(line, more);
   }
-  EXPECT_EQ(reader.Error(), "");
+  EXPECT_EQ(reader.Failure().Text(), "");
   return steps;
 }
 
@@ -176,7 +176,7 @@ TEST(LineReader, LinesAcrossFullBlocks) {
 TEST(LineReader, AtEndFollowsTheStandardReader) {
   TempFolder folder;
   LineReader reader(2);
-  ASSERT_EQ(reader.Open(folder.Write("f.txt", "a\r\n")), "");
+  ASSERT_EQ(reader.Open(folder.Write("f.txt", "a\r\n")).Text(), "");
   EXPECT_FALSE(reader.AtEnd());
   std::string line;
   EXPECT_TRUE(reader.ReadLine(line));
@@ -187,11 +187,11 @@ TEST(LineReader, AtEndFollowsTheStandardReader) {
 TEST(LineReader, OpeningAnotherFileStartsAfresh) {
   TempFolder folder;
   LineReader reader;
-  ASSERT_EQ(reader.Open(folder.Write("a.txt", "one\ntwo\nthree\n")), "");
+  ASSERT_EQ(reader.Open(folder.Write("a.txt", "one\ntwo\nthree\n")).Text(), "");
   std::string line;
   ASSERT_TRUE(reader.ReadLfLine(line));
   ASSERT_EQ(line, "one");
-  ASSERT_EQ(reader.Open(folder.Write("b.txt", "four\nfive")), "");
+  ASSERT_EQ(reader.Open(folder.Write("b.txt", "four\nfive")).Text(), "");
   std::vector<std::string> lines;
   while (reader.ReadLfLine(line)) lines.push_back(line);
   EXPECT_EQ(lines, (std::vector<std::string>{"four", "five"}));
@@ -201,20 +201,20 @@ TEST(LineReader, FailuresAreReported) {
   TempFolder folder;
   LineReader reader;
   std::string line = "stale";
-  EXPECT_EQ(reader.Open(folder.Path() + "missing.txt"), "No such file or directory");
-  EXPECT_EQ(reader.Error(), "No such file or directory");
+  EXPECT_EQ(reader.Open(folder.Path() + "missing.txt").Text(), "No such file or directory");
+  EXPECT_EQ(reader.Failure().Text(), "No such file or directory");
   EXPECT_FALSE(reader.ReadLine(line));
   EXPECT_EQ(line, "");
 
   // A folder opens but cannot be read.
-  if (reader.Open(folder.MakeFolder("dir")).empty()) {
+  if (reader.Open(folder.MakeFolder("dir")).Text().empty()) {
     line = "stale";
     EXPECT_FALSE(reader.ReadLfLine(line));
     EXPECT_EQ(line, "");
-    EXPECT_NE(reader.Error(), "");
-    EXPECT_NE(reader.ErrorNumber(), 0);
+    EXPECT_NE(reader.Failure().Text(), "");
+    EXPECT_NE(reader.Failure().Code(), 0);
   }
-  EXPECT_NE(reader.Error(), "");
+  EXPECT_NE(reader.Failure().Text(), "");
 }
 
 // A line longer than the reader holds comes in pieces, each ending just after a blank that no
@@ -236,7 +236,7 @@ TEST(LineReader, AnOverlongLineComesInPieces) {
     SCOPED_TRACE(c.line);
     for (const bool lfLines : {false, true}) {
       LineReader reader(4, 10);
-      ASSERT_EQ(reader.Open(folder.Write("f.txt", c.line + "\r\nnext")), "");
+      ASSERT_EQ(reader.Open(folder.Write("f.txt", c.line + "\r\nnext")).Text(), "");
       std::vector<std::string> pieces;
       std::string_view piece;
       do {
@@ -254,12 +254,12 @@ TEST(LineReader, AnOverlongLineComesInPieces) {
 TEST(LineReader, ReadsNoMoreThanItIsAllowedTo) {
   TempFolder folder;
   LineReader reader(4);
-  ASSERT_EQ(reader.Open(folder.Write("f.txt", "hello world\r\nmore\r\n"), 8), "");
+  ASSERT_EQ(reader.Open(folder.Write("f.txt", "hello world\r\nmore\r\n"), 8).Text(), "");
   std::string line;
   EXPECT_TRUE(reader.ReadLine(line));
   EXPECT_EQ(line, "hello wo");
   EXPECT_FALSE(reader.ReadLine(line));
-  EXPECT_EQ(reader.Error(), "");
+  EXPECT_EQ(reader.Failure().Text(), "");
 }
 
 // A pipe or a device where a file was is refused at once, never waited for nor read without end.
@@ -269,8 +269,8 @@ TEST(LineReader, APipeOrADeviceIsRefusedAtOnce) {
   for (const std::string& path : notFiles.All()) {
     SCOPED_TRACE(path);
     LineReader reader;
-    EXPECT_EQ(reader.Open(path), std::generic_category().message(ENODEV));
-    EXPECT_EQ(reader.ErrorNumber(), ENODEV);
+    EXPECT_EQ(reader.Open(path).Text(), std::generic_category().message(ENODEV));
+    EXPECT_EQ(reader.Failure().Code(), ENODEV);
   }
 }
 
@@ -280,7 +280,7 @@ TEST(LineReader, AFileWithoutReadPermissionCannotBeOpened) {
   const std::string path = folder.Write("locked.txt", "text");
   std::filesystem::permissions(path, std::filesystem::perms::none);
   LineReader reader;
-  EXPECT_EQ(reader.Open(path), "Permission denied");
+  EXPECT_EQ(reader.Open(path).Text(), "Permission denied");
 }
 
 }  // namespace

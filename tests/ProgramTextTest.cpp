@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Language.h"
+#include "modules/ProgramTextLoad.h"
 #include "common/ProgramFolder.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"

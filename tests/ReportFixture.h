@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/DocxDialogue.h"
 #include "report/ReportInput.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
@@ -58,6 +59,7 @@ class ReportTest : public TempFolderTest {
   }
 
   ReportInput Input() {
+    finder.documents = &documents;
     return ReportInput{form, words, intNumFilesInIndex, result, intMaxNumExtracts, finder};
   }
 
@@ -73,6 +75,7 @@ class ReportTest : public TempFolderTest {
   std::int16_t intNumFilesInIndex = 5;
   SearchResult result;
   std::int16_t intMaxNumExtracts = -1;
+  DocxDialogue documents;
   ExtractFinder finder;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/BasicHost.h"
+#include "modules/BasicHost.h"
 
 namespace tovl {
 

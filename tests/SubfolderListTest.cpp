@@ -24,7 +24,7 @@ class SubfolderList : public TempFolderTest {
   std::vector<Subfolder> Read(const SubfolderReading& options, ReadOutcome expected) {
     std::vector<Subfolder> subfolders;
     std::string errorText;
-    EXPECT_EQ(ReadSubfolders(folder_, options, subfolders, errorText, [](int) { return true; }),
+    EXPECT_EQ(ReadSubfolders(folder_, options, subfolders, errorText, [](int) { return true; }, host),
               expected);
     return subfolders;
   }
@@ -80,7 +80,7 @@ TEST_F(SubfolderList, DescribesWhatASubfolderHolds) {
       {"one", true, "{1 file and no subfolders}", 0, false, false},
   };
   for (const Case& c : cases) {
-    const Subfolder subfolder = DescribeSubfolder(PathOf(c.name) + "/", c.name, c.omitSize);
+    const Subfolder subfolder = DescribeSubfolder(PathOf(c.name) + "/", c.name, c.omitSize, host);
     EXPECT_EQ(subfolder.name, c.name);
     EXPECT_EQ(subfolder.Text(), std::string(c.name) + " " + c.details);
     EXPECT_EQ(subfolder.size, c.size) << c.name;
@@ -93,7 +93,7 @@ TEST_F(SubfolderList, AnUnreadableSubfolderSaysPermissionDenied) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   MakeFile("locked/a.txt");
   fs::permissions(PathOf("locked"), fs::perms::none);
-  const Subfolder subfolder = DescribeSubfolder(PathOf("locked/"), "locked", false);
+  const Subfolder subfolder = DescribeSubfolder(PathOf("locked/"), "locked", false, host);
   EXPECT_EQ(subfolder.details, "{Permission denied}");
   EXPECT_TRUE(subfolder.emptyOrUnreadable);
 }
@@ -120,11 +120,12 @@ TEST_F(SubfolderList, StopsWhenAskedAndFailsOnAMissingFolder) {
                            [&](int done) {
                              progress.push_back(done);
                              return done < 2;
-                           }),
+                           },
+                           host),
             ReadOutcome::Stopped);
   EXPECT_EQ(progress, (std::vector<int>{1, 2}));
 
-  EXPECT_EQ(ReadSubfolders(PathOf("missing"), {}, subfolders, errorText, [](int) { return true; }),
+  EXPECT_EQ(ReadSubfolders(PathOf("missing"), {}, subfolders, errorText, [](int) { return true; }, host),
             ReadOutcome::CannotList);
   EXPECT_EQ(errorText, "No such file or directory");
   EXPECT_TRUE(subfolders.empty());

@@ -1,4 +1,4 @@
-#include "report/TextReport.h"
+#include "modules/Reports.h"
 
 #include <gtest/gtest.h>
 

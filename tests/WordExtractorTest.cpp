@@ -145,6 +145,7 @@ TEST(WordExtractor, LetsEventsThroughOncePerScanningStep) {
     ScriptedHost host;
     WordExtractor extractor;
     extractor.SetTagMarkers("HTML");
+    extractor.SetPace(host);
     const std::uint64_t before = host.EventCount();
     extractor.TokenizePreparedLine(c.line, [](const WordKey&) { return true; });
     EXPECT_EQ(host.EventCount() - before, c.steps) << c.line;

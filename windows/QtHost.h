@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/BasicHost.h"
+#include "modules/BasicHost.h"
 
 namespace tovl {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Cp1252.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "windows/QtText.h"
 
 namespace tovl {

@@ -14,10 +14,10 @@
 
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "common/ControlNames.h"
+#include "modules/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"

@@ -11,7 +11,7 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/DiskProc.h"
 #include "common/Folder.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "modules/FileExclusion.h"
 #include "index/SelectionCheck.h"

@@ -10,7 +10,7 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "index/IndexSettings.h"
 #include "windows/QtText.h"

@@ -16,9 +16,10 @@
 #include <cstdint>
 
 #include "common/CharClasses.h"
-#include "common/ControlNames.h"
-#include "common/Host.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
 #include "common/Language.h"
+#include "modules/ProgramTextLoad.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
 #include "doctext/Docx.h"

@@ -14,7 +14,7 @@
 
 #include "common/CharClasses.h"
 #include "common/Formatting.h"
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/SubfolderSelection.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
@@ -134,7 +134,7 @@ void frmSelectSubfolders::Form_Activate() {
     return !blnCancel && isVisible();
   };
   std::string strError;
-  switch (ReadSubfolders(strTopFolder, options, Subfolders, strError, keepGoing)) {
+  switch (ReadSubfolders(strTopFolder, options, Subfolders, strError, keepGoing, CurrentHost())) {
     case ReadOutcome::Stopped:
       return;
     case ReadOutcome::CannotList:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Host.h"
+#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
 #include "windows/QtText.h"

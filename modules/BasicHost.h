@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Host.h"
+#include "modules/Host.h"
 
 namespace tovl {
 

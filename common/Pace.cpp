@@ -1,21 +1,8 @@
-#include "common/Host.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "common/Pace.h"
 
 namespace tovl {
-namespace host_detail {
 
-Host* currentHost = nullptr;
-
-void NoHost() {
-  std::fputs("tovl: no host set\n", stderr);
-  std::abort();
-}
-
-}  // namespace host_detail
-
-void Host::LookAtTheClock(std::uint64_t calls) {
+void Pace::LookAtTheClock(std::uint64_t calls) {
   while (calls > 0) {
     const std::uint64_t callsToClock =
         callsSinceClock_ < callsPerClockLook_ ? callsPerClockLook_ - callsSinceClock_ : 1;
@@ -31,12 +18,6 @@ void Host::LookAtTheClock(std::uint64_t calls) {
     ++eventCount_;
     ProcessEvents();
   }
-}
-
-void SetCurrentHost(Host* host) { host_detail::currentHost = host; }
-
-MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
-  return CurrentHost().MsgBox(text, buttons, icon, title);
 }
 
 }  // namespace tovl

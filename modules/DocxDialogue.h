@@ -1,0 +1,31 @@
+#pragma once
+// The DOCX reader's questions and failures as the person meets them: boxes through the host.
+// Both modules hand it to the reader.
+#include <string>
+#include <string_view>
+
+#include "search/ExtractFinder.h"
+
+namespace tovl {
+
+class DocxDialogue final : public DocumentQuestions {
+ public:
+  // "Big file": Yes scans; No is answered with a hint, and the part is not scanned.
+  bool ScanBigPart(std::string_view path) override;
+  bool ScanDespiteChecksum(std::string_view path) override;
+  // The index run's stop, "blnStopRun".
+  bool StopRequested() override;
+  // The host's.
+  Pace& ReadingPace() override;
+  // A phrase check tells which document the search goes on without, unless the person chose
+  // not to have it read; the extracts of a report show the reader's failure and, when the
+  // person chooses to stop, set the search's "blnStop".
+  void DocumentNotRead(const Status& failure, const std::string& path,
+                       bool phraseCheckOnly) override;
+};
+
+// Tells the person about a failure of DocxToText; true when the index run or the search must
+// stop.
+bool ReportDocxProblem(const Status& failure, std::string_view path);
+
+}  // namespace tovl

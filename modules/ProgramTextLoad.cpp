@@ -1,0 +1,19 @@
+#include "modules/ProgramTextLoad.h"
+
+#include <string>
+
+#include "common/Language.h"
+#include "common/ProgramFolder.h"
+#include "modules/Host.h"
+
+namespace tovl {
+
+bool LoadProgramText(std::string_view fileName) {
+  const std::string fullPath = ProgramFolder() + std::string(fileName);
+  const std::int32_t result = LoadProgramTextFile(fullPath);
+  if (result >= 1) return true;
+  MsgBox(ProgramTextLoadMessage(result, fullPath), MsgButtons::OK, MsgIcon::Critical, "");
+  return false;
+}
+
+}  // namespace tovl
