@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/BasicHost.h"
+#include "common/Pace.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
 #include "index/WordExtractor.h"
@@ -14,12 +14,8 @@
 namespace tovl {
 namespace {
 
-// Benchmarks show no boxes.
-struct SilentHost : BasicHost {
-  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
-    return MsgAnswer::OK;
-  }
-} host;
+// Events are let through as in a run, to no window.
+NoPace pace;
 
 std::vector<std::string> Vocabulary(int size) {
   std::mt19937 random(7);
@@ -51,9 +47,9 @@ std::vector<std::string> Lines(int count) {
 }
 
 void BM_TokenizeLine(benchmark::State& state) {
-  SetCurrentHost(&host);
   const std::vector<std::string> lines = Lines(10000);
   WordExtractor extractor;
+  extractor.SetPace(pace);
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (const std::string& text : lines) {

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "common/Language.h"
-#include "modules/BasicHost.h"
 #include "common/ProgramFolder.h"
+#include "modules/BasicHost.h"
 #include "modules/IndexLoad.h"
+#include "modules/SearchModule.h"
 #include "search/IndexLoading.h"
 #include "search/Scoring.h"
-#include "modules/SearchModule.h"
 
 namespace tovl {
 namespace {

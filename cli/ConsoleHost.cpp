@@ -9,9 +9,9 @@
 
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
-#include "modules/ControlNames.h"
 #include "common/Cp1252.h"
 #include "common/Interrupt.h"
+#include "modules/ControlNames.h"
 
 namespace tovl {
 

@@ -5,18 +5,18 @@
 #include <cstdio>
 #include <string>
 
-#include "modules/ControlNames.h"
-#include "common/Language.h"
-#include "modules/ProgramTextLoad.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
+#include "common/Language.h"
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
+#include "modules/ControlNames.h"
 #include "modules/IndexModule.h"
+#include "modules/ProgramTextLoad.h"
 
 namespace tovl {
 namespace {

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <string>
 
-#include "modules/ControlNames.h"
-#include "common/Language.h"
-#include "modules/ProgramTextLoad.h"
-#include "common/ProgramTextNumbers.h"
 #include "cli/Arguments.h"
 #include "cli/Print.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
-#include "modules/SearchModule.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
+#include "modules/ControlNames.h"
 #include "modules/IndexLoad.h"
+#include "modules/ProgramTextLoad.h"
+#include "modules/SearchModule.h"
 #include "search/IndexLoading.h"
 
 namespace tovl {

@@ -1,8 +1,8 @@
 // The windows program: the launcher and the two modules. `tovl` without arguments starts it.
 #include <QApplication>
 
-#include "modules/Host.h"
 #include "common/HugePageHeap.h"
+#include "modules/Host.h"
 #include "windows/DesktopSession.h"
 #include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "doctext/Entities.h"
 #include "common/CharClasses.h"
+#include "doctext/Entities.h"
 
 namespace tovl {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
+#include "common/CharClasses.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
-#include "modules/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
-#include "common/CharClasses.h"
 #include "index/SelectionCheck.h"
+#include "modules/Host.h"
 
 namespace tovl {
 namespace {

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "common/Compressor.h"
-#include "modules/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
-#include "modules/Host.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
 #include "search/IndexLoading.h"
 
 namespace tovl {

@@ -7,18 +7,17 @@
 #include <new>
 #include <system_error>
 
-#include "modules/ControlNames.h"
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
-#include "common/SpecifySoftware.h"
+#include "common/CharClasses.h"
 #include "common/Compressor.h"
 #include "common/Cp1252.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Formatting.h"
+#include "common/Language.h"
 #include "common/NumberFormat.h"
-#include "modules/Host.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/QuickSort.h"
+#include "common/SpecifySoftware.h"
 #include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "doctext/Docx.h"
@@ -26,10 +25,11 @@
 #include "doctext/IsTextFileFns.h"
 #include "doctext/LineReader.h"
 #include "doctext/Utf8Repair.h"
-#include "index/IndexFileWriter.h"
-#include "common/CharClasses.h"
 #include "index/DataFile.h"
+#include "index/IndexFileWriter.h"
+#include "modules/ControlNames.h"
 #include "modules/DocxDialogue.h"
+#include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
 
 namespace fs = std::filesystem;

@@ -1,9 +1,9 @@
 // "List indexed files": the paths of the loaded index in the large display, alphabetically or
 // in the order the index run met them, with a blank line wherever the folder changes.
-#include "modules/ControlNames.h"
 #include "common/Cp1252.h"
-#include "modules/Host.h"
 #include "common/QuickSort.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
 #include "modules/SearchModule.h"
 
 namespace tovl {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "modules/Host.h"
 #include "index/ProjectName.h"
+#include "modules/Host.h"
 
 namespace tovl {
 

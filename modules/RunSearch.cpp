@@ -4,17 +4,17 @@
 #include <fstream>
 #include <new>
 
-#include "modules/ControlNames.h"
 #include "common/FileProc.h"
-#include "modules/Host.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
 #include "doctext/FileHeadReader.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
+#include "modules/Reports.h"
+#include "modules/SearchModule.h"
 #include "search/FoundFileText.h"
 #include "search/PhraseCheckAhead.h"
 #include "search/Scoring.h"
-#include "modules/Reports.h"
-#include "modules/SearchModule.h"
 
 namespace tovl {
 

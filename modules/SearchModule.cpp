@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "modules/ControlNames.h"
+#include "common/CharClasses.h"
+#include "common/FileProc.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "common/FileProc.h"
-#include "modules/Host.h"
 #include "common/StrProc.h"
-#include "common/CharClasses.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
 #include "modules/IndexLoad.h"
-#include "search/IndexLoading.h"
 #include "modules/SearchWordsCheck.h"
+#include "search/IndexLoading.h"
 
 namespace tovl {
 

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <vector>
 
+#include "common/CharClasses.h"
 #include "common/Cp1252.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
-#include "modules/Host.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
-#include "common/CharClasses.h"
+#include "modules/Host.h"
 #include "search/IndexFields.h"
 
 namespace tovl {

@@ -1,9 +1,9 @@
 #include "modules/SearchWordsCheck.h"
 
-#include "modules/Host.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
+#include "modules/Host.h"
 
 namespace tovl {
 namespace {

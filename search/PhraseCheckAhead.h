@@ -2,7 +2,7 @@
 // The phrase checks of a search's candidate files, shared by the search's thread and a helper
 // thread that checks files ahead of it. The search takes the answers in the order of the files;
 // while the one it needs is not there yet, it checks the next file nobody has taken itself.
-// Only the search's thread talks to the host: a DOCX document, whose reading may ask the person
+// Only the search's thread asks the person anything: a DOCX document, whose reading may ask
 // something, is left to it, to check when the document's turn comes.
 #include <atomic>
 #include <cstddef>

@@ -15,8 +15,8 @@
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
-#include "common/Language.h"
 #include "common/Compressor.h"
+#include "common/Language.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
 #include "doctext/LineReader.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/Language.h"
-#include "modules/ProgramTextLoad.h"
 #include "common/ProgramFolder.h"
+#include "modules/ProgramTextLoad.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
 

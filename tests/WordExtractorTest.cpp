@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ScriptedHost.h"
-#include "doctext/Entities.h"
 #include "common/CharClasses.h"
+#include "doctext/Entities.h"
 
 namespace tovl {
 namespace {

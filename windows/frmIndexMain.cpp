@@ -12,24 +12,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
-#include "modules/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
-#include "modules/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
+#include "windows/NamedControl.h"
 #include "windows/PathLines.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
 #include "windows/frmMain.h"
 #include "windows/weblink.h"
-#include "windows/NamedControl.h"
 
 namespace tovl {
 namespace {

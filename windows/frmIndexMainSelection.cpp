@@ -7,14 +7,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
 #include "common/DiskProc.h"
 #include "common/Folder.h"
-#include "modules/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
-#include "modules/FileExclusion.h"
 #include "index/SelectionCheck.h"
+#include "modules/FileExclusion.h"
+#include "modules/Host.h"
 #include "windows/ChooseFolder.h"
 #include "windows/PathLines.h"
 #include "windows/QtText.h"

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
-#include "modules/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
 #include "index/IndexSettings.h"
+#include "modules/Host.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
 #include "windows/WindowsHost.h"

@@ -16,13 +16,13 @@
 #include <cstdint>
 
 #include "common/CharClasses.h"
-#include "modules/ControlNames.h"
-#include "modules/Host.h"
 #include "common/Language.h"
-#include "modules/ProgramTextLoad.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
 #include "doctext/Docx.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
+#include "modules/ProgramTextLoad.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/QtHost.h"

@@ -20,20 +20,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
-#include "modules/ControlNames.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
-#include "modules/Host.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
-#include "search/QueryParsing.h"
+#include "modules/ControlNames.h"
+#include "modules/Host.h"
 #include "modules/SearchModule.h"
 #include "modules/SearchSettings.h"
+#include "search/QueryParsing.h"
 #include "windows/ChooseFolder.h"
 #include "windows/CommonDialog.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
+#include "windows/NamedControl.h"
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -42,7 +43,6 @@
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/weblink.h"
-#include "windows/NamedControl.h"
 
 namespace tovl {
 namespace {

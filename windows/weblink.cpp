@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "modules/Host.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
+#include "modules/Host.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
 
