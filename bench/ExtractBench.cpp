@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "modules/BasicHost.h"
+#include "modules/DocxDialogue.h"
 #include "modules/Reports.h"
 #include "search/ExtractFinder.h"
 
@@ -87,7 +88,8 @@ void BM_FindOccurrences(benchmark::State& state) {
   const std::string path = TheScratch().Folder() + "page.htm";
   const std::string page = GeneratedPage();
   std::ofstream(path, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
-  ExtractFinder finder;
+  DocxDialogue documents;
+  ExtractFinder finder(documents);
   finder.strSearchWords = {"garden"};
   for (auto _ : state) {
     finder.FindOccurrences(path);
@@ -133,7 +135,8 @@ struct CorpusSearch {
   SearchForm form;
   std::vector<std::string> words;
   SearchResult result;
-  ExtractFinder finder;
+  DocxDialogue documents;
+  ExtractFinder finder{documents};
 };
 
 CorpusSearch& TheCorpusSearch() {

@@ -15,6 +15,10 @@ namespace {
 class HostReportProgress final : public HtmlReportProgress {
  public:
   explicit HostReportProgress(Host& host) : host_(host) {}
+  void Started() override {
+    host_.SetText(control::cmdGenerateHTML, "Stop");
+    host_.SetFlag(flag::blnStopHTMLReport, false);
+  }
   void FileStarting() override { host_.AppendText(control::txbFiles, "."); }
   bool Stopped() override {
     host_.DoEvents();
@@ -31,16 +35,16 @@ bool GenerateHtmlReport(const ReportInput& input) {
   Host& host = CurrentHost();
   const std::string strSavedFiles = host.Text(control::txbFiles);
   host.SetText(control::txbFiles, "Now generating HTML report ..");
-  host.SetText(control::cmdGenerateHTML, "Stop");
-  host.SetFlag(flag::blnStopHTMLReport, false);
   HostReportProgress progress(host);
   const HtmlReportResult report = WriteHtmlReport(input, progress);
-  host.SetText(control::cmdGenerateHTML, "Report ->");
+  if (report.started) host.SetText(control::cmdGenerateHTML, "Report ->");
   if (!report.status.Ok()) {
+    // The person is told why, and the search window is left as after a report.
     const std::string& reason = report.status.Text();
     MsgBox("Error when writing file " + Utf8ToCp1252(report.path) + "." +
                (reason.empty() ? "" : std::string(kCrLf) + reason),
            MsgButtons::OK, MsgIcon::Exclamation, "Error");
+    host.SetText(control::cmdGenerateHTML, "Report ->");
   }
   host.SetText(control::txbFiles, strSavedFiles);
   if (report.status.Ok() && !report.stopped) host.OpenFileWithProgram(report.path);

@@ -30,7 +30,7 @@ class SearchModule {
  public:
   SearchForm form;
 
-  SearchModule() { finder_.documents = &docxDialogue_; }
+  SearchModule() = default;
   SearchModule(const SearchModule&) = delete;
   SearchModule& operator=(const SearchModule&) = delete;
 
@@ -100,7 +100,7 @@ class SearchModule {
   std::vector<SearchWordData> searchWordData_;
   SearchResult result_;
   DocxDialogue docxDialogue_;
-  ExtractFinder finder_;
+  ExtractFinder finder_{docxDialogue_};
   FileHeadReader fileHead_;
   std::int16_t intMaxNumExtracts_ = -1;
   bool quit_ = false;

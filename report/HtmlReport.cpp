@@ -68,6 +68,8 @@ class HtmlReport {
     }
     WriteTitleBlock();
     WriteQueryTable();
+    progress_.Started();
+    report.started = true;
     PrepareFinder(input_);
     for (std::int16_t i = 0; i < input_.result.intNumFilesFound && writeError_ == 0; ++i) {
       ReportFile(i);

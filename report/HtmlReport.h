@@ -12,6 +12,8 @@ namespace tovl {
 class HtmlReportProgress {
  public:
   virtual ~HtmlReportProgress() = default;
+  // The page's file is made and its head written: the files found come next.
+  virtual void Started() = 0;
   // A found file is about to be written.
   virtual void FileStarting() = 0;
   // Asked after each file: lets events through, then tells whether the person stopped the
@@ -22,6 +24,7 @@ class HtmlReportProgress {
 struct HtmlReportResult {
   Status status;      // a failure: the system's error number and reason (possibly empty)
   std::string path;   // of the page, or its bare name when the data folder is unknown
+  bool started = false;  // Started was called
   bool stopped = false;  // the person stopped it: the page ends with a note to say so
 };
 

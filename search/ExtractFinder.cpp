@@ -66,10 +66,9 @@ void ExtractFinder::StartScan() {
 void ExtractFinder::FindOccurrences(const std::string& path) {
   if (IsDocxFile(path)) {
     StartScan();
-    if (documents == nullptr) return;
     std::string text;
-    if (const Status read = DocxToText(path, text, *documents); !read.Ok()) {
-      documents->DocumentNotRead(read, path, blnPhraseCheckOnly);
+    if (const Status read = DocxToText(path, text, documents_); !read.Ok()) {
+      documents_.DocumentNotRead(read, path, blnPhraseCheckOnly);
       return;
     }
     lngFileLength_ = static_cast<std::int64_t>(text.size());

@@ -29,6 +29,10 @@ class ExtractFinder {
  public:
   static constexpr std::int16_t intExtractScanFactor = 4;
 
+  // DOCX documents are read through `documents`, which must outlive the finder.
+  explicit ExtractFinder(DocumentQuestions& documents) : documents_(documents) {}
+  DocumentQuestions& Documents() const { return documents_; }
+
   // Set by the caller before a scan.
   std::vector<std::string> strSearchWords;  // lower-case; for a phrase in the order typed
   std::int16_t intSearchType = 0;           // the combo box's value, kAnyWord .. kExactPhrase
@@ -39,15 +43,13 @@ class ExtractFinder {
   // Set from another thread to end a scan of bytes between two reads (what it found then is
   // not to be used).
   const std::atomic<bool>* blnAbandon = nullptr;
-  // How DOCX documents are read; without it, a DOCX document gives nothing.
-  DocumentQuestions* documents = nullptr;
 
   // Extracts of the file last scanned, each "D} ... text ...", D the tenth of the file.
   std::vector<std::string> strExtracts;
   std::int16_t intNumExtracts = 0;
 
   // Scans the file; a DOCX document is scanned through its text, and one that cannot be read
-  // goes to documents->DocumentNotRead. The last word of a phrase is
+  // goes to DocumentNotRead. The last word of a phrase is
   // looked for after its first word, so a phrase that begins and ends with the same word
   // ("rose is a rose") is found. A file ends its scan once it has given more than
   // intExtractScanFactor * intMaxNumExtracts extracts, or 32767.
@@ -75,6 +77,8 @@ class ExtractFinder {
   // Appends the extract just made; false when the scan of the file must stop.
   bool StoreExtract();
 
+  // How the person wants to know of a DOCX document, and how the finder reads it.
+  DocumentQuestions& documents_;
   bool blnFilterBlocks_ = false;  // a phrase check: blocks pass phraseFilter_ first
   RawPhraseFilter phraseFilter_;
   std::vector<char> readBuffer_;

@@ -25,7 +25,10 @@ Answer Check(const std::string& path, ExtractFinder& finder) {
 }  // namespace
 
 PhraseCheckAhead::PhraseCheckAhead(std::vector<std::string> paths, ExtractFinder& finder)
-    : paths_(std::move(paths)), answers_(paths_.size()), finder_(finder) {
+    : paths_(std::move(paths)),
+      answers_(paths_.size()),
+      finder_(finder),
+      helperFinder_(finder.Documents()) {
   helperFinder_.strSearchWords = finder.strSearchWords;
   helperFinder_.intSearchType = finder.intSearchType;
   helperFinder_.blnPhraseCheckOnly = finder.blnPhraseCheckOnly;

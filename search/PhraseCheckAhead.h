@@ -44,7 +44,7 @@ class PhraseCheckAhead {
   std::atomic<std::size_t> next_{0};       // the first candidate nobody has taken
   std::atomic<bool> stop_{false};
   ExtractFinder& finder_;
-  ExtractFinder helperFinder_;
+  ExtractFinder helperFinder_;  // scans bytes only: a DOCX document is left to finder_
   std::thread helper_;
 };
 

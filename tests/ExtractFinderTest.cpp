@@ -47,12 +47,11 @@ class ExtractFinderTest : public TempFolderTest {
     finder_.intSizeOfExtract = scan.size;
     finder_.intMaxNumExtracts = scan.max;
     finder_.blnPhraseCheckOnly = false;
-    finder_.documents = &documents_;
   }
 
   ScriptedHost host_;
   DocxDialogue documents_;
-  ExtractFinder finder_;
+  ExtractFinder finder_{documents_};
 };
 
 using Extracts = std::vector<std::string>;

@@ -302,12 +302,21 @@ TEST_F(HtmlReportTest, AFailedReportLeavesNoPartialPage) {
   const std::string earlier = ReadBytes(reportPath_);
   for (int i = 0; i < 20; ++i) Found("more" + std::to_string(i) + ".htm", FiveRivers(), "More");
   host.Answer(MsgAnswer::OK);
+  std::string buttonBehindTheBox, resultsBehindTheBox;
+  host.onBox = [&] {
+    buttonBehindTheBox = host.Text("cmdGenerateHTML");
+    resultsBehindTheBox = host.Text("txbFiles");
+  };
   {
     const FileSizeLimit full(earlier.size());
     EXPECT_FALSE(GenerateHtmlReport(Input()));
   }
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Error when writing file " + reportPath_ + ".\r\nFile too large");
+  // The report has ended when the person is told: its button no longer reads "Stop".
+  EXPECT_EQ(buttonBehindTheBox, "Report ->");
+  EXPECT_TRUE(resultsBehindTheBox.starts_with("Now generating HTML report ..")) << resultsBehindTheBox;
+  EXPECT_EQ(host.Text("cmdGenerateHTML"), "Report ->");
   EXPECT_EQ(ReadBytes(reportPath_), earlier);
   EXPECT_EQ(FilesIn(temp_.Path() + "data/TOVL"), std::vector<std::string>{"tovl.htm"});
   EXPECT_EQ(host.OpenedFiles().size(), 1u);

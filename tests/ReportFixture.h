@@ -59,7 +59,6 @@ class ReportTest : public TempFolderTest {
   }
 
   ReportInput Input() {
-    finder.documents = &documents;
     return ReportInput{form, words, intNumFilesInIndex, result, intMaxNumExtracts, finder};
   }
 
@@ -76,7 +75,7 @@ class ReportTest : public TempFolderTest {
   SearchResult result;
   std::int16_t intMaxNumExtracts = -1;
   DocxDialogue documents;
-  ExtractFinder finder;
+  ExtractFinder finder{documents};
 };
 
 }  // namespace tovl

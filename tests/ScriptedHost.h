@@ -39,6 +39,7 @@ class ScriptedHost : public BasicHost {
   MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                    std::string_view title) override {
     boxes.push_back({std::string(text), buttons, icon, std::string(title)});
+    if (onBox) onBox();
     if (answers_.empty()) {
       ADD_FAILURE() << "unexpected box \"" << title << "\": " << text;
       return buttons == MsgButtons::YesNo ? MsgAnswer::No
@@ -51,6 +52,8 @@ class ScriptedHost : public BasicHost {
   }
 
   std::vector<RecordedBox> boxes;
+  // Runs as each box is shown, to look at the window behind it.
+  std::function<void()> onBox;
   // Runs each time the core lets events be processed (at every DoEvents here), as a person
   // clicking while a long operation runs.
   std::function<void()> onEvents;
