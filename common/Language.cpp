@@ -76,10 +76,8 @@ std::int32_t LoadProgramTextFile(const std::string& fullPath) {
   programTexts.clear();
   try {
     std::string content;
-    switch (ReadWholeFile(fullPath, content)) {
-      case ReadResult::CannotOpen: return kProgramTextCannotOpen;
-      case ReadResult::ReadError: return kProgramTextReadError;
-      case ReadResult::Read: break;
+    if (const Status read = ReadWholeFile(fullPath, content); !read.Ok()) {
+      return read.Code() == kFileCannotOpen ? kProgramTextCannotOpen : kProgramTextReadError;
     }
     if (content.empty()) return kProgramTextEmptyFile;
     std::vector<std::string> texts;

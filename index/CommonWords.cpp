@@ -19,7 +19,7 @@ std::string_view TrimBlanks(std::string_view text) {
 // Reads the entries; false when the file cannot be read or holds too many of them.
 bool ReadEntries(const std::string& path, std::vector<std::string>& entries) {
   std::string content;
-  if (ReadWholeFile(path, content) != ReadResult::Read) return false;
+  if (!ReadWholeFile(path, content).Ok()) return false;
   std::string_view rest = content;
   while (!rest.empty()) {
     const std::size_t end = rest.find_first_of("\r\n");

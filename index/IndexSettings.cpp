@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -67,7 +66,7 @@ std::string DefaultIndexSettingsFile() {
   return GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
 }
 
-std::string SaveIndexSettings(const std::string& file, const IndexProject& project) {
+Status SaveIndexSettings(const std::string& file, const IndexProject& project) {
   const std::pair<const char*, const std::string*> texts[] = {
       {"The project name", &project.txbProjectName},
       {"The title", &project.txbTitle},
@@ -81,7 +80,8 @@ std::string SaveIndexSettings(const std::string& file, const IndexProject& proje
   // A quote inside a field would end it early, and the file would no longer load.
   for (const auto& [name, text] : texts) {
     if (text->find('"') != std::string::npos) {
-      return std::string(name) + " holds a double quote (\"), which a settings file cannot keep.";
+      return Status::Failure(std::string(name) +
+                             " holds a double quote (\"), which a settings file cannot keep.");
     }
   }
   std::string content = Quoted(kHeader);
@@ -91,18 +91,18 @@ std::string SaveIndexSettings(const std::string& file, const IndexProject& proje
   content += std::string("0") + kCrLf;
 
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return std::strerror(errno);
+  if (!out) return Status::FromErrorNumber(errno);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
-  if (!out) return "The file could not be written.";
-  return "";
+  if (!out) return Status::Failure("The file could not be written.");
+  return {};
 }
 
 LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProject& current) {
   LoadedIndexSettings result;
   std::string text;
-  if (ReadWholeFile(file, text) != ReadResult::Read) {
-    result.error = std::strerror(errno);
+  if (const Status read = ReadWholeFile(file, text); !read.Ok()) {
+    result.status = Status::Failure(read.Text());
     return result;
   }
   // The fields are read in order, as far as the first that cannot serve.
@@ -118,7 +118,7 @@ LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProjec
     return true;
   };
   const auto cutShort = [&] {
-    result.error = "Input past end of file";
+    result.status = Status::Failure("Input past end of file");
     return result;
   };
   if (!read(5)) return cutShort();
@@ -132,7 +132,7 @@ LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProjec
     project.txbProjectName.clear();
     project.txbTitle.clear();
     project.txbOutputFolder.clear();
-    result.outcome = SettingsLoad::NotASettingsFile;
+    result.status = Status(kNotASettingsFile, "");
     return result;
   }
   if (!read(12)) return cutShort();
@@ -152,7 +152,6 @@ LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProjec
   project.txbMinimumFilesize = fields[8];
   project.chkExcludeFilesInTopFolder = Checked(fields[9]);
   project.chkIncludeSubfoldersOfSubfolders = Checked(fields[10]);
-  result.outcome = SettingsLoad::Loaded;
   return result;
 }
 

@@ -7,6 +7,7 @@
 // system's bytes, the rest Windows-1252, so every path goes back exactly as it was saved.
 #include <string>
 
+#include "common/Status.h"
 #include "index/FileSelection.h"
 
 namespace tovl {
@@ -17,18 +18,16 @@ inline constexpr const char* kDefaultSettingsFileName = "dweni.usri";
 std::string DefaultIndexSettingsFile();
 
 // Writes the project's settings to the file, replacing it. The maximum file size is not part of
-// a settings file. Returns "" or a description of what went wrong.
-std::string SaveIndexSettings(const std::string& file, const IndexProject& project);
+// a settings file. A failure's text says what went wrong.
+Status SaveIndexSettings(const std::string& file, const IndexProject& project);
 
-enum class SettingsLoad {
-  Loaded,
-  NotASettingsFile,  // its output folder is not an absolute path
-  Failed,            // unreadable or cut short; error tells why
-};
+// The code of a load's failure when the file's output folder is not an absolute path: it is no
+// settings file of the index module. Any other failure is unreadable or cut short, its text
+// telling why.
+inline constexpr std::int32_t kNotASettingsFile = 1;
 
 struct LoadedIndexSettings {
-  SettingsLoad outcome = SettingsLoad::Failed;
-  std::string error;
+  Status status;
   // The project as the window holds it after loading: the settings read over `current`, with
   // the folders and excluded files that no longer exist dropped.
   IndexProject project;

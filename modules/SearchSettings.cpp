@@ -158,7 +158,7 @@ bool WriteSettingsFile(const std::string& path, const SearchSettings& settings) 
 SettingsFile ReadSettingsFile(const std::string& path) {
   SettingsFile file;
   std::string text;
-  if (ReadWholeFile(path, text) != ReadResult::Read) return file;
+  if (!ReadWholeFile(path, text).Ok()) return file;
   const std::vector<std::string_view> lines = Lines(text);
   for (int line = 1; line <= kSettingsLines; ++line) {
     if (std::size_t(line) > lines.size()) break;

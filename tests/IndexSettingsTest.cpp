@@ -45,7 +45,7 @@ class IndexSettingsTest : public ::testing::Test {
 };
 
 TEST_F(IndexSettingsTest, SavesTwelveFieldsAndLoadsTheSameProjectBack) {
-  ASSERT_EQ(SaveIndexSettings(file, project), "");
+  ASSERT_EQ(SaveIndexSettings(file, project).Text(), "");
   EXPECT_EQ(ReadBytes(file),
             "\"Quorvex File Search -- Settings for Index Module\"\r\n"
             "\"proj\"\r\n"
@@ -63,7 +63,7 @@ TEST_F(IndexSettingsTest, SavesTwelveFieldsAndLoadsTheSameProjectBack) {
   IndexProject before;
   before.txbMaximumFilesize = "77";
   const LoadedIndexSettings loaded = LoadIndexSettings(file, before);
-  ASSERT_EQ(loaded.outcome, SettingsLoad::Loaded) << loaded.error;
+  ASSERT_TRUE(loaded.status.Ok()) << loaded.status.Text();
   IndexProject expected = project;
   expected.txbMaximumFilesize = "77";  // not part of a settings file
   const IndexProject& got = loaded.project;
@@ -81,7 +81,7 @@ TEST_F(IndexSettingsTest, SavesTwelveFieldsAndLoadsTheSameProjectBack) {
 }
 
 TEST_F(IndexSettingsTest, DropsWhatNoLongerExists) {
-  ASSERT_EQ(SaveIndexSettings(file, project), "");
+  ASSERT_EQ(SaveIndexSettings(file, project).Text(), "");
   struct Case {
     const char* removed;
     std::string topFolder, outputFolder, includedFolders, excludedFiles;
@@ -97,7 +97,7 @@ TEST_F(IndexSettingsTest, DropsWhatNoLongerExists) {
     IndexProject before;
     before.txbOutputFolder = "/elsewhere/";
     const LoadedIndexSettings loaded = LoadIndexSettings(file, before);
-    ASSERT_EQ(loaded.outcome, SettingsLoad::Loaded) << c.removed;
+    ASSERT_TRUE(loaded.status.Ok()) << c.removed;
     EXPECT_EQ(loaded.project.txbTopFolder, c.topFolder) << c.removed;
     EXPECT_EQ(loaded.project.txbOutputFolder, c.outputFolder) << c.removed;
     EXPECT_EQ(loaded.project.txbIncludedFolders, c.includedFolders) << c.removed;
@@ -112,7 +112,7 @@ TEST_F(IndexSettingsTest, RefusesAFileWhoseOutputFolderIsNoAbsolutePath) {
       Save("\"header\"\r\n\"name\"\r\n\"title\"\r\n\"frag\"\r\n\"C:\\out\\\"\r\n\"" + top +
            "\"\r\n\"\"\r\n\"\"\r\n\"400\"\r\n0\r\n0\r\n0\r\n"),
       before);
-  EXPECT_EQ(loaded.outcome, SettingsLoad::NotASettingsFile);
+  EXPECT_EQ(loaded.status.Code(), kNotASettingsFile);
   EXPECT_EQ(loaded.project.txbProjectName, "");
   EXPECT_EQ(loaded.project.txbTitle, "");
   EXPECT_EQ(loaded.project.txbOutputFolder, "");
@@ -127,7 +127,7 @@ TEST_F(IndexSettingsTest, KeepsTheOutputFolderWhenTheFileHasNoneAndReadsLooseNum
       Save("\"header\"\r\n\"name\"\r\n\"title\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"a.txt\"\r\n\"\"\r\n"
            "\"400\"\r\n 1 \r\n0.6\r\n0\r\n"),
       before);
-  ASSERT_EQ(loaded.outcome, SettingsLoad::Loaded);
+  ASSERT_TRUE(loaded.status.Ok());
   EXPECT_EQ(loaded.project.txbOutputFolder, out);
   EXPECT_EQ(loaded.project.txbExcludedFiles, "");  // no top folder to hold it
   EXPECT_TRUE(loaded.project.chkExcludeFilesInTopFolder);
@@ -143,14 +143,15 @@ TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissing) {
   };
   for (const auto& c : cases) {
     const LoadedIndexSettings loaded = LoadIndexSettings(c.file, project);
-    EXPECT_EQ(loaded.outcome, SettingsLoad::Failed);
-    EXPECT_EQ(loaded.error, c.error);
+    EXPECT_FALSE(loaded.status.Ok());
+    EXPECT_NE(loaded.status.Code(), kNotASettingsFile);
+    EXPECT_EQ(loaded.status.Text(), c.error);
   }
 }
 
 TEST_F(IndexSettingsTest, RefusesToSaveAQuoteThatWouldEndItsFieldEarly) {
   project.txbExcludedFilepaths = "say \"hi\"";
-  EXPECT_EQ(SaveIndexSettings(file, project),
+  EXPECT_EQ(SaveIndexSettings(file, project).Text(),
             "The excluded filepaths holds a double quote (\"), which a settings file cannot keep.");
   EXPECT_FALSE(fs::exists(file));
 }

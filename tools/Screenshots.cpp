@@ -252,7 +252,7 @@ void ShowIndexWindow(const QDir& folder) {
   project.txbExcludedFiles = "notes/old/recipes.txt";
   project.txbExcludedFilepaths = "draft, backup";
   const std::string settings = QFile::encodeName(scratch.filePath("letters.usri")).toStdString();
-  SaveIndexSettings(settings, project);
+  (void)SaveIndexSettings(settings, project);
 
   frmMain launcher;
   if (!launcher.Form_Load()) return;

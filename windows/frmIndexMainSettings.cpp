@@ -72,9 +72,8 @@ void frmIndexMain::SaveSettings(std::string file, bool blnPopUp) {
     if (file.empty()) return;
     strLastSettingsFile = file;
   }
-  const std::string error = SaveIndexSettings(file, ReadProject());
-  if (!error.empty()) {
-    Warn("Error when attempting to save settings: " + Utf8ToCp1252(error), "Save settings");
+  if (const Status saved = SaveIndexSettings(file, ReadProject()); !saved.Ok()) {
+    Warn("Error when attempting to save settings: " + Utf8ToCp1252(saved.Text()), "Save settings");
     return;
   }
   if (blnPopUp) {
@@ -94,23 +93,22 @@ void frmIndexMain::LoadSettings(std::string file) {
     ShowListFilesWhichWereIndexed(false);
   }
   const LoadedIndexSettings loaded = LoadIndexSettings(file, ReadProject());
-  switch (loaded.outcome) {
-    case SettingsLoad::NotASettingsFile:
-      Warn("Invalid input.  Probably this is not a settings file for this index module.",
-           "Load settings");
-      ApplyProject(loaded.project);
-      ClearProgressLabels();
-      return;
-    case SettingsLoad::Failed:
-      if (blnStartupCompleted) {
-        Warn("Error when attempting to load settings: " + Utf8ToCp1252(loaded.error), "Load config");
-      }
-      SetDefaults();
-      break;
-    case SettingsLoad::Loaded:
-      ApplyProject(loaded.project);
-      chkExcludeSpecialLetters->setChecked(false);
-      break;
+  if (loaded.status.Code() == kNotASettingsFile) {
+    Warn("Invalid input.  Probably this is not a settings file for this index module.",
+         "Load settings");
+    ApplyProject(loaded.project);
+    ClearProgressLabels();
+    return;
+  }
+  if (loaded.status.Ok()) {
+    ApplyProject(loaded.project);
+    chkExcludeSpecialLetters->setChecked(false);
+  } else {
+    if (blnStartupCompleted) {
+      Warn("Error when attempting to load settings: " + Utf8ToCp1252(loaded.status.Text()),
+           "Load config");
+    }
+    SetDefaults();
   }
   if (blnStartupCompleted) {
     txbProjectName_LostFocus();

@@ -74,8 +74,8 @@ void IndexFromTheWindow(benchmark::State& state) {
   project.chkIncludeSubfoldersOfSubfolders = true;
   project.txbMinimumFilesize.assign(1, '0');  // "0": GCC 12 imagines an overlap in = "0"
   const std::string settings = scratch + "bench.usri";
-  if (const std::string error = SaveIndexSettings(settings, project); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (const Status saved = SaveIndexSettings(settings, project); !saved.Ok()) {
+    state.SkipWithError(saved.Text().c_str());
     return;
   }
 

@@ -151,7 +151,7 @@ class IndexWindow : public ::testing::Test {
   // A project of the fixture's folders with one included subfolder, loaded as a person would.
   void LoadProject(IndexProject project) {
     const std::string file = folder.Path() + "project.usri";
-    ASSERT_EQ(SaveIndexSettings(file, project), "");
+    ASSERT_EQ(SaveIndexSettings(file, project).Text(), "");
     ChooseSetting("Load from file", file);
   }
   IndexProject Project() const {
