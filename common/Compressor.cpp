@@ -233,25 +233,8 @@ void EndCompressor() { buffers.reset(); }
 
 namespace {
 
-std::string_view FailureText(std::int32_t code) {
-  switch (code) {
-    case kCompressorNotStarted: return "The compression component was not started.";
-    case kInputMissing: return "The file does not exist.";
-    case kInputUnreadable: return "The file cannot be read.";
-    case kOutputUnwritable: return "The result cannot be written.";
-    case kNotCompressedFile: return "The file is not a compressed file.";
-    case kTruncatedFile: return "The file is cut short.";
-    case kCorruptedFile: return "The file is damaged.";
-    case kCompressorOutOfMemory: return "Out of memory.";
-    case kCompressorInterrupted: return "Stopped on request.";
-    default: return "";
-  }
-}
-
-Status Outcome(std::int32_t code) {
-  if (code == kCompressorOk) return {};
-  return Status(code, std::string(FailureText(code)));
-}
+// The codes say what went wrong; a failure has no text of its own.
+Status Outcome(std::int32_t code) { return code == kCompressorOk ? Status() : Status(code, ""); }
 
 std::int32_t ExpandInto(const std::string& compressedPath, StreamTarget& target) {
   if (!buffers) return kCompressorNotStarted;

@@ -460,19 +460,19 @@ RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& st
   if (CurrentHost().Flag(flag::blnQuit)) return RunOutcome::Quit;
   if (!compressed) return RunOutcome::CompressionFailed;
   SetLabel(control::lblAsterisks, "");
-  std::string error =
-      sizeError ? sizeError.message() : AppendTrailer(stagedData.WorkPath(), indexSize).Text();
-  if (error.empty()) {
+  Status placed = sizeError ? Status::FromErrorNumber(sizeError.value())
+                            : AppendTrailer(stagedData.WorkPath(), indexSize);
+  if (placed.Ok()) {
     // The earlier data file goes before the new one takes its name: a file renamed over another
     // is written out to the disk at once, hundreds of megabytes for a large data file.
     std::error_code removeError;
     fs::remove(dataFile, removeError);
     if (!stagedData.Rename(dataFile) || !stagedIndex.Rename(indexFile)) {
-      error = std::generic_category().message(errno);
+      placed = Status::FromErrorNumber(errno);
     }
   }
-  if (!error.empty()) {
-    MsgBox(Utf8ToCp1252(error), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
+  if (!placed.Ok()) {
+    MsgBox(Utf8ToCp1252(placed.Text()), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
     return RunOutcome::Stopped;
   }
   blnIndexCreated = true;
