@@ -8,6 +8,7 @@
 #include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "common/Language.h"
+#include "common/ReadWholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -134,12 +135,20 @@ TEST_F(IndexSettingsTest, KeepsTheOutputFolderWhenTheFileHasNoneAndReadsLooseNum
   EXPECT_TRUE(loaded.project.chkIncludeSubfoldersOfSubfolders);
 }
 
-TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissing) {
+// What is no settings file fails the load at once: the pipes are never waited for, the device
+// and the huge file never read into memory.
+TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissingOrNoSettingsFile) {
+  const NotRegularFiles notFiles(folder, ".usri");
   const struct {
     std::string file, error;
   } cases[] = {
       {Save("\"header\"\r\n\"name\"\r\n\"title\"\r\n"), "Input past end of file"},
       {folder.Path() + "none.usri", "No such file or directory"},
+      {notFiles.pipe, "No such device"},
+      {notFiles.heldPipe, "No such device"},
+      {notFiles.device, "No such device"},
+      {folder.Path() + "top", "Is a directory"},
+      {folder.MakeSparse("huge.usri", kMostWholeFileSize + 1), "File too large"},
   };
   for (const auto& c : cases) {
     const LoadedIndexSettings loaded = LoadIndexSettings(c.file, project);

@@ -6,6 +6,7 @@
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
+#include "common/ReadWholeFile.h"
 
 namespace tovl {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(SettingsFileTest, ALoadEndsAtTheFirstBadOrMissingLine) {
   std::vector<std::string> lines = DefaultLines();
   lines[12] = "7";
   EXPECT_FALSE(ReadSettingsFile(FileOf(lines)).settings.form.optHTMLReport);
+}
+
+// What is no settings file gives nothing: the pipes are never waited for, the device and the
+// huge file never read into memory.
+TEST_F(SettingsFileTest, WhatCannotBeReadGivesNoLine) {
+  const NotRegularFiles notFiles(folder, ".usrs");
+  std::vector<std::string> unreadable = notFiles.All();
+  unreadable.push_back(folder.Path());
+  unreadable.push_back(folder.MakeSparse("huge.usrs", kMostWholeFileSize + 1));
+  for (const std::string& path : unreadable) {
+    EXPECT_EQ(ReadSettingsFile(path).linesRead, 0) << path;
+  }
 }
 
 TEST_F(SettingsFileTest, TheSearchWordsEndAtAComma) {
