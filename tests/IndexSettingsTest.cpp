@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "common/Language.h"
@@ -156,6 +157,26 @@ TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissingOrNoSettingsFile) {
     EXPECT_NE(loaded.status.Code(), kNotASettingsFile);
     EXPECT_EQ(loaded.status.Text(), c.error);
   }
+}
+
+// A save replaces the file whole once it is written: a link planted at its name is replaced,
+// what it leads to left alone; a save that fails (a full disk) leaves the earlier file.
+TEST_F(IndexSettingsTest, ASaveReplacesTheFileWholeOrNotAtAll) {
+  const std::string target = folder.Write("target.txt", "not settings");
+  fs::create_symlink(target, file);
+  ASSERT_EQ(SaveIndexSettings(file, project).Text(), "");
+  EXPECT_EQ(ReadBytes(target), "not settings");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  EXPECT_TRUE(LoadIndexSettings(file, project).status.Ok());
+
+  const std::string earlier = ReadBytes(file);
+  project.txbExcludedFilepaths = std::string(5000, 'x');
+  {
+    const FileSizeLimit full(earlier.size());
+    EXPECT_EQ(SaveIndexSettings(file, project).Text(), "File too large");
+  }
+  EXPECT_EQ(ReadBytes(file), earlier);
+  EXPECT_FALSE(fs::exists(file + ".part1"));
 }
 
 TEST_F(IndexSettingsTest, RefusesToSaveAQuoteThatWouldEndItsFieldEarly) {
