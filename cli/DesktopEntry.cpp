@@ -8,6 +8,7 @@
 #include "cli/StartWindows.h"
 #include "common/Folder.h"
 #include "common/ProgramFolder.h"
+#include "common/ReadWholeFile.h"
 
 namespace tovl {
 namespace {
@@ -72,9 +73,8 @@ int InstallDesktopCommand() {
     std::fprintf(stderr, "tovl install-desktop: %s\n", std::string(kNoDataFolder).c_str());
     return 1;
   }
-  std::ifstream iconFile(ProgramFolder() + kIconFile, std::ios::binary);
-  const std::string icon{std::istreambuf_iterator<char>(iconFile), {}};
-  if (!iconFile || icon.empty()) {
+  std::string icon;
+  if (!ReadWholeFile(ProgramFolder() + kIconFile, icon).Ok() || icon.empty()) {
     std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s%s\n",
                  ProgramFolder().c_str(), kIconFile);
     return 1;

@@ -102,9 +102,10 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   return 0;
 }
 
-// A new or plain file at OUT is replaced whole, only once the expansion is complete. A pipe or
-// a character device there (a terminal, /dev/null), or a link to one, is written into. Anything
-// else is refused: the name is never replaced, nor what a link leads to.
+// A new or plain file at OUT is replaced whole, only once the expansion is complete; the index
+// file itself (under any of its names) is refused. A pipe or a character device there (a
+// terminal, /dev/null), or a link to one, is written into. Anything else is refused: the name is
+// never replaced, nor what a link leads to.
 int ExpandCommand(int argc, char** argv) {
   if (argc != 4) {
     std::fputs("Usage: tovl expand INDEX_FILE OUT_FILE\n", stderr);
@@ -112,7 +113,14 @@ int ExpandCommand(int argc, char** argv) {
   }
   const char* out = argv[3];
   struct stat name {};
-  const bool plainFile = ::lstat(out, &name) != 0 || S_ISREG(name.st_mode);
+  const bool named = ::lstat(out, &name) == 0;
+  const bool plainFile = !named || S_ISREG(name.st_mode);
+  struct stat input {};
+  if (named && plainFile && ::stat(argv[2], &input) == 0 && input.st_dev == name.st_dev &&
+      input.st_ino == name.st_ino) {
+    std::fprintf(stderr, "tovl expand: %s is the index file itself; name another file\n", out);
+    return kRefused;
+  }
   StreamTarget stream;
   int error = 0;
   if (!plainFile && !stream.Open(out, error)) {

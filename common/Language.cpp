@@ -77,7 +77,11 @@ std::int32_t LoadProgramTextFile(const std::string& fullPath) {
   try {
     std::string content;
     if (const Status read = ReadWholeFile(fullPath, content); !read.Ok()) {
-      return read.Code() == kFileCannotOpen ? kProgramTextCannotOpen : kProgramTextReadError;
+      switch (read.Code()) {
+        case kFileCannotOpen: return kProgramTextCannotOpen;
+        case kFileTooLarge: return kProgramTextTooMuch;
+        default: return kProgramTextReadError;
+      }
     }
     if (content.empty()) return kProgramTextEmptyFile;
     std::vector<std::string> texts;
@@ -94,6 +98,7 @@ std::string ProgramTextLoadMessage(std::int32_t code, std::string_view fullPath)
     case kProgramTextNothingRead: return "No program text was read.";
     case kProgramTextCannotOpen:
       return "Cannot open file containing program text.\r\n" + std::string(fullPath);
+    case kProgramTextTooMuch: return "Too much program text.";
     case kProgramTextEmptyFile: return "File is empty.";
     case kProgramTextReadError: return "Error reading file.";
     case kProgramTextOutOfMemory: return "General memory allocation error.";
@@ -107,7 +112,9 @@ std::string ProgramTextLoadMessage(std::int32_t code, std::string_view fullPath)
   if (code < kProgramTextMissingAtLine) {
     return "Missing string at line" + Str(kProgramTextMissingAtLine - code) + ".";
   }
-  return "Error " + Str(code);
+  // A code without words of its own (a line that is no text) says nothing of the file it is
+  // about, so the file is named.
+  return "Error " + Str(code) + "\r\n" + std::string(fullPath);
 }
 
 std::string GetProgramText(std::int32_t number) {

@@ -18,7 +18,8 @@ inline constexpr std::int32_t kMaxProgramTextNumber = 32767;
 // -1500 - line. The first two ranges can tell lines 1 to 500 only; beyond that such a line is
 // reported as a bad line.
 inline constexpr std::int32_t kProgramTextNothingRead = 0;
-inline constexpr std::int32_t kProgramTextCannotOpen = -1;
+inline constexpr std::int32_t kProgramTextCannotOpen = -1;  // missing, or no regular file
+inline constexpr std::int32_t kProgramTextTooMuch = -3;  // beyond kMostWholeFileSize
 inline constexpr std::int32_t kProgramTextBadLine = -5;  // neither a comment nor NUMBER=TEXT
 inline constexpr std::int32_t kProgramTextEmptyFile = -6;
 inline constexpr std::int32_t kProgramTextReadError = -7;

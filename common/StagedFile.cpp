@@ -135,6 +135,13 @@ bool StagedFile::CreateNamed(const std::string& workPath, const struct stat& rep
   return true;
 }
 
+bool StagedFile::TakePermissionsOf(const std::string& finalPath) {
+  struct stat replaced {};
+  if (::lstat(finalPath.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return true;
+  if (::faccessat(AT_FDCWD, finalPath.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  return ::fchmod(fd_, replaced.st_mode & 07777) == 0;
+}
+
 bool StagedFile::Write(const char* data, std::size_t size) { return WriteAll(fd_, data, size); }
 
 bool StagedFile::Commit(const std::string& finalPath) {

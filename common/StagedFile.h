@@ -49,6 +49,10 @@ class StagedFile {
   // else in its place (a link, a folder, another's file, the replaced file) is left alone and
   // the call fails.
   bool CreateNamed(const std::string& workPath, const struct stat& replaced);
+  // Gives the work file the permissions of the regular file at the final path, when there is
+  // one (a link there gives nothing of what it leads to). False (EACCES) when that file may not
+  // be written: a file kept read-only is no more replaced than it could be written in place.
+  bool TakePermissionsOf(const std::string& finalPath);
   const std::string& WorkPath() const { return workPath_; }
   bool Write(const char* data, std::size_t size);
   // Flushes the work file to the disk and renames it to the final path.

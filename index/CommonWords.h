@@ -22,9 +22,10 @@ struct CommonWords {
 // Reads "cwds.txt" from the program's folder.
 CommonWords LoadCommonWords();
 
-// Reads the list at path. A missing or unreadable file, or one with more than kMaxCommonWords
-// entries, gives an empty list. The entries are sorted, so the list can be searched by halving
-// even when the file is out of order.
+// Reads the list at path. A missing or unreadable file (a pipe or a device in its place, a file
+// beyond kMostWholeFileSize), or one with more than kMaxCommonWords entries, gives an empty
+// list. The entries are sorted, so the list can be searched by halving even when the file is out
+// of order.
 CommonWords LoadCommonWordsFile(const std::string& path);
 
 }  // namespace tovl

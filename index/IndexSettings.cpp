@@ -1,8 +1,6 @@
 #include "index/IndexSettings.h"
 
-#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +9,7 @@
 #include "common/Folder.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
+#include "common/WriteWholeFile.h"
 #include "index/SelectionCheck.h"
 
 namespace tovl {
@@ -89,13 +88,7 @@ Status SaveIndexSettings(const std::string& file, const IndexProject& project) {
   content += std::string(project.chkExcludeFilesInTopFolder ? "1" : "0") + kCrLf;
   content += std::string(project.chkIncludeSubfoldersOfSubfolders ? "1" : "0") + kCrLf;
   content += std::string("0") + kCrLf;
-
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return Status::FromErrorNumber(errno);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.close();
-  if (!out) return Status::Failure("The file could not be written.");
-  return {};
+  return WriteWholeFile(file, content);
 }
 
 LoadedIndexSettings LoadIndexSettings(const std::string& file, const IndexProject& current) {

@@ -17,8 +17,9 @@ inline constexpr const char* kDefaultSettingsFileName = "dweni.usri";
 // The path of "dweni.usri" in the program's settings folder (made when missing).
 std::string DefaultIndexSettingsFile();
 
-// Writes the project's settings to the file, replacing it. The maximum file size is not part of
-// a settings file. A failure's text says what went wrong.
+// Writes the project's settings to the file, replacing it whole once they are all written
+// (WriteWholeFile): a failure leaves the earlier file as it was. The maximum file size is not
+// part of a settings file. A failure's text says what went wrong.
 Status SaveIndexSettings(const std::string& file, const IndexProject& project);
 
 // The code of a load's failure when the file's output folder is not an absolute path: it is no

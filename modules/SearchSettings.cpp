@@ -1,8 +1,5 @@
 #include "modules/SearchSettings.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "common/CharClasses.h"
@@ -11,6 +8,7 @@
 #include "common/Folder.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
+#include "common/WriteWholeFile.h"
 #include "modules/Host.h"
 #include "search/IndexFields.h"
 
@@ -144,13 +142,9 @@ std::string SettingsFileText(const SearchSettings& settings) {
 }
 
 bool WriteSettingsFile(const std::string& path, const SearchSettings& settings) {
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << SettingsFileText(settings);
-  out.close();
-  if (out) return true;
-  const std::string reason = errno != 0 ? std::strerror(errno) : "the file could not be written";
-  MsgBox("Error when attempting to save settings: " + reason, MsgButtons::OK,
+  const Status written = WriteWholeFile(path, SettingsFileText(settings));
+  if (written.Ok()) return true;
+  MsgBox("Error when attempting to save settings: " + written.Text(), MsgButtons::OK,
          MsgIcon::Exclamation, "Save state");
   return false;
 }

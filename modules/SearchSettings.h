@@ -46,7 +46,8 @@ struct SearchSettings {
 // The sixteen lines of the file.
 std::string SettingsFileText(const SearchSettings& settings);
 
-// Writes the file; on failure tells the person in a "Save state" box and returns false.
+// Writes the file, replacing it whole once it is all written (WriteWholeFile); on failure, which
+// leaves the earlier file as it was, tells the person in a "Save state" box and returns false.
 bool WriteSettingsFile(const std::string& path, const SearchSettings& settings);
 
 // The settings of a file as far as they could be read: `linesRead` lines were read and hold

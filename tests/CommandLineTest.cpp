@@ -200,6 +200,27 @@ TEST_F(CommandLine, ASignalDuringExpandLeavesNoWorkFile) {
   EXPECT_EQ(NamesIn(folder.Path()).count("expanded.txt.part1"), 0u);
 }
 
+// OUT naming the index file itself, by any of its names, is refused: the text would take the
+// index's place.
+TEST_F(CommandLine, ExpandRefusesToWriteOverTheIndexFile) {
+  const std::string earlier = ReadBytes(index);
+  const std::string hardLink = out + "/copy_index.tovl";
+  const std::string link = out + "/link_index.tovl";
+  fs::create_hard_link(index, hardLink);
+  fs::create_symlink(index, link);
+  const std::set<std::string> names = NamesIn(out);
+  const std::pair<std::string, std::string> cases[] = {
+      {index, index}, {index, out + "/./p_index.tovl"}, {index, hardLink}, {link, index}};
+  for (const auto& [input, output] : cases) {
+    SCOPED_TRACE(input + " " + output);
+    const Outcome run = Tovl("expand " + input + " " + output);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tovl expand: " + output + " is the index file itself; name another file\n");
+    EXPECT_EQ(ReadBytes(index), earlier);
+    EXPECT_EQ(NamesIn(out), names);
+  }
+}
+
 TEST_F(CommandLine, ListPrintsTheIndexedFiles) {
   const Outcome run = Tovl("list --index " + index);
   EXPECT_EQ(run.status, 0);

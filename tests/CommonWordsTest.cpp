@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ReadWholeFile.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -63,8 +64,20 @@ TEST(CommonWords, ReadingTheFile) {
     EXPECT_EQ(list.intNumCommonWords, static_cast<std::int16_t>(c.words.size())) << c.what;
     EXPECT_EQ(list.blnCommonWordSeen.size(), c.words.size()) << c.what;
   }
-  EXPECT_EQ(LoadCommonWordsFile(folder.Path() + "absent.txt").intNumCommonWords, 0);
-  EXPECT_EQ(LoadCommonWordsFile(folder.Path()).intNumCommonWords, 0) << "unreadable";
+}
+
+// No list from what is no list file: the pipes are never waited for, the device and the huge
+// file never read into memory.
+TEST(CommonWords, WhatCannotBeReadGivesAnEmptyList) {
+  TempFolder folder;
+  const NotRegularFiles notFiles(folder, ".txt");
+  std::vector<std::string> unreadable = notFiles.All();
+  unreadable.push_back(folder.Path() + "absent.txt");
+  unreadable.push_back(folder.Path());
+  unreadable.push_back(folder.MakeSparse("huge.txt", kMostWholeFileSize + 1));
+  for (const std::string& path : unreadable) {
+    EXPECT_EQ(LoadCommonWordsFile(path).intNumCommonWords, 0) << path;
+  }
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include "common/Folder.h"
 #include "common/Language.h"
 #include "report/HtmlText.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/ReportFixture.h"
 #include "tests/ScopedEnv.h"
 
@@ -31,27 +30,6 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// Files of this process may not grow beyond a size while it lives: a write past it fails as on a
-// full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(std::size_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    const rlimit limit{bytes, old_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int);
-};
 
 class HtmlReportTest : public ReportTest {
  protected:

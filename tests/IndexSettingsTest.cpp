@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "common/Language.h"
+#include "common/ReadWholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -134,12 +136,20 @@ TEST_F(IndexSettingsTest, KeepsTheOutputFolderWhenTheFileHasNoneAndReadsLooseNum
   EXPECT_TRUE(loaded.project.chkIncludeSubfoldersOfSubfolders);
 }
 
-TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissing) {
+// What is no settings file fails the load at once: the pipes are never waited for, the device
+// and the huge file never read into memory.
+TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissingOrNoSettingsFile) {
+  const NotRegularFiles notFiles(folder, ".usri");
   const struct {
     std::string file, error;
   } cases[] = {
       {Save("\"header\"\r\n\"name\"\r\n\"title\"\r\n"), "Input past end of file"},
       {folder.Path() + "none.usri", "No such file or directory"},
+      {notFiles.pipe, "No such device"},
+      {notFiles.heldPipe, "No such device"},
+      {notFiles.device, "No such device"},
+      {folder.Path() + "top", "Is a directory"},
+      {folder.MakeSparse("huge.usri", kMostWholeFileSize + 1), "File too large"},
   };
   for (const auto& c : cases) {
     const LoadedIndexSettings loaded = LoadIndexSettings(c.file, project);
@@ -147,6 +157,26 @@ TEST_F(IndexSettingsTest, FailsOnAFileCutShortOrMissing) {
     EXPECT_NE(loaded.status.Code(), kNotASettingsFile);
     EXPECT_EQ(loaded.status.Text(), c.error);
   }
+}
+
+// A save replaces the file whole once it is written: a link planted at its name is replaced,
+// what it leads to left alone; a save that fails (a full disk) leaves the earlier file.
+TEST_F(IndexSettingsTest, ASaveReplacesTheFileWholeOrNotAtAll) {
+  const std::string target = folder.Write("target.txt", "not settings");
+  fs::create_symlink(target, file);
+  ASSERT_EQ(SaveIndexSettings(file, project).Text(), "");
+  EXPECT_EQ(ReadBytes(target), "not settings");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  EXPECT_TRUE(LoadIndexSettings(file, project).status.Ok());
+
+  const std::string earlier = ReadBytes(file);
+  project.txbExcludedFilepaths = std::string(5000, 'x');
+  {
+    const FileSizeLimit full(earlier.size());
+    EXPECT_EQ(SaveIndexSettings(file, project).Text(), "File too large");
+  }
+  EXPECT_EQ(ReadBytes(file), earlier);
+  EXPECT_FALSE(fs::exists(file + ".part1"));
 }
 
 TEST_F(IndexSettingsTest, RefusesToSaveAQuoteThatWouldEndItsFieldEarly) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Language.h"
+#include "common/ReadWholeFile.h"
 #include "common/ProgramFolder.h"
 #include "modules/ProgramTextLoad.h"
 #include "tests/ScriptedHost.h"
@@ -32,6 +33,7 @@ std::string Lines(int count, const std::string& line) {
 }
 
 TEST_F(ProgramText, LoadResultsAndTheirMessages) {
+  const std::string path = folder.Path() + "texts.dat";
   struct Case {
     const char* what;
     std::string content;
@@ -55,13 +57,13 @@ TEST_F(ProgramText, LoadResultsAndTheirMessages) {
       {"number with = and no text", "1=a\n\n2=\n", -503, "Missing string at line 3."},
       {"number alone", "7\n", -501, "Missing string at line 1."},
       {"missing text beyond the lines a code can tell", Lines(500, "#") + "2=\n", -5,
-       "Error -5"},
-      {"line without a number", "1=a\nhello\n", -5, "Error -5"},
-      {"number not followed by =", "12 =a\n", -5, "Error -5"},
-      {"number beyond 16 bits", "32768=a\n", -5, "Error -5"},
+       "Error -5\r\n" + path},
+      {"line without a number", "1=a\nhello\n", -5, "Error -5\r\n" + path},
+      {"number not followed by =", "12 =a\n", -5, "Error -5\r\n" + path},
+      {"number beyond 16 bits", "32768=a\n", -5, "Error -5\r\n" + path},
   };
   for (const Case& c : cases) {
-    const std::string path = folder.Write("texts.dat", c.content);
+    folder.Write("texts.dat", c.content);
     const std::int32_t code = LoadProgramTextFile(path);
     EXPECT_EQ(code, c.code) << c.what;
     if (code < 1) {
@@ -70,21 +72,29 @@ TEST_F(ProgramText, LoadResultsAndTheirMessages) {
   }
 }
 
+// What stands in the file's place without being a text file is refused at once: the pipes are
+// never waited for, the device and the huge file never read into memory.
 TEST_F(ProgramText, FilesThatCannotBeRead) {
-  const std::string missing = folder.Path() + "absent.dat";
-  EXPECT_EQ(LoadProgramTextFile(missing), -1);
-  EXPECT_EQ(ProgramTextLoadMessage(-1, missing),
-            "Cannot open file containing program text.\r\n" + missing);
-  // A folder opens but cannot be read, even for root.
-  EXPECT_EQ(LoadProgramTextFile(folder.Path()), -7);
-  EXPECT_EQ(ProgramTextLoadMessage(-7, folder.Path()), "Error reading file.");
+  const NotRegularFiles notFiles(folder, ".dat");
+  std::vector<std::string> unopenable = notFiles.All();
+  unopenable.push_back(folder.Path() + "absent.dat");
+  unopenable.push_back(folder.Path());
+  for (const std::string& path : unopenable) {
+    const std::int32_t code = LoadProgramTextFile(path);
+    EXPECT_EQ(code, -1) << path;
+    EXPECT_EQ(ProgramTextLoadMessage(code, path),
+              "Cannot open file containing program text.\r\n" + path);
+  }
+  const std::string huge = folder.MakeSparse("huge.dat", kMostWholeFileSize + 1);
+  EXPECT_EQ(LoadProgramTextFile(huge), -3);
+  EXPECT_EQ(ProgramTextLoadMessage(-3, huge), "Too much program text.");
 }
 
 TEST_F(ProgramText, MessagesAtTheEdgesOfTheCodeRanges) {
   const std::pair<std::int32_t, const char*> cases[] = {
       {-8, "General memory allocation error."},
-      {-9, "Error -9"},
-      {-500, "Error -500"},
+      {-9, "Error -9\r\n/opt/tovl/tovl.dat"},
+      {-500, "Error -500\r\n/opt/tovl/tovl.dat"},
       {-501, "Missing string at line 1."},
       {-1000, "Missing string at line 500."},
       {-1001, "String too long at line 1."},
@@ -92,7 +102,7 @@ TEST_F(ProgramText, MessagesAtTheEdgesOfTheCodeRanges) {
       {-1501, "Duplicate in program text at line 1."},
   };
   for (const auto& [code, message] : cases) {
-    EXPECT_EQ(ProgramTextLoadMessage(code, ""), message) << code;
+    EXPECT_EQ(ProgramTextLoadMessage(code, "/opt/tovl/tovl.dat"), message) << code;
   }
 }
 

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
+#include "FileSizeLimit.h"
 #include "ScriptedHost.h"
 #include "TempFolder.h"
+#include "common/ReadWholeFile.h"
 
 namespace tovl {
 namespace {
+
+namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
@@ -100,6 +105,18 @@ TEST_F(SettingsFileTest, ALoadEndsAtTheFirstBadOrMissingLine) {
   EXPECT_FALSE(ReadSettingsFile(FileOf(lines)).settings.form.optHTMLReport);
 }
 
+// What is no settings file gives nothing: the pipes are never waited for, the device and the
+// huge file never read into memory.
+TEST_F(SettingsFileTest, WhatCannotBeReadGivesNoLine) {
+  const NotRegularFiles notFiles(folder, ".usrs");
+  std::vector<std::string> unreadable = notFiles.All();
+  unreadable.push_back(folder.Path());
+  unreadable.push_back(folder.MakeSparse("huge.usrs", kMostWholeFileSize + 1));
+  for (const std::string& path : unreadable) {
+    EXPECT_EQ(ReadSettingsFile(path).linesRead, 0) << path;
+  }
+}
+
 TEST_F(SettingsFileTest, TheSearchWordsEndAtAComma) {
   std::vector<std::string> lines = DefaultLines();
   lines[15] = "rose garden, tulip";
@@ -147,6 +164,35 @@ TEST_F(SettingsFileTest, TheProposedNameComesFromTheIndexFile) {
   EXPECT_EQ(ProposedSettingsName("/home/ann/Docs/Atlas_index.tovl"), "atlas.usrs");
   EXPECT_EQ(ProposedSettingsName("Atlas_index.tovl"), "atlas.usrs");
   EXPECT_EQ(ProposedSettingsName(""), "");
+}
+
+// A save replaces the file whole once it is written: a link planted at its name is replaced,
+// what it leads to left alone; a save that fails (a full disk) leaves the earlier file.
+TEST_F(SettingsFileTest, ASaveReplacesTheFileWholeOrNotAtAll) {
+  const std::string path = folder.Path() + "dwens.usrs";
+  const std::string target = folder.Write("target.txt", "not settings");
+  fs::create_symlink(target, path);
+  SearchSettings settings;
+  settings.form.txbSearchWords = "rose";
+  ASSERT_TRUE(WriteSettingsFile(path, settings));
+  EXPECT_EQ(ReadBytes(target), "not settings");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  const std::string earlier = ReadBytes(path);
+  EXPECT_EQ(earlier, SettingsFileText(settings));
+
+  settings.form.txbSearchWords = std::string(5000, 'x');
+  host.Answer(MsgAnswer::OK);
+  {
+    const FileSizeLimit full(earlier.size());
+    EXPECT_FALSE(WriteSettingsFile(path, settings));
+  }
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Error when attempting to save settings: File too large");
+  EXPECT_EQ(host.boxes[0].title, "Save state");
+  EXPECT_EQ(ReadBytes(path), earlier);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"dwens.usrs", "target.txt"}));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveIsTold) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,13 @@ class TempFolder {
     const std::string file = path_ + std::string(name);
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    return file;
+  }
+
+  // A file of `size` zero bytes that takes no room on the disk; returns its path.
+  std::string MakeSparse(std::string_view name, std::uintmax_t size) const {
+    const std::string file = Write(name, "");
+    std::filesystem::resize_file(file, size);
     return file;
   }
 
