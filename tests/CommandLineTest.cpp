@@ -207,6 +207,32 @@ TEST_F(CommandLine, ListPrintsTheIndexedFiles) {
       << run.out;
 }
 
+// A name with a blank at either end is a name of its own: the search finds the words of each
+// file under its own name.
+TEST_F(CommandLine, NamesWithOuterBlanksAreSearchedUnderTheirOwnNames) {
+  folder.Write("blanks/ notes.txt", "The leading file.\r\n");
+  folder.Write("blanks/notes.txt", "The plain file.\r\n");
+  folder.Write("blanks/tail.txt ", "The trailing file.\r\n");
+  const std::string blanksTop = folder.Path() + "blanks";
+  ASSERT_EQ(Tovl("index --project blanks --title T --top " + blanksTop + " --out " + out + " --min-size 0").status, 0);
+  struct Case {
+    std::string word;
+    std::string found;  // the results box's first line
+  };
+  const Case cases[] = {
+      {"leading", blanksTop + "/ notes.txt\r\n"},
+      {"plain", blanksTop + "/notes.txt\r\n"},
+      {"trailing", blanksTop + "/tail.txt \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const Outcome run = Tovl("search --index " + out + "/blanks_index.tovl --top " + blanksTop + " " + c.word);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(c.found)) << run.out;
+    EXPECT_TRUE(run.out.ends_with("Number of files found with matches: 1\n")) << run.out;
+  }
+}
+
 // What stands at OUT without being a plain file keeps its place: a pipe or a character device,
 // or a link to one, receives the text; a link to anything else is refused. Nothing is replaced.
 TEST_F(CommandLine, ExpandWritesIntoAPipeOrADeviceAndReplacesNothingElse) {

@@ -176,6 +176,17 @@ TEST_F(IndexLoading, AFileListPathLeadingOutOfTheTopFolderFailsTheLoad) {
   }
 }
 
+// A name is whole between its quotes, blanks at either end included: " notes.txt" is another
+// file than "notes.txt".
+TEST_F(IndexLoading, FileListNamesKeepTheirOuterBlanks) {
+  WriteIndexFile(indexFile, "\" notes.txt\"\r\n\"notes.txt\"\r\n\"tail.txt \"\r\n\"a/ b /c\"\r\n"
+                            "\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
+                            "106,\"End of lexicon\"\r\n\"1,-3\"\r\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(index.strFileList,
+            (std::vector<std::string>{"", " notes.txt", "notes.txt", "tail.txt ", "a/ b /c"}));
+}
+
 // Rows hold one value or run of zeros per file: an index whose expanded length passes what its
 // rows can hold is damaged, and is refused before it is expanded whole.
 TEST_F(IndexLoading, AnIndexLongerThanItsRowsCanHoldIsRefused) {
