@@ -99,6 +99,11 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   if (outcome != RunOutcome::Listed) return kRefused;
   Print(host.Display().Text());
   std::fputs("\n", stdout);
+  // An index run would refuse these files: the listing holds only the first of them.
+  if (run.FileLimitReached()) {
+    run.ShowFileLimitReached();
+    return kRefused;
+  }
   return 0;
 }
 

@@ -134,6 +134,13 @@ int ListCommand(ConsoleHost& host, int argc, char** argv) {
   if (!IndexFileNameAccepted(module.form.txbIndexFile)) return kRefused;
   module.cmdListIndexedFiles_Click();
   if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;
+  const LoadedIndex& index = module.index();
+  // The window tells the only file of an index in a box; here it is the listing as well.
+  if (index.intNumFilesInIndex == 1) {
+    PrintPath(index.strFileList[1]);
+    Print("\n");
+    return 0;
+  }
   Print(host.Display().Text());
   if (!host.Display().Text().empty()) Print("\n");
   return 0;

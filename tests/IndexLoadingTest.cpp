@@ -192,7 +192,7 @@ TEST_F(IndexLoading, FileListNamesKeepTheirOuterBlanks) {
 TEST_F(IndexLoading, AnIndexLongerThanItsRowsCanHoldIsRefused) {
   std::mt19937 random(7);
   std::string junk;
-  while (junk.size() < 400000) junk += "\"" + std::to_string(random()) + "\"\r\n";
+  while (junk.size() < 400000) junk.append("\"").append(std::to_string(random())).append("\"\r\n");
   WriteIndexFile(indexFile, "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n"
                             "1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n" + junk);
   host.Answer(MsgAnswer::OK);
