@@ -1,5 +1,8 @@
 #include "cli/Print.h"
 
+#include <signal.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +16,9 @@ constexpr char kRunStart = '\x0e';
 constexpr char kRunEnd = '\x0f';
 
 constexpr char32_t kMalformed = 0xFFFD;  // what DecodeUtf8 gives for a byte that is not UTF-8
+
+// The error of the first write to stdout that failed; 0 while none did.
+int firstWriteError = 0;
 
 // C0, DEL and C1.
 bool IsControl(char32_t codePoint) {
@@ -59,7 +65,24 @@ void AppendPathBytes(std::string& out, std::string_view path) {
   }
 }
 
-void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// Ends the program by SIGPIPE when `error` tells that the reader closed the pipe; otherwise
+// keeps the error when it is the first.
+void WriteFailed(int error) {
+  if (error == EPIPE) {
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    raise(SIGPIPE);
+  }
+  if (firstWriteError == 0) firstWriteError = error != 0 ? error : EIO;
+}
+
+void Write(const std::string& text) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) WriteFailed(errno);
+}
 
 }  // namespace
 
@@ -113,6 +136,12 @@ void PrintPath(std::string_view path) {
   std::string out;
   AppendPathBytes(out, path);
   Write(out);
+}
+
+int FinishOutput() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) WriteFailed(errno);
+  return firstWriteError;
 }
 
 }  // namespace tovl

@@ -22,4 +22,10 @@ void Print(std::string_view cp1252Text);
 // control character escaped, line ends and tabs included, and every byte that is not UTF-8.
 void PrintPath(std::string_view path);
 
+// Flushes stdout: 0 when all that was printed reached its place, otherwise the error of the
+// first write that failed. A reader that closed its pipe ends the program at the write that
+// finds it so, quietly, by SIGPIPE, as any program that writes on is ended: even when the
+// program's parent left that signal ignored or blocked.
+int FinishOutput();
+
 }  // namespace tovl

@@ -74,6 +74,10 @@ bool ReadForm(Arguments& args, SearchForm& form, std::string& error) {
   std::string words;
   for (const std::string& word : args.Rest(error)) words += (words.empty() ? "" : " ") + word;
   form.txbSearchWords = ApplyInputAid(Utf8ToCp1252(words));
+  // The window switches its search type to "Any word" for stems; here the person must.
+  if (error.empty() && form.cboSearchType != kAnyWord && form.txbSearchWords.find('*') != std::string::npos) {
+    error = "a stem (a word ending in *) needs --type any";
+  }
   return error.empty();
 }
 

@@ -117,6 +117,11 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
        "Invalid input: Index file names must end in '_index.tovl'.\n"},
       {"search --index " + index + " --top " + top + " --type fuzzy garden", 1,
        "tovl search: --type takes any, all or phrase\n"},
+      // The window changes its search type for stems; the command line cannot, and says so.
+      {"search --index " + index + " --top " + top + " --type all 'gard*'", 1,
+       "tovl search: a stem (a word ending in *) needs --type any\n"},
+      {"search --index " + index + " --top " + top + " old 'gard*'", 1,
+       "tovl search: a stem (a word ending in *) needs --type any\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -456,6 +461,52 @@ TEST_F(CommandLine, ListFilesPastTheFileLimitSaysSo) {
   const Outcome indexed = Tovl("index --project many --title T --top " + manyTop + " --out " + out + " --min-size 0");
   EXPECT_EQ(indexed.status, 1);
   EXPECT_EQ(indexed.err, "Create index file: " + refusal);
+}
+
+// A reader that stops reading ends the command as it ends any program that writes on: quietly,
+// by SIGPIPE, even where the command's parent ignored or blocked that signal.
+TEST_F(CommandLine, AClosedPipeEndsTheCommandQuietly) {
+  const std::string program = std::string(TOVL_BINARY_DIR) + "/tovl";
+  const std::vector<std::vector<std::string>> commands = {
+      {"list", "--index", index},
+      {"search", "--index", index, "--top", top, "garden"},
+      {"search", "--index", index, "--top", top, "--report", "text", "garden"},
+      {"list-files", "--top", top, "--min-size", "0"},
+      {"help"},
+  };
+  const std::string errFile = folder.Path() + "stderr.txt";
+  for (const bool blocked : {false, true}) {
+    for (const std::vector<std::string>& arguments : commands) {
+      SCOPED_TRACE(arguments.back() + (blocked ? ", SIGPIPE blocked" : ", SIGPIPE ignored"));
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      int ends[2];
+      ASSERT_EQ(::pipe(ends), 0);
+      ::close(ends[0]);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (blocked) {
+          sigset_t pipeSignal;
+          sigemptyset(&pipeSignal);
+          sigaddset(&pipeSignal, SIGPIPE);
+          sigprocmask(SIG_BLOCK, &pipeSignal, nullptr);
+        } else {
+          signal(SIGPIPE, SIG_IGN);
+        }
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+      }
+      ::close(ends[1]);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+      EXPECT_EQ(ReadBytes(errFile), "");
+    }
+  }
 }
 
 // Control characters in a file's name reach the terminal escaped, never as they are; the index
