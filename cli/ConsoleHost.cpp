@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ConsoleDisplay.h"
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
-#include "common/Cp1252.h"
 #include "common/Interrupt.h"
 #include "modules/ControlNames.h"
 
 namespace tovl {
+
+ConsoleHost::ConsoleHost() : BasicHost(std::make_unique<ConsoleDisplay>()) {}
 
 void ConsoleHost::ShowProgress(bool show) {
   ClearProgressLine();
@@ -56,7 +58,7 @@ void ConsoleHost::OpenFileWithProgram(const std::string& path) {
                       waitpid(child, &status, 0) == child && WIFEXITED(status) &&
                       WEXITSTATUS(status) == 0;
   if (!opened) {
-    MsgBox("Error when opening file " + Utf8ToCp1252(path) + ".", MsgButtons::OK,
+    MsgBox("Error when opening file " + PathText(path) + ".", MsgButtons::OK,
            MsgIcon::Exclamation, "Error");
   }
 }

@@ -10,6 +10,7 @@ namespace tovl {
 
 class ConsoleHost : public BasicHost {
  public:
+  ConsoleHost();
   void AnswerQuestionsYes(bool yes) { answerYes_ = yes; }
   // Starts or ends the progress line (only when stderr is a terminal).
   void ShowProgress(bool show);

@@ -97,8 +97,12 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   IndexModule run;
   const RunOutcome outcome = run.ListFiles(project);
   if (outcome != RunOutcome::Listed) return kRefused;
-  Print(host.Display().Text());
-  std::fputs("\n", stdout);
+  Print(host.Display().Text() + "\n");
+  // An index run would refuse these files: the listing holds only the first of them.
+  if (run.FileLimitReached()) {
+    run.ShowFileLimitReached();
+    return kRefused;
+  }
   return 0;
 }
 

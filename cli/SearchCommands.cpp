@@ -74,6 +74,10 @@ bool ReadForm(Arguments& args, SearchForm& form, std::string& error) {
   std::string words;
   for (const std::string& word : args.Rest(error)) words += (words.empty() ? "" : " ") + word;
   form.txbSearchWords = ApplyInputAid(Utf8ToCp1252(words));
+  // The window switches its search type to "Any word" for stems; here the person must.
+  if (error.empty() && form.cboSearchType != kAnyWord && form.txbSearchWords.find('*') != std::string::npos) {
+    error = "a stem (a word ending in *) needs --type any";
+  }
   return error.empty();
 }
 
@@ -134,6 +138,13 @@ int ListCommand(ConsoleHost& host, int argc, char** argv) {
   if (!IndexFileNameAccepted(module.form.txbIndexFile)) return kRefused;
   module.cmdListIndexedFiles_Click();
   if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;
+  const LoadedIndex& index = module.index();
+  // The window tells the only file of an index in a box; here it is the listing as well.
+  if (index.intNumFilesInIndex == 1) {
+    PrintPath(index.strFileList[1]);
+    Print("\n");
+    return 0;
+  }
   Print(host.Display().Text());
   if (!host.Display().Text().empty()) Print("\n");
   return 0;

@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -6,6 +5,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/DesktopEntry.h"
 #include "cli/IndexCommands.h"
+#include "cli/Print.h"
 #include "cli/SearchCommands.h"
 #include "cli/StartWindows.h"
 #include "cli/Usage.h"
@@ -23,7 +23,7 @@ int RunCommand(tovl::ConsoleHost& host, int argc, char** argv) {
   if (command == "expand") return tovl::ExpandCommand(argc, argv);
   if (command == "install-desktop") return tovl::InstallDesktopCommand();
   if (command == "help" || command == "--help" || command == "-h") {
-    std::fputs(tovl::kUsage, stdout);
+    tovl::Print(tovl::kUsage);
     return 0;
   }
   std::fprintf(stderr, "tovl: unknown command \"%s\"\n\n%s", argv[1], tovl::kUsage);
@@ -32,7 +32,8 @@ int RunCommand(tovl::ConsoleHost& host, int argc, char** argv) {
 
 }  // namespace
 
-// Output that never reached its place (a full disk) is a failure, told on stderr.
+// Output that never reached its place (a full disk) is a failure, told on stderr; a reader that
+// closed the pipe ends the program quietly, by SIGPIPE.
 int main(int argc, char** argv) {
   if (argc < 2) return tovl::StartWindows();
   const std::string_view command = argv[1];
@@ -41,9 +42,8 @@ int main(int argc, char** argv) {
   tovl::ConsoleHost host;
   tovl::SetCurrentHost(&host);
   const int status = RunCommand(host, argc, argv);
-  errno = 0;
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
-  const int error = errno != 0 ? errno : EIO;
+  const int error = tovl::FinishOutput();
+  if (error == 0) return status;
   std::fprintf(stderr, "tovl: error when writing the output: %s\n", std::strerror(error));
   return status != 0 ? status : 1;
 }

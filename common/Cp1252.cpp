@@ -34,8 +34,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-// Decodes one UTF-8 sequence at text[pos]; advances pos. A malformed sequence gives
-// U+FFFD and consumes one byte.
+}  // namespace
+
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
@@ -73,8 +73,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   pos += length;
   return cp;
 }
-
-}  // namespace
 
 char32_t Cp1252ToUnicode(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;

@@ -16,6 +16,10 @@ char UnicodeToCp1252(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The code point of the UTF-8 sequence at text[pos], pos moved past it. A malformed byte gives
+// U+FFFD and moves pos by that one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
+
 // UTF-8 to Windows-1252: a character the code page lacks, and every malformed byte, becomes '?'.
 std::string Utf8ToCp1252(std::string_view text);
 

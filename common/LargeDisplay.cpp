@@ -1,5 +1,6 @@
 #include "common/LargeDisplay.h"
 
+#include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/StrProc.h"
 
@@ -15,7 +16,7 @@ void LargeDisplay::Output(std::string_view strText, int intNumCRLFs, bool blnToE
   if (n == 0) {
     blnReportBufferFull = false;
     blnBufferFullNoteShown_ = false;
-  } else if (!blnReportBufferFull && n > static_cast<std::size_t>(lngMaxOutputLength)) {
+  } else if (!blnReportBufferFull && n > maxOutputLength_) {
     blnReportBufferFull = true;
   }
   if (!blnReportBufferFull) {
@@ -44,7 +45,7 @@ void LargeDisplay::DisplayArray(const std::vector<std::string>& strArray, std::i
   bool complete = true;
   for (std::int32_t i = lngStart; i <= lngEnd; ++i) {
     const std::string& entry = strArray[i];
-    if (std::string_view(kCrLf).size() + entry.size() + acc.size() > static_cast<std::size_t>(lngMaxOutputLength)) {
+    if (std::string_view(kCrLf).size() + entry.size() + acc.size() > maxOutputLength_) {
       acc += kCrLf;
       acc += strBufferFullMessage;
       complete = false;
@@ -61,6 +62,8 @@ void LargeDisplay::DisplayArray(const std::vector<std::string>& strArray, std::i
     Output(std::string(kCrLf) + std::string(strSuccessMessage) + std::string(kCrLf), 0, false);
   }
 }
+
+std::string LargeDisplay::PathText(std::string_view path) const { return Utf8ToCp1252(path); }
 
 void LargeDisplay::Clear() {
   text_.clear();

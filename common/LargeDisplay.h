@@ -1,8 +1,9 @@
 #pragma once
 // The text of the large display window, the one place for long, growing texts (file lists,
-// the text report). It stops taking text past its limit and ends the text with a note. The
-// window shows this text; the command line prints it.
+// the text report). The window shows this text and stops taking text past its limit, ending it
+// with a note; the command line prints it, and takes the text whole.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,13 @@ namespace tovl {
 
 class LargeDisplay {
  public:
+  // The most text the window holds.
   static constexpr std::int32_t lngMaxOutputLength = 61440;
+  // No limit: the command line's display, whose reader is no window, takes all it is given.
+  static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
+  explicit LargeDisplay(std::size_t maxOutputLength = lngMaxOutputLength)
+      : maxOutputLength_(maxOutputLength) {}
   virtual ~LargeDisplay() = default;
 
   // Appends text and intNumCRLFs line ends, unless the text is full; the first time it finds
@@ -40,6 +46,11 @@ class LargeDisplay {
   std::string copyCaption = "Copy to clipboard";
   bool copyEnabled = true;
 
+  // A path inside the text. Paths are the file system's bytes, the text is the code page's
+  // characters: the window's text holds what the code page lacks as "?". A display whose reader
+  // takes the path's own bytes holds the path in a form of its own.
+  virtual std::string PathText(std::string_view path) const;
+
   // Whether the person still has the window open; a caller's long listing stops when not.
   virtual bool IsVisible() const { return true; }
 
@@ -58,6 +69,7 @@ class LargeDisplay {
   virtual void TextChanged(bool /*toEnd*/) {}
 
  private:
+  std::size_t maxOutputLength_;
   std::string text_;
   bool blnBufferFullNoteShown_ = false;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The host: the one way the module controllers talk to the person using the program; the
 // engine below them never does. The windows, the command line and the tests each provide one.
-// Every text crossing this interface is Windows-1252 (see common/Cp1252.h); a host converts
-// where a person reads it. A host is the pace of the modules' long operations: its DoEvents lets
-// the window breathe.
+// Every text crossing this interface is Windows-1252 (see common/Cp1252.h), a path inside one
+// in the form PathText gives; a host converts where a person reads it. A host is the pace of
+// the modules' long operations: its DoEvents lets the window breathe.
 #include <string>
 #include <string_view>
 
@@ -37,6 +37,9 @@ class Host : public Pace {
 
   // The large display window's text.
   virtual LargeDisplay& Display() = 0;
+  // A path inside a text of this host (a box, the results box, the large display): in the form
+  // its large display holds one.
+  std::string PathText(std::string_view path) { return Display().PathText(path); }
 
   // Opens a file with the program the system associates with it (a finished report); a host
   // that can tells the person when this fails.

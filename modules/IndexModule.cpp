@@ -133,11 +133,13 @@ RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
   }
   blnIndexCreated = false;
   const RunOutcome outcome = RunIndexing(project, false);
-  if (outcome == RunOutcome::FileLimit) {
-    SetLabel(control::lblNowProcessingFile, "Stopped at" + Str(lngMaxNumFiles) + " files.");
-    Warn("Too many files!  No more than" + Str(lngMaxNumFiles) + " files can be indexed.", caption_);
-  }
+  if (outcome == RunOutcome::FileLimit) ShowFileLimitReached();
   return outcome;
+}
+
+void IndexModule::ShowFileLimitReached() {
+  SetLabel(control::lblNowProcessingFile, "Stopped at" + Str(lngMaxNumFiles) + " files.");
+  Warn("Too many files!  No more than" + Str(lngMaxNumFiles) + " files can be indexed.", caption_);
 }
 
 bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
@@ -325,7 +327,7 @@ void IndexModule::CountFile(const FileSelection& selection, const std::string& p
     display.caption = Trim(Str(lngNumFilesCounted)) + " file" + (lngNumFilesCounted == 1 ? "" : "s") +
                       ", " + (lngNumFilesCounted > 1 ? "total " : "") + "size " +
                       FormatSize(dblTotalFileSize, 2);
-    strFileList.push_back(Utf8ToCp1252(relative) + " (" + FormatSize(static_cast<double>(size), 2) + ")");
+    strFileList.push_back(display.PathText(relative) + " (" + FormatSize(static_cast<double>(size), 2) + ")");
     display.Output(strFileList.back(), 1, true);
     if (!display.IsVisible()) SetQuit();
     return;
@@ -620,7 +622,7 @@ RunOutcome IndexModule::ListFiles(const IndexProject& project) {
   std::string closing = "That's all" + Str(lngNumFilesCounted) + " of them.  ";
   if (lngLongestPathLength_ > 0) {
     closing += "Length of longest filepath is" + Str(lngLongestPathLength_);
-    closing += lngLongestPathLength_ > 199 ? ":" + std::string(kCrLf) + Utf8ToCp1252(strLongestPath_) : ".";
+    closing += lngLongestPathLength_ > 199 ? ":" + std::string(kCrLf) + display.PathText(strLongestPath_) : ".";
   }
   ShowListing(strFileList, lngNumFilesCounted, closing);
   return outcome;

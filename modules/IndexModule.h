@@ -46,6 +46,10 @@ class IndexModule {
   bool IsRunning() const { return blnRunning_; }
   // "List files": counts and lists in the large display what a run would take.
   RunOutcome ListFiles(const IndexProject& project);
+  // Whether the last walk stopped at lngMaxNumFiles with more files to take, and the box that
+  // tells a run so.
+  bool FileLimitReached() const { return blnFileLimitReached_; }
+  void ShowFileLimitReached();
   // "List files which were indexed": the file list of the last completed run.
   void ListIndexedFiles();
 

@@ -1,6 +1,5 @@
 // "List indexed files": the paths of the loaded index in the large display, alphabetically or
 // in the order the index run met them, with a blank line wherever the folder changes.
-#include "common/Cp1252.h"
 #include "common/QuickSort.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
@@ -27,7 +26,7 @@ void SearchModule::cmdListIndexedFiles_Click() {
   }
   const std::int16_t n = index_.intNumFilesInIndex;
   if (n == 1) {
-    MsgBox("Only one file was indexed:\r\n" + Utf8ToCp1252(index_.strFileList[1]), MsgButtons::OK,
+    MsgBox("Only one file was indexed:\r\n" + host.PathText(index_.strFileList[1]), MsgButtons::OK,
            MsgIcon::Information, kCaption);
     return;
   }
@@ -35,9 +34,8 @@ void SearchModule::cmdListIndexedFiles_Click() {
   display.copyCaption = "Pause";
   display.strBufferFullMessage = "THE FILE LIST BUFFER IS FULL.";
   display.Clear();
-  // Paths are the file system's bytes; the display holds the code page's characters.
   std::vector<std::string> paths(std::size_t(n) + 1);
-  for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = Utf8ToCp1252(index_.strFileList[k]);
+  for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = display.PathText(index_.strFileList[k]);
   if (!form.optByFolder) SortAscendingEx(paths, 1, n, true);
   display.Clear();
   display.Show();

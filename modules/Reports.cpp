@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/Cp1252.h"
 #include "common/StrProc.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
@@ -41,7 +40,7 @@ bool GenerateHtmlReport(const ReportInput& input) {
   if (!report.status.Ok()) {
     // The person is told why, and the search window is left as after a report.
     const std::string& reason = report.status.Text();
-    MsgBox("Error when writing file " + Utf8ToCp1252(report.path) + "." +
+    MsgBox("Error when writing file " + host.PathText(report.path) + "." +
                (reason.empty() ? "" : std::string(kCrLf) + reason),
            MsgButtons::OK, MsgIcon::Exclamation, "Error");
     host.SetText(control::cmdGenerateHTML, "Report ->");

@@ -236,7 +236,7 @@ bool SearchModule::ListFileFound(std::int16_t k) {
     const std::string title = GetHtmlTitle(fullPath, firstLine, 80, access);
     result_.strFileTitles[std::size_t(k)] = title;
     if (k == 0) CurrentHost().SetText(control::txbFiles, "");
-    AppendToResults(FoundFileText(fullPath, title, firstLine));
+    AppendToResults(FoundFileText(CurrentHost().PathText(fullPath), title, firstLine));
     if (form.chkDisplayDescriptions) {
       result_.strFileDescriptions[std::size_t(k)] =
           GetMetaDescription(fullPath, "description", 6144, access);

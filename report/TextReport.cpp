@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "common/Cp1252.h"
 #include "common/StrProc.h"
 #include "doctext/Entities.h"
 #include "doctext/TitleText.h"
@@ -79,7 +78,7 @@ class TextReport {
     if (input_.intNumFilesInIndex > 1 && !form.optSearchSingleFile) {
       Write("Files found:" + Str(input_.result.intNumFilesFound), 1);
     }
-    if (form.optSearchSingleFile) Write("File: " + Utf8ToCp1252(FoundFilePath(input_, 0)), 1);
+    if (form.optSearchSingleFile) Write("File: " + display_.PathText(FoundFilePath(input_, 0)), 1);
     if (input_.result.intNumFilesFound > 1 && form.chkSortMatches) {
       Write("", 1);
       Write("Results displayed in order of decreasing search word occurrence.", 1);
@@ -99,7 +98,7 @@ class TextReport {
     if (form.chkDisplayDescriptions && description.size() > 3 && description != "Not HTML file") {
       Write("Description: " + description, 1);
     }
-    Write(Utf8ToCp1252(path), 1);
+    Write(display_.PathText(path), 1);
     const std::size_t lngTextBeforeNote = display_.Text().size();
     if (blnBigFile) Write(kSearchingNote, 0);
     finder.blnPhraseCheckOnly = false;

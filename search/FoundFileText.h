@@ -5,8 +5,9 @@
 
 namespace tovl {
 
-// `title` as the title finder gave it; `firstLine` the first line it read of a plain file.
-std::string FoundFileText(const std::string& fullPath, const std::string& title,
+// `pathText` the file's full path as the results box holds a path; `title` as the title finder
+// gave it; `firstLine` the first line it read of a plain file.
+std::string FoundFileText(const std::string& pathText, const std::string& title,
                           const std::string& firstLine);
 
 }  // namespace tovl

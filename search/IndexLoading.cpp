@@ -17,7 +17,6 @@
 #include "common/NumberFormat.h"
 #include "common/Ordinal.h"
 #include "common/Prefault.h"
-#include "common/StrProc.h"
 #include "index/DataFile.h"
 #include "index/WordExtractor.h"
 
@@ -224,7 +223,7 @@ Status ReadFileList(IndexFields& fields, LoadedIndex& index) {
       const std::string_view field = fields.ReadText();
       if (field == "End of file list") break;
       if (index.strFileList.size() > std::size_t(LoadedIndex::kMaxNumFiles)) throw IndexReadError(kOverflow);
-      std::string path = Trim(field);
+      std::string path(field);
       if (LeadsOutOfTopFolder(path)) {
         throw IndexReadError("The file list holds a path that leads out of the top folder: " + path);
       }

@@ -117,6 +117,11 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
        "Invalid input: Index file names must end in '_index.tovl'.\n"},
       {"search --index " + index + " --top " + top + " --type fuzzy garden", 1,
        "tovl search: --type takes any, all or phrase\n"},
+      // The window changes its search type for stems; the command line cannot, and says so.
+      {"search --index " + index + " --top " + top + " --type all 'gard*'", 1,
+       "tovl search: a stem (a word ending in *) needs --type any\n"},
+      {"search --index " + index + " --top " + top + " old 'gard*'", 1,
+       "tovl search: a stem (a word ending in *) needs --type any\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -228,6 +233,89 @@ TEST_F(CommandLine, ListPrintsTheIndexedFiles) {
       << run.out;
 }
 
+// The only file of an index is the listing: its name on stdout, as the file system holds it.
+TEST_F(CommandLine, ListOfAnIndexOfOneFilePrintsItsName) {
+  folder.Write("one/\xE6\x97\xA5 notes.txt", "An old garden.\r\n");
+  ASSERT_EQ(Tovl("index --project one --title T --top " + folder.Path() + "one --out " + out +
+                 " --min-size 0")
+                .status,
+            0);
+  const Outcome run = Tovl("list --index " + out + "/one_index.tovl");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "\xE6\x97\xA5 notes.txt\n");
+  EXPECT_EQ(run.err, "List indexed files: Only one file was indexed:\r\n\xE6\x97\xA5 notes.txt\n");
+}
+
+// A name with a blank at either end is a name of its own: the search finds the words of each
+// file under its own name.
+TEST_F(CommandLine, NamesWithOuterBlanksAreSearchedUnderTheirOwnNames) {
+  folder.Write("blanks/ notes.txt", "The leading file.\r\n");
+  folder.Write("blanks/notes.txt", "The plain file.\r\n");
+  folder.Write("blanks/tail.txt ", "The trailing file.\r\n");
+  const std::string blanksTop = folder.Path() + "blanks";
+  ASSERT_EQ(Tovl("index --project blanks --title T --top " + blanksTop + " --out " + out + " --min-size 0").status, 0);
+  struct Case {
+    std::string word;
+    std::string found;  // the results box's first line
+  };
+  const Case cases[] = {
+      {"leading", blanksTop + "/ notes.txt\r\n"},
+      {"plain", blanksTop + "/notes.txt\r\n"},
+      {"trailing", blanksTop + "/tail.txt \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const Outcome run = Tovl("search --index " + out + "/blanks_index.tovl --top " + blanksTop + " " + c.word);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(c.found)) << run.out;
+    EXPECT_TRUE(run.out.ends_with("Number of files found with matches: 1\n")) << run.out;
+  }
+}
+
+// Names the code page lacks are printed as the file system holds them; bytes that are not
+// UTF-8 and control characters escaped. No two files print alike.
+TEST_F(CommandLine, NamesOutsideTheCodePageArePrintedAsTheirBytes) {
+  struct Name {
+    std::string onDisk;
+    std::string printed;
+  };
+  const Name names[] = {
+      {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt"},  // CJK
+      {"\xE6\x97\xA5\xE8\xAA\x9E.txt", "\xE6\x97\xA5\xE8\xAA\x9E.txt"},  // two alike as "??.txt"
+      {"\xF0\x9F\x8C\xB1 seed.txt", "\xF0\x9F\x8C\xB1 seed.txt"},             // emoji
+      {"caf\xE9.txt", "caf\\xe9.txt"},                                       // Latin-1: not UTF-8
+      {"caf\xC3\xA9 \xE2\x82\xAC.txt", "caf\xC3\xA9 \xE2\x82\xAC.txt"},        // in the code page
+      {"pad\xC2\x80.txt", "pad\\x80.txt"},                                   // C1 control U+0080
+  };
+  const std::string oddTop = folder.Path() + "odd";
+  for (const Name& name : names) folder.Write("odd/sub/" + name.onDisk, "An old garden.\r\n");
+  const std::string oddIndex = out + "/odd_index.tovl";
+  ASSERT_EQ(Tovl("index --project odd --title T --top " + oddTop + " --out " + out +
+                 " --include sub --exclude-top-files --min-size 0")
+                .status,
+            0);
+  const std::string runs[] = {
+      "list-files --top " + oddTop + " --include sub --exclude-top-files --min-size 0",
+      "list --index " + oddIndex,
+      "list --index " + oddIndex + " --by-folder",
+      "search --index " + oddIndex + " --top " + oddTop + " garden",
+      "search --index " + oddIndex + " --top " + oddTop + " --report text garden",
+      "search --index " + oddIndex + " --top " + oddTop + " --report text --single 'sub/" +
+          names[0].onDisk + "' garden",
+  };
+  for (const std::string& arguments : runs) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Tovl(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find('?'), std::string::npos) << run.out;
+    const bool single = arguments.find("--single") != std::string::npos;
+    for (const Name& name : names) {
+      if (single && &name != &names[0]) continue;
+      EXPECT_NE(run.out.find("sub/" + name.printed), std::string::npos) << name.printed << "\n" << run.out;
+    }
+  }
+}
+
 // What stands at OUT without being a plain file keeps its place: a pipe or a character device,
 // or a link to one, receives the text; a link to anything else is refused. Nothing is replaced.
 TEST_F(CommandLine, ExpandWritesIntoAPipeOrADeviceAndReplacesNothingElse) {
@@ -315,6 +403,25 @@ TEST_F(CommandLine, AFailedHtmlReportFailsTheSearch) {
   EXPECT_TRUE(written.out.ends_with(dataFolder + "/TOVL/tovl.htm\n")) << written.out;
 }
 
+// The boxes about the page name its path as the file system holds it.
+TEST_F(CommandLine, ReportMessagesNameThePageAsTheFileSystemHoldsIt) {
+  const std::string search = "search --index " + index + " --top " + top + " --report html --open garden";
+  const std::string cjkDataHome = folder.Path() + "\xE6\x97\xA5 data";
+  const std::string page = cjkDataHome + "/TOVL/tovl.htm";
+  folder.Write("\xE6\x97\xA5 data/TOVL", "a file where the data folder should be");
+  {
+    const ScopedEnv caseDataHome("XDG_DATA_HOME", cjkDataHome);
+    const Outcome unwritten = Tovl(search);
+    EXPECT_EQ(unwritten.err, "Error: Error when writing file " + page + ".\r\nNot a directory\n");
+  }
+  fs::remove(cjkDataHome + "/TOVL");
+  const ScopedEnv caseDataHome("XDG_DATA_HOME", cjkDataHome);
+  const ScopedEnv noPrograms("PATH", folder.MakeFolder("no-programs"));
+  const Outcome unopened = Tovl(search);
+  EXPECT_EQ(unopened.status, 0);
+  EXPECT_EQ(unopened.err, "Error: Error when opening file " + page + ".\n");
+}
+
 // Output that cannot be written is a failure, told on stderr.
 TEST_F(CommandLine, OutputThatCannotBeWrittenFailsTheCommand) {
   const std::string commands[] = {
@@ -328,6 +435,98 @@ TEST_F(CommandLine, OutputThatCannotBeWrittenFailsTheCommand) {
     const Outcome run = Tovl(command + " >/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tovl: error when writing the output: No space left on device\n");
+  }
+}
+
+// The large display's limit is the window's: the command line prints lists and reports whole.
+TEST_F(CommandLine, LongListsAndReportsArePrintedWhole) {
+  constexpr int kFiles = 400;  // of names so long that their list is far past the window's limit
+  std::vector<std::string> names;
+  for (int i = 0; i < kFiles; ++i) {
+    names.push_back(std::string(190, 'n') + std::to_string(i) + ".txt");
+    folder.Write("long/" + names.back(), "An old garden.\r\n");
+  }
+  const std::string longTop = folder.Path() + "long";
+  ASSERT_EQ(Tovl("index --project long --title T --top " + longTop + " --out " + out + " --min-size 0").status, 0);
+  struct Case {
+    std::string arguments;
+    std::string ending;
+  };
+  const Case cases[] = {
+      {"list --index " + out + "/long_index.tovl", "\r\n\r\nThat's all.\r\n\n"},
+      {"list-files --top " + longTop + " --min-size 0",
+       "\r\n\r\nTo be indexed: 400 files, total size 6.25 Kb\n"},
+      {"search --index " + out + "/long_index.tovl --top " + longTop + " --report text garden",
+       "All occurrences are displayed.\r\nNumber of extracts = 400\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome run = Tovl(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find("BUFFER IS FULL"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with(c.ending)) << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 300));
+    for (const std::string& name : names) EXPECT_NE(run.out.find(name), std::string::npos) << name;
+  }
+}
+
+// A tree past the 32000-file limit is refused by an index run; the listing of what a run would
+// take says so in the same words.
+TEST_F(CommandLine, ListFilesPastTheFileLimitSaysSo) {
+  for (int i = 0; i <= 32000; ++i) folder.Write("many/f" + std::to_string(i) + ".txt", "An old garden.\r\n");
+  const std::string manyTop = folder.Path() + "many";
+  const std::string refusal = "Too many files!  No more than 32000 files can be indexed.\n";
+  const Outcome listed = Tovl("list-files --top " + manyTop + " --min-size 0");
+  EXPECT_EQ(listed.status, 1);
+  EXPECT_EQ(listed.err, "List files: " + refusal);
+  EXPECT_NE(listed.out.find("That's all 32000 of them."), std::string::npos);
+  const Outcome indexed = Tovl("index --project many --title T --top " + manyTop + " --out " + out + " --min-size 0");
+  EXPECT_EQ(indexed.status, 1);
+  EXPECT_EQ(indexed.err, "Create index file: " + refusal);
+}
+
+// A reader that stops reading ends the command as it ends any program that writes on: quietly,
+// by SIGPIPE, even where the command's parent ignored or blocked that signal.
+TEST_F(CommandLine, AClosedPipeEndsTheCommandQuietly) {
+  const std::string program = std::string(TOVL_BINARY_DIR) + "/tovl";
+  const std::vector<std::vector<std::string>> commands = {
+      {"list", "--index", index},
+      {"search", "--index", index, "--top", top, "garden"},
+      {"search", "--index", index, "--top", top, "--report", "text", "garden"},
+      {"list-files", "--top", top, "--min-size", "0"},
+      {"help"},
+  };
+  const std::string errFile = folder.Path() + "stderr.txt";
+  for (const bool blocked : {false, true}) {
+    for (const std::vector<std::string>& arguments : commands) {
+      SCOPED_TRACE(arguments.back() + (blocked ? ", SIGPIPE blocked" : ", SIGPIPE ignored"));
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      int ends[2];
+      ASSERT_EQ(::pipe(ends), 0);
+      ::close(ends[0]);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (blocked) {
+          sigset_t pipeSignal;
+          sigemptyset(&pipeSignal);
+          sigaddset(&pipeSignal, SIGPIPE);
+          sigprocmask(SIG_BLOCK, &pipeSignal, nullptr);
+        } else {
+          signal(SIGPIPE, SIG_IGN);
+        }
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+      }
+      ::close(ends[1]);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+      EXPECT_EQ(ReadBytes(errFile), "");
+    }
   }
 }
 

@@ -176,12 +176,23 @@ TEST_F(IndexLoading, AFileListPathLeadingOutOfTheTopFolderFailsTheLoad) {
   }
 }
 
+// A name is whole between its quotes, blanks at either end included: " notes.txt" is another
+// file than "notes.txt".
+TEST_F(IndexLoading, FileListNamesKeepTheirOuterBlanks) {
+  WriteIndexFile(indexFile, "\" notes.txt\"\r\n\"notes.txt\"\r\n\"tail.txt \"\r\n\"a/ b /c\"\r\n"
+                            "\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
+                            "106,\"End of lexicon\"\r\n\"1,-3\"\r\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(index.strFileList,
+            (std::vector<std::string>{"", " notes.txt", "notes.txt", "tail.txt ", "a/ b /c"}));
+}
+
 // Rows hold one value or run of zeros per file: an index whose expanded length passes what its
 // rows can hold is damaged, and is refused before it is expanded whole.
 TEST_F(IndexLoading, AnIndexLongerThanItsRowsCanHoldIsRefused) {
   std::mt19937 random(7);
   std::string junk;
-  while (junk.size() < 400000) junk += "\"" + std::to_string(random()) + "\"\r\n";
+  while (junk.size() < 400000) junk.append("\"").append(std::to_string(random())).append("\"\r\n");
   WriteIndexFile(indexFile, "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n"
                             "1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n" + junk);
   host.Answer(MsgAnswer::OK);
