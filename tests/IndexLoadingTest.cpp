@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "CompressInPlace.h"
 #include "SearchFixture.h"
 #include "common/Compressor.h"
 #include "common/FileProc.h"
@@ -19,7 +20,7 @@ namespace {
 void WriteIndexFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
   ASSERT_TRUE(StartCompressor());
-  ASSERT_EQ(CompressFile(path, path + ".work", true).Code(), kCompressorOk);
+  ASSERT_EQ(CompressInPlace(path).Code(), kCompressorOk);
   EndCompressor();
 }
 

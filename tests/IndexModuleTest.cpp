@@ -1,6 +1,9 @@
 #include "modules/IndexModule.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -11,12 +14,14 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
 #include "common/Compressor.h"
 #include "common/Language.h"
+#include "common/LockFile.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
 #include "doctext/LineReader.h"
@@ -240,22 +245,25 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
   Write("f0.txt", "other words now\r\n");
   struct Case {
     const char* what;
-    std::function<void()> during;  // at each event of the extraction walk
-    std::function<void()> before;
+    std::function<void()> during;  // at an event of the extraction walk
     RunOutcome outcome;
     std::vector<std::string> boxTitles;
   };
-  const std::string workPath = out + "proj_index.tdwenc";
+  // The index text's work file: a pipe in its place cannot be compressed.
+  const std::string textWorkFile = "out/proj_index.tovl.part1";
   const Case cases[] = {
-      {"stopped", [&] { host.SetFlag("blnStopRun", true); }, {}, RunOutcome::Stopped, {}},
-      {"quit", [&] { host.SetFlag("blnQuit", true); }, {}, RunOutcome::Quit, {}},
-      {"out of memory", [] { throw std::bad_alloc(); }, {}, RunOutcome::Stopped, {"Error"}},
-      {"the compression fails", {}, [&] { fs::create_directory(workPath); },
+      {"stopped", [&] { host.SetFlag("blnStopRun", true); }, RunOutcome::Stopped, {}},
+      {"quit", [&] { host.SetFlag("blnQuit", true); }, RunOutcome::Quit, {}},
+      {"out of memory", [] { throw std::bad_alloc(); }, RunOutcome::Stopped, {"Error"}},
+      {"the compression fails",
+       [&] {
+         ASSERT_TRUE(fs::remove(folder.Path() + textWorkFile));
+         folder.MakePipe(textWorkFile);
+       },
        RunOutcome::CompressionFailed, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.before) c.before();
     const std::set<std::string> names = OutputNames();
     int events = 0;
     host.onEvents = [&] {
@@ -273,6 +281,66 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
     EXPECT_EQ(OutputNames(), names);
     host.onEvents = nullptr;
   }
+}
+
+// Another run of the project at work at the same time: the files it holds while it writes them
+// are never touched, whatever their names, and this run writes under names of its own.
+TEST_F(IndexRunTest, TheWorkFilesOfAnotherRunOfTheProjectAreLeftAlone) {
+  Write("a.txt", "alpha beta\r\n");
+  std::vector<std::pair<std::string, int>> held;
+  for (const char* name : {"proj_index.tovl.part1", "proj_data.tovl.part1", "proj_index.tdwenc"}) {
+    const std::string path = folder.Write(std::string("out/") + name, name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    held.emplace_back(path, fd);
+  }
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  for (const auto& [path, fd] : held) {
+    EXPECT_EQ(ReadBytes(path), fs::path(path).filename().string());
+    ::close(fd);
+  }
+  const std::string text = Expanded(indexFile, folder.Path());
+  EXPECT_TRUE(text.starts_with("\"a.txt\"\r\n\"End of file list\"\r\n")) << text;
+  EXPECT_EQ(ReadBytes(dataFile).size(), 2 + 4u);
+}
+
+// Runs of one project put their files in place one at a time: a run waits while another does,
+// and one that would wait too long places nothing and says why.
+TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
+  Write("a.txt", "alpha beta\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::string earlierIndex = ReadBytes(indexFile);
+  const std::string earlierData = ReadBytes(dataFile);
+  Write("a.txt", "gamma\r\n");
+  const std::string lockFile = out + "proj_lock.tovl";
+  {
+    LockFile other;
+    ASSERT_TRUE(other.Take(lockFile, std::chrono::milliseconds(0)));
+    run.placingWait = std::chrono::milliseconds(0);
+    host.Answer(MsgAnswer::Yes);  // overwrite the index
+    host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[1].text,
+              "Another index run of this project is putting its files in place; the files of "
+              "this run were not placed.");
+    EXPECT_EQ(host.Text("lblCurrentFile"), "Data extraction stopped.  ");
+    EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
+    EXPECT_EQ(ReadBytes(dataFile), earlierData);
+    EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_lock.tovl"}));
+  }
+  auto other = std::make_unique<LockFile>();
+  ASSERT_TRUE(other->Take(lockFile, std::chrono::milliseconds(0)));
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    other.reset();
+  });
+  run.placingWait = std::chrono::seconds(10);
+  host.Answer(MsgAnswer::Yes);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  letGo.join();
+  EXPECT_NE(ReadBytes(indexFile), earlierIndex);
+  EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl"}));
 }
 
 // A file that has changed its nature since it was counted: a pipe or a device in its place is
