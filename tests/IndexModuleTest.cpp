@@ -486,6 +486,25 @@ TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
 
 // A run of a few milliseconds shows no time, also when it ends just after the clock's second
 // has turned (the time once read a second back there, and a run seemed to last a whole day).
+// The output folder inside the indexed tree, where a run killed meanwhile left its work files
+// (one the whole index text), another run writes its own and a report its page: none of them is
+// ever counted, whoever left them; files whose names only look alike are.
+TEST_F(IndexRunTest, ThisProgramsWorkFilesAreNeverIndexed) {
+  Write("a.txt", "alpha beta\r\n");
+  project.txbOutputFolder = top + "out/";
+  project.txbIncludedFolders = "out";
+  fs::create_directory(project.txbOutputFolder);
+  const std::string text = "\"a.txt\"\r\n\"End of file list\"\r\n";
+  for (const char* name : {"proj_index.tovl.part1", "proj_index.tovl.part2", "proj_data.tovl.part1",
+                           "proj_index.tdwenc", "tovl.htm.part3", "other_index.tovl.part12",
+                           "draft.part0", "minutes.partial"}) {
+    Write(std::string("out/") + name, text);
+  }
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::set<std::string> indexed(run.strFileList.begin() + 1, run.strFileList.end());
+  EXPECT_EQ(indexed, (std::set<std::string>{"a.txt", "out/draft.part0", "out/minutes.partial"}));
+}
+
 TEST_F(IndexRunTest, AQuickRunShowsNoTimeWhereverTheClocksSecondTurns) {
   Write("a.txt", "some words here\r\n");
   const std::time_t first = std::time(nullptr);
