@@ -566,8 +566,8 @@ bool IndexModule::ProcessLine(std::string_view line, LinePart part) {
 bool IndexModule::AddWord(const WordKey& word) {
   bool isNew = false;
   const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
-  if (isNew && !BlankRowFits(number, store_.intNumFilesInRun())) {
-    Warn("Overflow in module WBR.", "Error");
+  if (isNew && !DataFileFits(number, store_.intNumFilesInRun())) {
+    Warn("Overflow in module WBR." + std::string(kCrLf) + std::string(kTooManyWordsLine), "Error");
     SetStop();
   }
   return !StopOrQuit();

@@ -475,6 +475,39 @@ TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
   EXPECT_FALSE(fs::exists(indexFile));
 }
 
+// The data file's limit is the words times the files reaching 2^31, exactly: with 4096 files
+// the run stops at word 524288 (524288 x 4096 = 2^31), its last row's blocks all starting below
+// 2^31 nonetheless. The earlier index stays.
+TEST_F(IndexRunTest, ARunStopsAtTheDataFilesLimitAndKeepsTheEarlierIndex) {
+  constexpr int kFiles = 4096;
+  constexpr int kWordsToTheLimit = 524288;
+  for (int i = 1; i < kFiles; ++i) Write(std::to_string(i) + ".txt", "alpha\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::string earlierIndex = ReadBytes(indexFile);
+  const std::string earlierData = ReadBytes(dataFile);
+  const std::set<std::string> names = OutputNames();
+  // Different words in ascending order, each letter from another half of the alphabet than
+  // its neighbours.
+  std::string words;
+  for (int n = 0; n <= kWordsToTheLimit; ++n) {
+    const std::string digits = std::to_string(1000000 + n);
+    for (std::size_t i = 1; i < digits.size(); ++i) words += char((i % 2 == 0 ? 'a' : 'k') + (digits[i] - '0'));
+    words += n % 8 == 7 ? "\r\n" : " ";
+  }
+  Write("many.txt", words);
+  host.Answer(MsgAnswer::Yes);  // overwrite the index
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[1].text,
+            "Overflow in module WBR.\r\nThe index has too many words for its number of files.");
+  EXPECT_EQ(host.boxes[1].title, "Error");
+  EXPECT_EQ(run.lexicon().lngNumWords(), kWordsToTheLimit);
+  EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
+  EXPECT_EQ(ReadBytes(dataFile), earlierData);
+  EXPECT_EQ(OutputNames(), names);
+}
+
 TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
   Write("image.png", "not text at all");
   Write("noextension", "plain words here");
