@@ -537,7 +537,7 @@ void IndexModule::ReadTextSource(const std::string& path, int textKind, std::uin
   const Status read = reader_.Failure();
   reader_.Close();
   if (!read.Ok()) {
-    Warn(Utf8ToCp1252(read.Text()), "Error");
+    Warn(Utf8ToCp1252(read.Text()) + ": " + Utf8ToCp1252(path), "Error");
     SetStop();
   }
 }

@@ -460,7 +460,7 @@ TEST_F(IndexRunTest, AFileThatCannotBeReadStopsTheRun) {
   EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Error");
-  EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR));
+  EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR) + ": " + top + "b.txt");
   EXPECT_FALSE(fs::exists(indexFile));
   EXPECT_FALSE(fs::exists(dataFile));
 }
