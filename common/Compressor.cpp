@@ -157,20 +157,34 @@ std::int32_t OpenInput(const std::string& path, InputFile& input) {
   return error == ENOENT ? kInputMissing : kInputUnreadable;
 }
 
-// Reads the input through `stream` into a staged file that takes the input's place (replace)
-// or the output path's.
-template <typename Stream>
-std::int32_t Transform(const std::string& inputPath, const std::string& outputPath, bool replace,
-                       Stream stream) {
+// Takes the blocks and opens the file to be read, with the results of ExpandFile.
+std::int32_t StartTransform(const std::string& inputPath, InputFile& input) {
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
+  return OpenInput(inputPath, input);
+}
+
+std::int32_t CompressInto(const std::string& sourcePath, StagedFile& output) {
   InputFile input;
-  if (const std::int32_t opened = OpenInput(inputPath, input); opened != kCompressorOk) return opened;
+  if (const std::int32_t started = StartTransform(sourcePath, input); started != kCompressorOk) {
+    return started;
+  }
+  return Compress(input, output);
+}
+
+// Expands the input into a staged file that takes the input's place (replace) or the output
+// path's.
+std::int32_t ExpandIntoFile(const std::string& inputPath, const std::string& outputPath,
+                            bool replace) {
+  InputFile input;
+  if (const std::int32_t started = StartTransform(inputPath, input); started != kCompressorOk) {
+    return started;
+  }
   StagedFile output;
   const bool opened = replace ? output.CreateNamed(outputPath, input.Status())
                               : output.CreateBeside(outputPath);
   if (!opened) return kOutputUnwritable;
-  if (const std::int32_t result = stream(input, output); result != kCompressorOk) return result;
+  if (const std::int32_t result = Expand(input, output); result != kCompressorOk) return result;
   return output.Commit(replace ? inputPath : outputPath) ? kCompressorOk : kOutputUnwritable;
 }
 
@@ -333,13 +347,13 @@ std::int32_t ExpandHead(const std::string& compressedPath, const HeadIsEnough& e
 
 }  // namespace
 
-Status CompressFile(const std::string& sourcePath, const std::string& workPath, bool replace) {
-  return Outcome(Transform(sourcePath, workPath, replace, Compress));
+Status CompressFile(const std::string& sourcePath, StagedFile& output) {
+  return Outcome(CompressInto(sourcePath, output));
 }
 
 Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                   bool replace) {
-  return Outcome(Transform(compressedPath, destinationPath, replace, Expand<StagedFile>));
+  return Outcome(ExpandIntoFile(compressedPath, destinationPath, replace));
 }
 
 Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {

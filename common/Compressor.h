@@ -3,11 +3,12 @@
 // so that memory does not grow with the file. Every use follows one order: StartCompressor; if
 // it succeeded, one CompressFile or ExpandFile; then EndCompressor, whatever the result.
 //
-// The second path of both calls names the file to write. With the replace flag the result
-// takes the place of the input file and the second path is only a work name in the same
-// folder, gone afterwards. Without it the input stays as it was and the result is written under
-// a temporary name beside the second path, then renamed to it. On any failure the input stays
-// as it was and nothing new is left behind.
+// A compression writes into a work file that its caller made and holds, and places when it
+// will: two runs compressing at once never meet. An expansion's second path names the file to
+// write. With the replace flag the result takes the place of the input file and the second path
+// is only a work name in the same folder, gone afterwards. Without it the input stays as it was
+// and the result is written under a temporary name beside the second path, then renamed to it.
+// On any failure the input stays as it was and nothing new is left behind.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 
 namespace tovl {
 
+class StagedFile;
 class StreamTarget;
 
 // The codes of the failures of CompressFile and ExpandFile (0 when they succeed).
@@ -41,7 +43,9 @@ bool StartCompressor();
 // Releases the buffers.
 void EndCompressor();
 
-Status CompressFile(const std::string& sourcePath, const std::string& workPath, bool replace);
+// Compresses the source into `output`, a work file made by StagedFile::CreateBeside; the
+// source stays as it was.
+Status CompressFile(const std::string& sourcePath, StagedFile& output);
 Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
                   bool replace);
 // Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and

@@ -1,6 +1,7 @@
 #include "common/FileProc.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
@@ -33,6 +34,13 @@ bool FileExists(const std::string& path) {
 
 int OpenWithoutWaiting(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool IsNameOf(const std::string& path, int fd) {
+  struct stat named {};
+  struct stat held {};
+  return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+         named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 void BlockingWait(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }

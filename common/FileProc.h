@@ -1,6 +1,6 @@
 #pragma once
-// Small file services: does a file exist, open one without waiting, delete a file whatever its
-// permissions.
+// Small file services: does a file exist, open one without waiting, does a name still name an
+// open file, delete a file whatever its permissions.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -14,6 +14,10 @@ bool FileExists(const std::string& path);
 // Opens a file for reading, not held up by a pipe that took a file's place and never made the
 // controlling terminal: the fd, or -1 with errno set.
 int OpenWithoutWaiting(const std::string& path);
+
+// Whether the name at the path (a link not followed) still names the file open at fd: a name
+// may have been taken away since the file was opened by it, and given to another file.
+bool IsNameOf(const std::string& path, int fd);
 
 // How DeleteFile waits between its attempts; the tests pass one that only records the waits.
 using DeleteRetryWait = std::function<void(std::chrono::milliseconds)>;

@@ -4,10 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "common/FileProc.h"
 
@@ -15,34 +17,38 @@ namespace tovl {
 namespace {
 
 constexpr int kMaxWorkNameTries = 1000;
+// A work file's name is its final name, this mark and a number from 1 to kMaxWorkNameTries.
+constexpr std::string_view kWorkNameMark = ".part";
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 
-// Whether a work file was left by a writer that is gone: a writer holds a lock on its work file
-// for as long as it has it, and the system takes the lock away when the program ends, killed or
-// crashed as well.
-bool IsAbandoned(const std::filesystem::path& path) {
+// Removes a work file left by a writer that is gone: a writer holds a lock on its work file for
+// as long as it has it, and the system takes the lock away when the program ends, killed or
+// crashed as well. The name goes while the lock is held here, so that a writer that takes the
+// lock afterwards finds its name gone, never another's file under it.
+void RemoveIfAbandoned(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return;
   struct stat status {};
-  const bool abandoned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                         status.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsNameOf(path, fd)) {
+    ::unlink(path.c_str());
+  }
   ::close(fd);
-  return abandoned;
 }
 
-// Removes the work files beside finalPath ("NAME.partN") that no writer holds.
+// Removes the work files beside finalPath that no writer holds.
 void RemoveAbandonedWorkFiles(const std::string& finalPath) {
   const std::filesystem::path final(finalPath);
-  const std::string prefix = final.filename().string() + ".part";
+  const std::string prefix = final.filename().string();
   const std::filesystem::path folder = final.has_parent_path() ? final.parent_path() : ".";
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     const std::string name = it->path().filename().string();
-    const bool workName = name.size() > prefix.size() && name.starts_with(prefix) &&
-                          std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                                      name.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (workName && IsAbandoned(it->path())) ::unlink(it->path().c_str());
+    if (name.starts_with(prefix) && IsWorkFileName(name) &&
+        name.rfind(kWorkNameMark) == prefix.size()) {
+      RemoveIfAbandoned(it->path().string());
+    }
   }
 }
 
@@ -60,6 +66,16 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 }
 
 }  // namespace
+
+bool IsWorkFileName(std::string_view name) {
+  const std::size_t mark = name.rfind(kWorkNameMark);
+  if (mark == 0 || mark == std::string_view::npos) return false;
+  const std::string_view number = name.substr(mark + kWorkNameMark.size());
+  int n = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+  return error == std::errc() && end == number.data() + number.size() && n >= 1 &&
+         n <= kMaxWorkNameTries && std::to_string(n) == number;
+}
 
 InputFile::~InputFile() { Close(); }
 
@@ -98,21 +114,31 @@ std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
 }
 
 StagedFile::~StagedFile() {
-  if (fd_ >= 0) ::close(fd_);
+  // The name goes while the lock is held: no other writer can have been given it meanwhile.
   if (!workPath_.empty()) ::unlink(workPath_.c_str());
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool StagedFile::CreateBeside(const std::string& finalPath) {
   RemoveAbandonedWorkFiles(finalPath);
   for (int n = 1; n <= kMaxWorkNameTries; ++n) {
-    const std::string candidate = finalPath + ".part" + std::to_string(n);
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (fd_ >= 0) {
-      ::flock(fd_, LOCK_EX | LOCK_NB);
+    const std::string candidate = finalPath + std::string(kWorkNameMark) + std::to_string(n);
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) {
+      if (errno != EEXIST) return false;
+      continue;
+    }
+    // Until the lock is taken, another writer may take the new file for an abandoned one and
+    // remove it; it does so only while it holds the lock, so once the lock is had here the name
+    // either is still this file's, and stays so, or is gone.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (IsNameOf(candidate, fd)) {
+      fd_ = fd;
       workPath_ = candidate;
       return true;
     }
-    if (errno != EEXIST) return false;
+    ::close(fd);
   }
   return false;
 }
@@ -149,11 +175,12 @@ bool StagedFile::Commit(const std::string& finalPath) {
 }
 
 bool StagedFile::Rename(const std::string& finalPath) {
+  // Renamed while the lock is held: a work file nobody holds may be taken for abandoned.
+  if (std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
+  workPath_.clear();
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!closed || std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
-  workPath_.clear();
-  return true;
+  return closed;
 }
 
 StreamTarget::~StreamTarget() {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tovl {
 
@@ -32,6 +33,10 @@ class InputFile {
   struct stat status_ {};
 };
 
+// Whether a file name is one that CreateBeside gives a work file: a final name followed by
+// ".part" and a number from 1 to 1000, written without leading zeros ("p_index.tovl.part2").
+bool IsWorkFileName(std::string_view name);
+
 class StagedFile {
  public:
   StagedFile() = default;
@@ -41,8 +46,9 @@ class StagedFile {
   ~StagedFile();
 
   // Creates a new work file beside the final path, under a name nothing has yet, and holds it
-  // for as long as this object has it. The work files of the same final path that nobody holds
-  // (a writer killed or crashed left them) are removed first.
+  // (a lock on it) for as long as this object has it: nothing else ever writes, renames or
+  // removes it meanwhile. The work files of the same final path that nobody holds (a writer
+  // killed or crashed left them) are removed first.
   bool CreateBeside(const std::string& finalPath);
   // Creates the work file new under the given name, with the permissions of the file it will
   // replace. A stale one left there (a regular file of this user) is removed first; anything

@@ -9,7 +9,6 @@
 namespace tovl {
 namespace {
 
-constexpr std::size_t kBlockSize = 512;
 constexpr std::size_t kWriteSize = 256 << 10;  // small enough for the copy into the file to find it in the cache
 
 struct FileCloser {
@@ -25,15 +24,8 @@ Status CloseChecked(FilePtr file) {
 
 }  // namespace
 
-bool BlankRowFits(std::int32_t k, std::int16_t intNumFilesInRun) {
-  // The row is written in 512-byte blocks from its first position; the last block starts at
-  // the highest position computed.
-  const std::int64_t n = intNumFilesInRun;
-  const std::int64_t first = (static_cast<std::int64_t>(k) - 1) * n + 1;
-  const std::int64_t blocks = n / kBlockSize;
-  const std::int64_t lastBlock = n % kBlockSize != 0 ? blocks : blocks - 1;
-  return first + std::max<std::int64_t>(lastBlock, 0) * static_cast<std::int64_t>(kBlockSize) <=
-         std::numeric_limits<std::int32_t>::max();
+bool DataFileFits(std::int64_t lngNumWords, std::int64_t numFiles) {
+  return lngNumWords * numFiles <= std::numeric_limits<std::int32_t>::max();
 }
 
 Status WriteDataFile(const std::string& path, const OccurrenceStore& store,

@@ -4,15 +4,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/Status.h"
 #include "index/OccurrenceStore.h"
 
 namespace tovl {
 
-// Whether the row of word number k still has 32-bit positions: the data file's positions, and
-// with them the number of words times the number of files, stay below 2^31.
-bool BlankRowFits(std::int32_t k, std::int16_t intNumFilesInRun);
+// Whether a data file of that many words (rows) and files (bytes a row) keeps its positions in
+// 32 bits: the words times the files stay below 2^31. The index run stops at the first word
+// that passes this, and the search makes again the data file of any index that keeps to it.
+bool DataFileFits(std::int64_t lngNumWords, std::int64_t numFiles);
+// The second line of the messages of an index that passes that limit.
+inline constexpr std::string_view kTooManyWordsLine =
+    "The index has too many words for its number of files.";
 
 // Writes rows 1 .. lngNumWords; a failure is the system's.
 Status WriteDataFile(const std::string& path, const OccurrenceStore& store,

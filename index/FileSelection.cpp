@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/Folder.h"
+#include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
 #include "common/CharClasses.h"
@@ -40,6 +41,10 @@ std::int32_t SizeBoxValue(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
+bool IsProgramWorkFile(std::string_view name) {
+  return IsWorkFileName(name) || name.ends_with("_index.tdwenc");
+}
+
 FileSelection::FileSelection(const IndexProject& project)
     : topFolder_(project.txbTopFolder),
       strIncludedFolders_(ParseLines(project.txbIncludedFolders)),
@@ -56,6 +61,7 @@ FileSelection::FileSelection(const IndexProject& project)
 }
 
 bool FileSelection::IsExcludedFile(std::string_view path) const {
+  if (IsProgramWorkFile(path.substr(path.rfind('/') + 1))) return true;
   if (IsExcludedExtension(FileExtension(path))) return true;
   const std::string_view folder = path.substr(0, path.rfind('/') + 1);
   if (chkExcludeFilesInTopFolder_ && folder == topFolder_) return true;

@@ -33,6 +33,12 @@ extern const std::string_view strExcludedExtensions;
 // True when ext followed by a blank occurs in the list (so "" and "at" are excluded too).
 bool IsExcludedExtension(std::string_view ext);
 
+// Whether a file name is one of this program's work files, which no run takes, whoever left
+// them: a staged file's work name ("p_index.tovl.part1": an index run's texts, its compressed
+// index and data file, a report's, an expansion's), or "<project>_index.tdwenc", the fixed name
+// under which earlier versions compressed an index.
+bool IsProgramWorkFile(std::string_view name);
+
 class FileSelection {
  public:
   explicit FileSelection(const IndexProject& project);

@@ -26,6 +26,7 @@
 #include "doctext/LineReader.h"
 #include "doctext/Utf8Repair.h"
 #include "index/DataFile.h"
+#include "index/IndexFilePlacing.h"
 #include "index/IndexFileWriter.h"
 #include "modules/ControlNames.h"
 #include "modules/DocxDialogue.h"
@@ -124,7 +125,7 @@ RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
     Warn("No files are included.", caption_);
     return RunOutcome::Refused;
   }
-  const std::string indexFile = Trim(project.txbOutputFolder) + Trim(project.txbProjectName) + "_index.tovl";
+  const std::string indexFile = ProjectFiles(Trim(project.txbOutputFolder), Trim(project.txbProjectName)).index;
   if (!Trim(project.txbProjectName).empty() && FileExists(indexFile)) {
     const std::string question = "An index file " + Utf8ToCp1252(indexFile) + " exists.  Overwrite this?";
     if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) != MsgAnswer::Yes) {
@@ -348,14 +349,13 @@ void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::
 // ---- the extraction walk and the files it writes -------------------------------------------
 
 RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const FileSelection& selection) {
-  const std::string indexFile = project.txbOutputFolder + project.txbProjectName + "_index.tovl";
-  const std::string dataFile = project.txbOutputFolder + project.txbProjectName + "_data.tovl";
+  const ProjectFiles files(project.txbOutputFolder, project.txbProjectName);
   // The new files are written under work names beside their final ones, which they take only
   // when the run has completed: until then the earlier index stays as it was, and whatever ends
   // the run early takes the work files with it.
-  StagedFile stagedIndex, stagedData;
+  StagedFile stagedText, stagedData;
   IndexFileWriter writer;
-  if (!CreateWorkFiles(indexFile, dataFile, stagedIndex, stagedData, writer)) return RunOutcome::Stopped;
+  if (!CreateWorkFiles(files, stagedText, stagedData, writer)) return RunOutcome::Stopped;
   ExtractWords(writer, selection);
   if (!StopOrQuit()) WriteDataFileAndLexicon(project, writer, stagedData.WorkPath());
   SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
@@ -371,24 +371,23 @@ RunOutcome IndexModule::ExtractAndFinish(const IndexProject& project, const File
   if (StopOrQuit()) {
     SetLabel(control::lblAsterisks, "");
   } else {
-    outcome = CompressAndPlace(stagedIndex, stagedData, indexFile, dataFile);
+    outcome = CompressAndPlace(stagedText, stagedData, files);
     if (outcome == RunOutcome::Quit) return outcome;
   }
   ShowEndOfRun(project, outcome);
   return outcome;
 }
 
-bool IndexModule::CreateWorkFiles(const std::string& indexFile, const std::string& dataFile,
-                                  StagedFile& stagedIndex, StagedFile& stagedData,
-                                  IndexFileWriter& writer) {
-  for (auto [staged, path] : {std::pair{&stagedIndex, &indexFile}, std::pair{&stagedData, &dataFile}}) {
+bool IndexModule::CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText,
+                                  StagedFile& stagedData, IndexFileWriter& writer) {
+  for (auto [staged, path] : {std::pair{&stagedText, &files.index}, std::pair{&stagedData, &files.data}}) {
     if (!staged->CreateBeside(*path)) {
       Warn(Utf8ToCp1252(std::generic_category().message(errno)) + ": " + Utf8ToCp1252(*path), "Error");
       return false;
     }
   }
-  if (const Status opened = writer.Open(stagedIndex.WorkPath()); !opened.Ok()) {
-    Warn(Utf8ToCp1252(opened.Text()) + ": " + Utf8ToCp1252(indexFile), "Error");
+  if (const Status opened = writer.Open(stagedText.WorkPath()); !opened.Ok()) {
+    Warn(Utf8ToCp1252(opened.Text()) + ": " + Utf8ToCp1252(files.index), "Error");
     return false;
   }
   return true;
@@ -443,18 +442,16 @@ void IndexModule::CloseIndexFile(IndexFileWriter& writer) {
   }
 }
 
-// Compresses the index file, then gives the two files their names: the data file, with its
-// trailer, first. A data file that does not belong to the index beside it, or none, is made
-// again by the search; an index file without its data file is not.
-RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& stagedData,
-                                         const std::string& indexFile, const std::string& dataFile) {
+// Compresses the index text into a work file of its own, then gives the two files their names.
+RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData,
+                                         const ProjectFiles& files) {
   std::error_code sizeError;
-  const auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedIndex.WorkPath(), sizeError));
+  const auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedText.WorkPath(), sizeError));
+  StagedFile stagedIndex;
   const bool compressed =
-      StartCompressor() &&
+      stagedIndex.CreateBeside(files.index) && StartCompressor() &&
       [&] {
-        const Status result = CompressFile(
-            stagedIndex.WorkPath(), indexFile.substr(0, indexFile.size() - 3) + "dwenc", true);
+        const Status result = CompressFile(stagedText.WorkPath(), stagedIndex);
         EndCompressor();
         return result.Ok();
       }();
@@ -464,15 +461,7 @@ RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& st
   SetLabel(control::lblAsterisks, "");
   Status placed = sizeError ? Status::FromErrorNumber(sizeError.value())
                             : AppendTrailer(stagedData.WorkPath(), indexSize);
-  if (placed.Ok()) {
-    // The earlier data file goes before the new one takes its name: a file renamed over another
-    // is written out to the disk at once, hundreds of megabytes for a large data file.
-    std::error_code removeError;
-    fs::remove(dataFile, removeError);
-    if (!stagedData.Rename(dataFile) || !stagedIndex.Rename(indexFile)) {
-      placed = Status::FromErrorNumber(errno);
-    }
-  }
+  if (placed.Ok()) placed = PlaceIndexFiles(stagedData, stagedIndex, files, placingWait);
   if (!placed.Ok()) {
     MsgBox(Utf8ToCp1252(placed.Text()), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
     return RunOutcome::Stopped;
@@ -550,7 +539,7 @@ void IndexModule::ReadTextSource(const std::string& path, int textKind, std::uin
   const Status read = reader_.Failure();
   reader_.Close();
   if (!read.Ok()) {
-    Warn(Utf8ToCp1252(read.Text()), "Error");
+    Warn(Utf8ToCp1252(read.Text()) + ": " + Utf8ToCp1252(path), "Error");
     SetStop();
   }
 }
@@ -579,8 +568,8 @@ bool IndexModule::ProcessLine(std::string_view line, LinePart part) {
 bool IndexModule::AddWord(const WordKey& word) {
   bool isNew = false;
   const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
-  if (isNew && !BlankRowFits(number, store_.intNumFilesInRun())) {
-    Warn("Overflow in module WBR.", "Error");
+  if (isNew && !DataFileFits(number, store_.intNumFilesInRun())) {
+    Warn("Overflow in module WBR." + std::string(kCrLf) + std::string(kTooManyWordsLine), "Error");
     SetStop();
   }
   return !StopOrQuit();

@@ -5,6 +5,7 @@
 //
 // The run talks to the person through the host: its boxes, its progress labels, the start
 // button's caption, and the flags "blnStopRun" (pause box Cancel) and "blnQuit" (Quit).
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace tovl {
 
 class IndexFileWriter;
 class StagedFile;
+struct ProjectFiles;
 
 enum class RunOutcome {
   Refused,            // a check failed, or the person declined; nothing was written
@@ -56,6 +58,9 @@ class IndexModule {
   void SetCommonWords(std::vector<std::string> strCommonWords);
 
   std::int32_t lngMaxNumFiles = kMaxNumFiles;
+  // How long a completed run waits for another run of its project to finish putting its files
+  // in place before it gives up.
+  std::chrono::milliseconds placingWait{10000};
   bool blnIndexCreated = false;
   std::int32_t lngNumFilesCounted = 0;
   double dblTotalFileSize = 0;
@@ -74,14 +79,13 @@ class IndexModule {
   // The steps of a run after the counting walk: the work files, the extraction walk, the
   // writing, the compression and the placing of the files, the end message.
   RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
-  bool CreateWorkFiles(const std::string& indexFile, const std::string& dataFile,
-                       StagedFile& stagedIndex, StagedFile& stagedData, IndexFileWriter& writer);
+  bool CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText, StagedFile& stagedData,
+                       IndexFileWriter& writer);
   void ExtractWords(IndexFileWriter& writer, const FileSelection& selection);
   void WriteDataFileAndLexicon(const IndexProject& project, IndexFileWriter& writer,
                                const std::string& dataWorkPath);
   void CloseIndexFile(IndexFileWriter& writer);
-  RunOutcome CompressAndPlace(StagedFile& stagedIndex, StagedFile& stagedData,
-                              const std::string& indexFile, const std::string& dataFile);
+  RunOutcome CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData, const ProjectFiles& files);
   void ShowEndOfRun(const IndexProject& project, RunOutcome outcome);
   RunOutcome StopForLackOfMemory();
   // Reads one counted file, never more of it than was counted.

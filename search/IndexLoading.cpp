@@ -24,8 +24,6 @@ namespace tovl {
 
 namespace {
 
-constexpr std::int32_t kMaxDataFileSize = 2147483647;
-
 // The trailer of the data file when the file has exactly the size of the index's matrix, so
 // that only a data file made from this index is reused.
 bool DataFileIsCurrent(const LoadedIndex& index, std::int64_t copyLength) {
@@ -185,8 +183,10 @@ Status ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIn
   }
   const std::int64_t copyLength = copy.length;
   if (DataFileIsCurrent(index, copyLength)) return {};
+  if (!DataFileFits(index.lngNumWords, index.intNumFilesInIndex)) {
+    return Status::Failure(kOverflow + std::string(kCrLf) + std::string(kTooManyWordsLine));
+  }
   const std::int64_t needed = std::int64_t(index.intNumFilesInIndex) * index.lngNumWords + 4;
-  if (needed > kMaxDataFileSize) return Status::Failure(std::string(kOverflow));
   if (!HasRoomForDataFile(index.strDataFile, needed)) {
     return Status(kNoRoomForDataFile, "Not enough disk space to create the data file.");
   }

@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+#include "common/StagedFile.h"
+#include "tests/CompressInPlace.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -58,7 +60,7 @@ class Compressor : public TempFolderTest {
   // A compressed copy of `text` at `name`.
   std::string MakeCompressed(const std::string& name, const std::string& text) {
     const std::string path = MakeFile(name, text);
-    EXPECT_EQ(CompressFile(path, PathOf("work"), true).Code(), kCompressorOk);
+    EXPECT_EQ(CompressInPlace(path).Code(), kCompressorOk);
     return path;
   }
 };
@@ -78,9 +80,8 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
     SCOPED_TRACE(c.what);
     const std::string original = SomeText(c.size);
     const std::string indexFile = MakeFile("proj_index.tovl", original);
-    const std::string workPath = PathOf("proj_index.tdwenc");
 
-    ASSERT_EQ(CompressFile(indexFile, workPath, true).Code(), kCompressorOk);
+    ASSERT_EQ(CompressInPlace(indexFile).Code(), kCompressorOk);
     const std::string compressed = ReadBytes(indexFile);
     EXPECT_NE(compressed, original);
     if (c.size > 1000) {
@@ -101,13 +102,16 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
   }
 }
 
-TEST_F(Compressor, WithoutReplaceTheInputStaysAndWithReplaceTheResultTakesItsPlace) {
+TEST_F(Compressor, ACompressionLeavesItsSourceAndAnExpansionWithReplaceTakesItsInputsPlace) {
   const std::string original = SomeText(5000);
   const std::string source = MakeFile("source.txt", original);
-
-  ASSERT_EQ(CompressFile(source, PathOf("source.z"), false).Code(), kCompressorOk);
-  EXPECT_EQ(ReadBytes(source), original);
-
+  {
+    StagedFile output;
+    ASSERT_TRUE(output.CreateBeside(PathOf("source.z")));
+    ASSERT_EQ(CompressFile(source, output).Code(), kCompressorOk);
+    EXPECT_EQ(ReadBytes(source), original);
+    ASSERT_TRUE(output.Commit(PathOf("source.z")));
+  }
   ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(PathOf("source.z")), original);
   EXPECT_EQ(Names(), (std::set<std::string>{"source.txt", "source.z"}));
@@ -158,25 +162,29 @@ TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
   struct Case {
     const char* what;
     std::string source;
-    std::string workPath;
+    bool workFileMade;
     std::int32_t result;
   };
   const Case cases[] = {
-      {"missing source", PathOf("missing.tovl"), PathOf("work"), kInputMissing},
-      {"source is a folder", PathOf("a folder"), PathOf("work"), kInputUnreadable},
-      {"work path in a missing folder", source, PathOf("none/work"), kOutputUnwritable},
-      {"work path is a folder", source, PathOf("a folder"), kOutputUnwritable},
-      {"work path is the source", source, source, kOutputUnwritable},
+      {"missing source", PathOf("missing.tovl"), true, kInputMissing},
+      {"source is a folder", PathOf("a folder"), true, kInputUnreadable},
+      {"no work file to write", source, false, kOutputUnwritable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(CompressFile(c.source, c.workPath, true).Code(), c.result);
+    {
+      StagedFile output;
+      if (c.workFileMade) {
+        ASSERT_TRUE(output.CreateBeside(source));
+      }
+      EXPECT_EQ(CompressFile(c.source, output).Code(), c.result);
+    }
     EXPECT_EQ(ReadBytes(source), original);
     EXPECT_EQ(Names(), (std::set<std::string>{"a folder", "proj_index.tovl"}));
   }
 }
 
-// The work file of a compression in place is made new: what another name holds is never
+// The work file of an expansion in place is made new: what another name holds is never
 // written through the work name, be it a second name of a file or a link.
 TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
   const std::string original = SomeText(3000);
@@ -188,23 +196,23 @@ TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
   };
   const Case cases[] = {
       {"a stale work file", [](const std::string& w, const std::string&) { std::ofstream(w) << "stale"; },
-       kCompressorOk, {"other", "proj_index.tovl"}},
+       kCompressorOk, {"other", "proj_index.tovld"}},
       {"a second name of another file",
        [](const std::string& w, const std::string& other) { fs::create_hard_link(other, w); },
-       kCompressorOk, {"other", "proj_index.tovl"}},
+       kCompressorOk, {"other", "proj_index.tovld"}},
       {"a link to another file",
        [](const std::string& w, const std::string& other) { fs::create_symlink(other, w); },
-       kOutputUnwritable, {"other", "proj_index.tovl", "proj_index.tdwenc"}},
+       kOutputUnwritable, {"other", "proj_index.tovld", "proj_index.tovld.work"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string source = MakeFile("proj_index.tovl", original);
+    const std::string compressed = ReadBytes(MakeCompressed("proj_index.tovld", original));
     const std::string other = MakeFile("other", "another file's bytes");
-    const std::string workPath = PathOf("proj_index.tdwenc");
+    const std::string workPath = PathOf("proj_index.tovld.work");
     c.plant(workPath, other);
-    EXPECT_EQ(CompressFile(source, workPath, true).Code(), c.result);
+    EXPECT_EQ(ExpandFile(PathOf("proj_index.tovld"), workPath, true).Code(), c.result);
     EXPECT_EQ(ReadBytes(other), "another file's bytes");
-    EXPECT_EQ(ReadBytes(source) == original, c.result != kCompressorOk);
+    EXPECT_EQ(ReadBytes(PathOf("proj_index.tovld")), c.result == kCompressorOk ? original : compressed);
     EXPECT_EQ(Names(), c.names);
     for (const std::string& name : Names()) fs::remove(PathOf(name));
   }
@@ -230,7 +238,11 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
   const std::string source = MakeFile("proj_index.tovl", "text");
   fs::permissions(source, fs::perms::none);
-  EXPECT_EQ(CompressFile(source, PathOf("work"), true).Code(), kInputUnreadable);
+  {
+    StagedFile output;
+    ASSERT_TRUE(output.CreateBeside(PathOf("proj_index.tovl")));
+    EXPECT_EQ(CompressFile(source, output).Code(), kInputUnreadable);
+  }
   EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
 }
 
@@ -252,7 +264,11 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
 TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
   const std::string compressed = MakeCompressed("proj_index.tovl", "text");
   EndCompressor();
-  EXPECT_EQ(CompressFile(MakeFile("other.tovl"), PathOf("work"), true).Code(), kCompressorNotStarted);
+  {
+    StagedFile output;
+    ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")));
+    EXPECT_EQ(CompressFile(MakeFile("other.tovl"), output).Code(), kCompressorNotStarted);
+  }
   EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorNotStarted);
   EXPECT_EQ(Names(), (std::set<std::string>{"other.tovl", "proj_index.tovl"}));
 }

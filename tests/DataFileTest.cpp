@@ -47,6 +47,26 @@ TEST(DataFile, RowsFollowEachOtherAcrossTheWrites) {
   EXPECT_EQ(ReadBytes(path), expected + "\x04\x03\x02\x01");
 }
 
+// The words times the files stay below 2^31, exactly: the index run stops at the first word
+// past it, and the search makes again the data file of any index within it.
+TEST(DataFile, FitsWhileTheWordsTimesTheFilesStayBelowTwoToThe31) {
+  struct Case {
+    std::int64_t words;
+    std::int64_t files;
+    bool fits;
+  };
+  const Case cases[] = {
+      {67108, 32000, true},         {67109, 32000, false},
+      {2147483, 1000, true},        {2147484, 1000, false},  // its last row's blocks all start below 2^31
+      {4194303, 512, true},         {4194304, 512, false},   // 2^31 exactly
+      {69762, 30783, true},                                  // 2^31 - 2
+      {2147483647, 1, true},        {1, 1, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DataFileFits(c.words, c.files), c.fits) << c.words << " words, " << c.files << " files";
+  }
+}
+
 TEST(DataFile, AFileThatCannotBeMadeIsReported) {
   OccurrenceStore store;
   store.Reset(1);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "CompressInPlace.h"
 #include "SearchFixture.h"
 #include "common/Compressor.h"
 #include "common/FileProc.h"
@@ -19,7 +20,7 @@ namespace {
 void WriteIndexFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
   ASSERT_TRUE(StartCompressor());
-  ASSERT_EQ(CompressFile(path, path + ".work", true).Code(), kCompressorOk);
+  ASSERT_EQ(CompressInPlace(path).Code(), kCompressorOk);
   EndCompressor();
 }
 
@@ -228,6 +229,41 @@ TEST_F(IndexLoading, AFileListTooLongForTheSearchIsRefused) {
   host.Answer(MsgAnswer::OK);
   EXPECT_FALSE(Load());
   EXPECT_EQ(host.boxes.at(0).text, "Error when reading file list: Overflow");
+}
+
+// The search makes the data file again for any index that the run can complete, and refuses
+// one whose words times files reach 2^31, saying why. (The indexes here have no rows: one that
+// is not refused fails at its first row, or for lack of room.)
+TEST_F(IndexLoading, AnIndexIsRefusedForTooManyWordsExactlyWhereTheRunStops) {
+  const std::string overflow = "Overflow\r\nThe index has too many words for its number of files.";
+  struct Case {
+    int files;
+    int words;
+    bool refused;
+  };
+  const Case cases[] = {
+      {30783, 69762, false},  // 2^31 - 2 cells: the run completes such an index
+      {32000, 67109, true},   // 2,147,488,000 cells: the run stops at its last word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    std::string text;
+    for (int i = 1; i <= c.files; ++i) text.append("\"").append(std::to_string(i)).append("\"\r\n");
+    text.append("\"End of file list\"\r\n").append(std::to_string(c.words)).append(",\"T\"\r\n");
+    // Words in ascending order: the numbers, of one length, written in letters.
+    for (int n = 0; n < c.words; ++n) {
+      std::string word = std::to_string(100000 + n);
+      for (char& digit : word) digit = char('a' + (digit - '0'));
+      text.append(std::to_string(n + 1)).append(",\"").append(word).append("\"\r\n");
+    }
+    WriteIndexFile(indexFile, text + "106,\"End of lexicon\"\r\n");
+    CountingHost counting;
+    SetCurrentHost(&counting);
+    EXPECT_FALSE(Load());
+    const std::string said = counting.Text("lblSearchableWords");
+    EXPECT_EQ(said.starts_with("Overflow") ? said : "", c.refused ? overflow : "") << said;
+    SetCurrentHost(&host);
+  }
 }
 
 TEST_F(IndexLoading, AMissingOrDamagedIndexFileIsNotLoaded) {

@@ -1,6 +1,9 @@
 #include "modules/IndexModule.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -11,12 +14,14 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "ScriptedHost.h"
 #include "TempFolder.h"
 #include "common/Compressor.h"
 #include "common/Language.h"
+#include "common/LockFile.h"
 #include "common/NumberFormat.h"
 #include "common/StrProc.h"
 #include "doctext/LineReader.h"
@@ -240,22 +245,25 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
   Write("f0.txt", "other words now\r\n");
   struct Case {
     const char* what;
-    std::function<void()> during;  // at each event of the extraction walk
-    std::function<void()> before;
+    std::function<void()> during;  // at an event of the extraction walk
     RunOutcome outcome;
     std::vector<std::string> boxTitles;
   };
-  const std::string workPath = out + "proj_index.tdwenc";
+  // The index text's work file: a pipe in its place cannot be compressed.
+  const std::string textWorkFile = "out/proj_index.tovl.part1";
   const Case cases[] = {
-      {"stopped", [&] { host.SetFlag("blnStopRun", true); }, {}, RunOutcome::Stopped, {}},
-      {"quit", [&] { host.SetFlag("blnQuit", true); }, {}, RunOutcome::Quit, {}},
-      {"out of memory", [] { throw std::bad_alloc(); }, {}, RunOutcome::Stopped, {"Error"}},
-      {"the compression fails", {}, [&] { fs::create_directory(workPath); },
+      {"stopped", [&] { host.SetFlag("blnStopRun", true); }, RunOutcome::Stopped, {}},
+      {"quit", [&] { host.SetFlag("blnQuit", true); }, RunOutcome::Quit, {}},
+      {"out of memory", [] { throw std::bad_alloc(); }, RunOutcome::Stopped, {"Error"}},
+      {"the compression fails",
+       [&] {
+         ASSERT_TRUE(fs::remove(folder.Path() + textWorkFile));
+         folder.MakePipe(textWorkFile);
+       },
        RunOutcome::CompressionFailed, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.before) c.before();
     const std::set<std::string> names = OutputNames();
     int events = 0;
     host.onEvents = [&] {
@@ -273,6 +281,66 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
     EXPECT_EQ(OutputNames(), names);
     host.onEvents = nullptr;
   }
+}
+
+// Another run of the project at work at the same time: the files it holds while it writes them
+// are never touched, whatever their names, and this run writes under names of its own.
+TEST_F(IndexRunTest, TheWorkFilesOfAnotherRunOfTheProjectAreLeftAlone) {
+  Write("a.txt", "alpha beta\r\n");
+  std::vector<std::pair<std::string, int>> held;
+  for (const char* name : {"proj_index.tovl.part1", "proj_data.tovl.part1", "proj_index.tdwenc"}) {
+    const std::string path = folder.Write(std::string("out/") + name, name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    held.emplace_back(path, fd);
+  }
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  for (const auto& [path, fd] : held) {
+    EXPECT_EQ(ReadBytes(path), fs::path(path).filename().string());
+    ::close(fd);
+  }
+  const std::string text = Expanded(indexFile, folder.Path());
+  EXPECT_TRUE(text.starts_with("\"a.txt\"\r\n\"End of file list\"\r\n")) << text;
+  EXPECT_EQ(ReadBytes(dataFile).size(), 2 + 4u);
+}
+
+// Runs of one project put their files in place one at a time: a run waits while another does,
+// and one that would wait too long places nothing and says why.
+TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
+  Write("a.txt", "alpha beta\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::string earlierIndex = ReadBytes(indexFile);
+  const std::string earlierData = ReadBytes(dataFile);
+  Write("a.txt", "gamma\r\n");
+  const std::string lockFile = out + "proj_lock.tovl";
+  {
+    LockFile other;
+    ASSERT_TRUE(other.Take(lockFile, std::chrono::milliseconds(0)));
+    run.placingWait = std::chrono::milliseconds(0);
+    host.Answer(MsgAnswer::Yes);  // overwrite the index
+    host.Answer(MsgAnswer::OK);
+    EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[1].text,
+              "Another index run of this project is putting its files in place; the files of "
+              "this run were not placed.");
+    EXPECT_EQ(host.Text("lblCurrentFile"), "Data extraction stopped.  ");
+    EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
+    EXPECT_EQ(ReadBytes(dataFile), earlierData);
+    EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_lock.tovl"}));
+  }
+  auto other = std::make_unique<LockFile>();
+  ASSERT_TRUE(other->Take(lockFile, std::chrono::milliseconds(0)));
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    other.reset();
+  });
+  run.placingWait = std::chrono::seconds(10);
+  host.Answer(MsgAnswer::Yes);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  letGo.join();
+  EXPECT_NE(ReadBytes(indexFile), earlierIndex);
+  EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl"}));
 }
 
 // A file that has changed its nature since it was counted: a pipe or a device in its place is
@@ -392,7 +460,7 @@ TEST_F(IndexRunTest, AFileThatCannotBeReadStopsTheRun) {
   EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Error");
-  EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR));
+  EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR) + ": " + top + "b.txt");
   EXPECT_FALSE(fs::exists(indexFile));
   EXPECT_FALSE(fs::exists(dataFile));
 }
@@ -407,6 +475,39 @@ TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
   EXPECT_FALSE(fs::exists(indexFile));
 }
 
+// The data file's limit is the words times the files reaching 2^31, exactly: with 4096 files
+// the run stops at word 524288 (524288 x 4096 = 2^31), its last row's blocks all starting below
+// 2^31 nonetheless. The earlier index stays.
+TEST_F(IndexRunTest, ARunStopsAtTheDataFilesLimitAndKeepsTheEarlierIndex) {
+  constexpr int kFiles = 4096;
+  constexpr int kWordsToTheLimit = 524288;
+  for (int i = 1; i < kFiles; ++i) Write(std::to_string(i) + ".txt", "alpha\r\n");
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::string earlierIndex = ReadBytes(indexFile);
+  const std::string earlierData = ReadBytes(dataFile);
+  const std::set<std::string> names = OutputNames();
+  // Different words in ascending order, each letter from another half of the alphabet than
+  // its neighbours.
+  std::string words;
+  for (int n = 0; n <= kWordsToTheLimit; ++n) {
+    const std::string digits = std::to_string(1000000 + n);
+    for (std::size_t i = 1; i < digits.size(); ++i) words += char((i % 2 == 0 ? 'a' : 'k') + (digits[i] - '0'));
+    words += n % 8 == 7 ? "\r\n" : " ";
+  }
+  Write("many.txt", words);
+  host.Answer(MsgAnswer::Yes);  // overwrite the index
+  host.Answer(MsgAnswer::OK);
+  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[1].text,
+            "Overflow in module WBR.\r\nThe index has too many words for its number of files.");
+  EXPECT_EQ(host.boxes[1].title, "Error");
+  EXPECT_EQ(run.lexicon().lngNumWords(), kWordsToTheLimit);
+  EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
+  EXPECT_EQ(ReadBytes(dataFile), earlierData);
+  EXPECT_EQ(OutputNames(), names);
+}
+
 TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
   Write("image.png", "not text at all");
   Write("noextension", "plain words here");
@@ -418,6 +519,25 @@ TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
 
 // A run of a few milliseconds shows no time, also when it ends just after the clock's second
 // has turned (the time once read a second back there, and a run seemed to last a whole day).
+// The output folder inside the indexed tree, where a run killed meanwhile left its work files
+// (one the whole index text), another run writes its own and a report its page: none of them is
+// ever counted, whoever left them; files whose names only look alike are.
+TEST_F(IndexRunTest, ThisProgramsWorkFilesAreNeverIndexed) {
+  Write("a.txt", "alpha beta\r\n");
+  project.txbOutputFolder = top + "out/";
+  project.txbIncludedFolders = "out";
+  fs::create_directory(project.txbOutputFolder);
+  const std::string text = "\"a.txt\"\r\n\"End of file list\"\r\n";
+  for (const char* name : {"proj_index.tovl.part1", "proj_index.tovl.part2", "proj_data.tovl.part1",
+                           "proj_index.tdwenc", "tovl.htm.part3", "other_index.tovl.part12",
+                           "draft.part0", "minutes.partial"}) {
+    Write(std::string("out/") + name, text);
+  }
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  const std::set<std::string> indexed(run.strFileList.begin() + 1, run.strFileList.end());
+  EXPECT_EQ(indexed, (std::set<std::string>{"a.txt", "out/draft.part0", "out/minutes.partial"}));
+}
+
 TEST_F(IndexRunTest, AQuickRunShowsNoTimeWhereverTheClocksSecondTurns) {
   Write("a.txt", "some words here\r\n");
   const std::time_t first = std::time(nullptr);

@@ -40,5 +40,26 @@ TEST(StagedFile, WorkFilesThatNoWriterHoldsGoWhenTheNextIsMade) {
                                    "p_index.tovl.partial", "q_index.tovl.part1"}));
 }
 
+// The names CreateBeside gives, and only those, are work names: others that look alike are
+// somebody's files.
+TEST(StagedFile, WorkNamesAreTheFinalNameAPartMarkAndANumberItGives) {
+  struct Case {
+    const char* name;
+    bool workName;
+  };
+  const Case cases[] = {
+      {"p_index.tovl.part1", true},      {"tovl.htm.part7", true},
+      {"notes.txt.part1000", true},      {"p_index.tovl.part1.part2", true},
+      {"notes.txt.part1001", false},     {"notes.txt.part0", false},
+      {"notes.txt.part01", false},       {"notes.txt.part", false},
+      {"notes.txt.part1a", false},       {"notes.txt.part-1", false},
+      {"notes.txt.part+1", false},       {"notes.txt.partial", false},
+      {".part1", false},                 {"notes.part1.txt", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsWorkFileName(c.name), c.workName) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tovl

@@ -1,0 +1,39 @@
+#include "index/IndexFilePlacing.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "common/LockFile.h"
+#include "common/StagedFile.h"
+
+namespace tovl {
+
+ProjectFiles::ProjectFiles(const std::string& outputFolder, const std::string& projectName)
+    : index(outputFolder + projectName + "_index.tovl"),
+      data(outputFolder + projectName + "_data.tovl"),
+      lock(outputFolder + projectName + "_lock.tovl") {}
+
+Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
+                       std::chrono::milliseconds wait) {
+  LockFile lock;
+  if (!lock.Take(files.lock, wait)) {
+    if (errno == EWOULDBLOCK) {
+      return Status(EWOULDBLOCK,
+                    "Another index run of this project is putting its files in place; the files "
+                    "of this run were not placed.");
+    }
+    return Status::FromErrorNumber(errno);
+  }
+  // The earlier data file goes before the new one takes its name: a file renamed over another
+  // is written out to the disk at once, hundreds of megabytes for a large data file.
+  std::remove(files.data.c_str());
+  if (!data.Rename(files.data)) return Status::FromErrorNumber(errno);
+  if (!index.Commit(files.index)) {
+    const Status failed = Status::FromErrorNumber(errno);
+    std::remove(files.data.c_str());
+    return failed;
+  }
+  return {};
+}
+
+}  // namespace tovl

@@ -1,0 +1,32 @@
+#pragma once
+// Putting a completed index run's two files in place of the earlier ones, as one set.
+#include <chrono>
+#include <string>
+
+#include "common/Status.h"
+
+namespace tovl {
+
+class StagedFile;
+
+// The files of a project in its output folder.
+struct ProjectFiles {
+  ProjectFiles(const std::string& outputFolder, const std::string& projectName);
+  std::string index;  // <project>_index.tovl
+  std::string data;   // <project>_data.tovl
+  // <project>_lock.tovl, there only while a run puts its files in place; the file selection
+  // never takes it, as it never takes any ".tovl" file.
+  std::string lock;
+};
+
+// Gives the finished data file and index file their names: the data file first, so that an
+// index file is never beside a data file of a later run. Runs of one project do this one at a
+// time, each holding the project's lock from the first change in the output folder to the last,
+// waiting up to `wait` for another run to finish; a run that cannot have the lock places
+// nothing (code EWOULDBLOCK). When the index file cannot take its name, the new data file goes
+// again, and the earlier index file stays beside no data file, which the search makes again.
+// A failure is the system's.
+Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
+                       std::chrono::milliseconds wait);
+
+}  // namespace tovl
