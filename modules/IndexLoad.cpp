@@ -8,6 +8,7 @@
 #include "common/Folder.h"
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
+#include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
@@ -73,8 +74,11 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            "Error");
     return false;
   }
+  // The load reads the index file it opens here, whatever takes its name meanwhile.
+  InputFile opened;
   ExpandedIndex copy;
-  const Status expanded = ExpandIndexFile(indexFile, false, copy);
+  Status expanded = OpenCompressedFile(indexFile, opened);
+  if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
   EndCompressor();
   if (!expanded.Ok()) {
     MsgBox("Error when reading the index file:" + std::to_string(expanded.Code()) + kCrLf +
@@ -83,10 +87,11 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            MsgButtons::OK, MsgIcon::Critical, "Error");
     return false;
   }
+  index.strIndexFile = indexFile;
   index.strDataFile = DataFilePath(indexFile);
   Host& host = CurrentHost();
   HostLoadProgress progress(host);
-  const Status read = ReadIndexFile(indexFile, copy, index, progress);
+  const Status read = ReadIndexFile(opened, copy, index, progress);
   if (read.Ok()) {
     host.SetText(control::lblSearchableWords, SearchableWordsText(index));
     return true;

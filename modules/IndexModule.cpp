@@ -442,8 +442,8 @@ void IndexModule::CloseIndexFile(IndexFileWriter& writer) {
 }
 
 // Compresses the index file, then gives the two files their names: the data file, with its
-// trailer, first. A data file that does not belong to the index beside it, or none, is made
-// again by the search; an index file without its data file is not.
+// trailer and the index file's time, first. A data file that does not belong to the index beside
+// it, or none, is made again by the search; an index file without its data file is not.
 RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& stagedData,
                                          const std::string& indexFile, const std::string& dataFile) {
   std::error_code sizeError;
@@ -462,6 +462,7 @@ RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedIndex, StagedFile& st
   SetLabel(control::lblAsterisks, "");
   Status placed = sizeError ? Status::FromErrorNumber(sizeError.value())
                             : AppendTrailer(stagedData.WorkPath(), indexSize);
+  if (placed.Ok()) placed = GiveIndexFileTime(stagedData.WorkPath(), stagedIndex.WorkPath());
   if (placed.Ok()) {
     // The earlier data file goes before the new one takes its name: a file renamed over another
     // is written out to the disk at once, hundreds of megabytes for a large data file.

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "SearchFixture.h"
 #include "common/Compressor.h"
@@ -64,27 +69,143 @@ TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
   EXPECT_EQ(host.Text("txbFiles"), "");
 }
 
-TEST_F(IndexLoading, ReusesADataFileWhoseTrailerMatchesAndRebuildsAnyOther) {
+TEST_F(IndexLoading, ReusesADataFileWhoseTrailerSizeAndTimeMatchAndRebuildsAnyOther) {
   WriteIndexFile(indexFile, kFourFiles);
   const std::string built = std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
   const std::string current = std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
   struct Case {
     const char* what;
     std::string dataFile;
+    bool indexFileTime;
     std::string afterLoad;
   };
   const Case cases[] = {
-      {"current: reused as it is", current, current},
-      {"another trailer", std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(99), built},
-      {"empty", "", built},
-      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), built},
+      {"current: reused as it is", current, true, current},
+      {"right trailer and size, another time", current, false, built},
+      {"another trailer", std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(99), true, built},
+      {"empty", "", true, built},
+      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), true, built},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dataFile, std::ios::binary) << c.dataFile;
+    const auto indexTime = fs::last_write_time(indexFile);
+    fs::last_write_time(dataFile, c.indexFileTime ? indexTime : indexTime + std::chrono::seconds(1));
     ASSERT_TRUE(Load());
     EXPECT_EQ(ReadBytes(dataFile), c.afterLoad);
   }
+}
+
+// A data file is reused only when it belongs to the index file beside it: as the index run or a
+// search wrote it, and after a copy of both that keeps their times. The data file of another
+// index of the same shape is made again, as the index run can leave it when the index file
+// failed to take its name after the data file did; so is a data file copied without its time,
+// once.
+TEST_F(IndexLoading, ADataFileIsReusedExactlyWhenItBelongsToItsIndexFile) {
+  // The run completes its data file a while after it compressed the index file.
+  host.onText = [](std::string_view control, std::string_view text) {
+    if (control == "lblAsterisks" && text.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  };
+  IndexFirstVersion();
+  host.onText = nullptr;
+  const std::string firstData = ReadBytes(dataFile);
+  const std::string firstIndex = folder.Path() + "first_index.tovl";
+  fs::copy_file(indexFile, firstIndex);
+  fs::last_write_time(firstIndex, fs::last_write_time(indexFile));
+  // Copies the index file and its data file into a folder of their own, as cp does: with -p, the
+  // files keep their times; without, each has the time it was copied at, the data file's a
+  // moment after the index file's.
+  const auto copied = [&](const std::string& name, bool keepTimes) {
+    const std::string to = folder.MakeFolder(name) + "/proj_index.tovl";
+    fs::copy_file(indexFile, to);
+    fs::copy_file(dataFile, DataFilePath(to));
+    const auto copiedAt = fs::last_write_time(to);
+    fs::last_write_time(to, keepTimes ? fs::last_write_time(indexFile) : copiedAt);
+    fs::last_write_time(DataFilePath(to), keepTimes ? fs::last_write_time(dataFile)
+                                                    : copiedAt + std::chrono::milliseconds(1));
+    return to;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> make;  // the index file to load
+    bool rebuilt;
+  };
+  const Case cases[] = {
+      {"as the index run wrote it", [&] { return indexFile; }, false},
+      {"copied with its times", [&] { return copied("kept", true); }, false},
+      {"copied without its times", [&] { return copied("new", false); }, true},
+      {"missing, then as the search wrote it", [&] { fs::remove(dataFile); return indexFile; }, true},
+      {"of the next index, beside the earlier index file",
+       [&] {
+         IndexSecondVersion();
+         fs::copy_file(firstIndex, indexFile, fs::copy_options::overwrite_existing);
+         fs::last_write_time(indexFile, fs::last_write_time(firstIndex));
+         return indexFile;
+       },
+       true},
+  };
+  const auto inodeOf = [](const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string loaded = c.make();
+    const std::string data = DataFilePath(loaded);
+    const ino_t before = inodeOf(data);
+    ASSERT_TRUE(LoadIndex(loaded, "Search", index));
+    EXPECT_EQ(inodeOf(data) != before, c.rebuilt);
+    EXPECT_EQ(ReadBytes(data), firstData);
+    const ino_t after = inodeOf(data);
+    ASSERT_TRUE(LoadIndex(loaded, "Search", index));
+    EXPECT_EQ(inodeOf(data), after) << "made again at the next load";
+  }
+}
+
+// An index file replaced while it is loaded, by another renamed to its name as the index run
+// places it: the load reads the file it opened to the end, its occurrence rows too when the data
+// file is made again.
+TEST_F(IndexLoading, AnIndexFileReplacedDuringTheLoadIsReadAsItWasOpened) {
+  // An index of `files` files and 200 words whose rows, of random counts, come after the first
+  // block of the compressed file, which the load expands first.
+  const auto randomIndex = [](int files, unsigned seed, std::string& data) {
+    constexpr int kWords = 200;
+    std::mt19937 random(seed);
+    std::string text;
+    for (int f = 0; f < files; ++f) text += "\"f" + std::to_string(f) + ".txt\"\r\n";
+    text += "\"End of file list\"\r\n" + std::to_string(kWords) + ",\"T\"\r\n";
+    for (int w = 1; w <= kWords; ++w) {
+      text += std::to_string(w) + ",\"w" + std::to_string(w + 100) + "\"\r\n";
+    }
+    text += "106,\"End of lexicon\"\r\n";
+    data.clear();
+    for (int w = 1; w <= kWords; ++w) {
+      std::string row;
+      for (int f = 0; f < files; ++f) {
+        const unsigned count = 1 + random() % 255;
+        if (f > 0) row += ',';
+        row += std::to_string(count);
+        data += static_cast<char>(count);
+      }
+      text += "\"" + row + "\"\r\n";
+    }
+    data += Trailer(text.size());
+    return text;
+  };
+  std::string firstData, secondData;
+  WriteIndexFile(indexFile, randomIndex(2000, 1, firstData));
+  const std::string next = folder.Path() + "next_index.tovl";
+  WriteIndexFile(next, randomIndex(1500, 2, secondData));
+  host.onText = [&](std::string_view control, std::string_view) {
+    if (control != "lblTitle(1)") return;
+    host.onText = nullptr;
+    fs::rename(next, indexFile);
+  };
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(index.intNumFilesInIndex, 2000);
+  EXPECT_TRUE(ReadBytes(dataFile) == firstData);
 }
 
 TEST_F(IndexLoading, AnIndexOfOneFileSaysSo) {
