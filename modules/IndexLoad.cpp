@@ -44,6 +44,17 @@ class HostLoadProgress final : public IndexLoadProgress {
   Host& host_;
 };
 
+// The index file could not be expanded: damaged, most likely, unless memory ran out.
+void ShowUnreadableIndexFile(std::int32_t code) {
+  const std::string why =
+      code == kCompressorOutOfMemory
+          ? std::string("There was not enough memory to read it.")
+          : std::string("Probably the index file is incomplete or corrupted.") + kCrLf +
+                "Try using the index module to recreate the index file.";
+  MsgBox("Error when reading the index file:" + std::to_string(code) + kCrLf + why, MsgButtons::OK,
+         MsgIcon::Critical, "Error");
+}
+
 void ShowNoRoomForDataFile(const std::string& dataFile) {
   MsgBox("There is not enough space on Drive " + FolderOf(dataFile) + " to create the data file." +
              kCrLf + kCrLf + "You could try moving the index file to a disk with more space.",
@@ -81,10 +92,7 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
   EndCompressor();
   if (!expanded.Ok()) {
-    MsgBox("Error when reading the index file:" + std::to_string(expanded.Code()) + kCrLf +
-               "Probably the index file is incomplete or corrupted." + kCrLf +
-               "Try using the index module to recreate the index file.",
-           MsgButtons::OK, MsgIcon::Critical, "Error");
+    ShowUnreadableIndexFile(expanded.Code());
     return false;
   }
   index.strIndexFile = indexFile;

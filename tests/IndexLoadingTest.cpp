@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,6 +40,45 @@ std::string Trailer(std::size_t length) {
   for (int i = 0; i < 4; ++i) bytes[std::size_t(i)] = char(length >> (8 * i) & 0xFF);
   return bytes;
 }
+
+// A compressed file that expands to `length` blanks: blocks that each repeat one byte, four bytes
+// on disk for every 128 KiB.
+std::string BlanksFrame(std::uint64_t length) {
+  constexpr std::uint32_t kBlock = 128 << 10;
+  std::string frame = "\x28\xB5\x2F\xFD";
+  frame += '\xC0';  // an 8-byte content size, no checksum
+  frame += '\x50';  // a window of 1 MiB
+  for (int i = 0; i < 8; ++i) frame += static_cast<char>(length >> (8 * i) & 0xFF);
+  for (std::uint64_t left = length; left > 0;) {
+    const auto size = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, kBlock));
+    left -= size;
+    const std::uint32_t header = size << 3 | 1 << 1 | (left == 0 ? 1 : 0);  // a repeated byte
+    frame += static_cast<char>(header & 0xFF);
+    frame += static_cast<char>(header >> 8 & 0xFF);
+    frame += static_cast<char>(header >> 16 & 0xFF);
+    frame += ' ';
+  }
+  return frame;
+}
+
+// While it lives, this process can take only `more` bytes of address space beyond what it has.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::size_t more) {
+    ::getrlimit(RLIMIT_AS, &old_);
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const rlimit limit{pages * pageSize + more, old_.rlim_max};
+    ::setrlimit(RLIMIT_AS, &limit);
+  }
+  ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &old_); }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
 
 // Answers every box with OK and counts them.
 struct CountingHost : BasicHost {
@@ -206,6 +247,21 @@ TEST_F(IndexLoading, AnIndexFileReplacedDuringTheLoadIsReadAsItWasOpened) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(index.intNumFilesInIndex, 2000);
   EXPECT_TRUE(ReadBytes(dataFile) == firstData);
+}
+
+// Memory that runs out while the index file is expanded is told as such, not as damage.
+TEST_F(IndexLoading, MemoryRunningOutWhileTheIndexFileIsReadIsSaidSo) {
+  folder.Write("out/proj_index.tovl", BlanksFrame(std::uint64_t{1} << 30));
+  host.Answer(MsgAnswer::OK);
+  {
+    const AddressSpaceLimit limit(std::size_t{256} << 20);
+    EXPECT_FALSE(Load());
+  }
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text,
+            "Error when reading the index file:-8\r\nThere was not enough memory to read it.");
+  EXPECT_EQ(host.boxes[0].title, "Error");
+  EXPECT_EQ(host.boxes[0].icon, MsgIcon::Critical);
 }
 
 TEST_F(IndexLoading, AnIndexOfOneFileSaysSo) {
