@@ -94,19 +94,20 @@ std::int32_t ExpansionError(std::size_t error) {
                                                                   : kCorruptedFile;
 }
 
-// Writes the expanded bytes to `output`, a staged file or a text in memory.
+// Writes the expanded bytes of the whole input, from its start, to `output`, a staged file or a
+// text in memory.
 template <typename Output>
-std::int32_t Expand(InputFile& input, Output& output) {
+std::int32_t Expand(const InputFile& input, Output& output) {
   ZSTD_DCtx* context = buffers->expansion.get();
   ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
-  bool atStart = true;
+  std::uint64_t offset = 0;
   std::size_t frameLeft = 1;  // 0 once a frame has ended and its checksum matched
   for (;;) {
     if (InterruptRequested()) return kCompressorInterrupted;
-    const std::ptrdiff_t got = input.Read(buffers->in.get(), kBlockSize);
+    const std::ptrdiff_t got = input.ReadAt(offset, buffers->in.get(), kBlockSize);
     if (got < 0) return kInputUnreadable;
-    if (atStart && !BeginsWithFrame(buffers->in.get(), got)) return kNotCompressedFile;
-    atStart = false;
+    if (offset == 0 && !BeginsWithFrame(buffers->in.get(), got)) return kNotCompressedFile;
+    offset += static_cast<std::uint64_t>(got);
     if (got == 0) break;
     ZSTD_inBuffer in{buffers->in.get(), static_cast<std::size_t>(got), 0};
     // Until the block is used up, and while a full output buffer may hold back more output
@@ -122,12 +123,12 @@ std::int32_t Expand(InputFile& input, Output& output) {
   return frameLeft == 0 ? kCompressorOk : kTruncatedFile;
 }
 
-// Whether the frame that begins the mapped file ends exactly where the file does, from the
+// Whether the frame that begins the file, mapped, ends exactly where the file does, from the
 // frame's header and its block headers; the results of ExpandFile for a cut or damaged frame.
 // The block headers are read from the file: looking at them through the mapping would touch a
 // page of it for every three bytes, and the first touch of a page costs more than a read.
-std::int32_t CheckFrameSize(const MappedFile& file) {
-  const std::string_view bytes = file.Bytes();
+std::int32_t CheckFrameSize(const InputFile& file, const MappedFile& mapped) {
+  const std::string_view bytes = mapped.Bytes();
   ZSTD_frameHeader frame{};
   const std::size_t needed = ZSTD_getFrameHeader(&frame, bytes.data(), bytes.size());
   if (ZSTD_isError(needed)) return kCorruptedFile;
@@ -137,7 +138,9 @@ std::int32_t CheckFrameSize(const MappedFile& file) {
   std::uint64_t end = frame.headerSize;
   for (bool last = false; !last;) {
     unsigned char header[3];
-    if (file.ReadAt(end, header, sizeof header) != sizeof header) return kTruncatedFile;
+    if (file.ReadAt(end, reinterpret_cast<char*>(header), sizeof header) != sizeof header) {
+      return kTruncatedFile;
+    }
     const std::uint32_t value = header[0] | header[1] << 8 | std::uint32_t{header[2]} << 16;
     const std::uint32_t type = (value >> 1) & 3;
     if (type == kReserved) return kCorruptedFile;
@@ -190,13 +193,9 @@ std::int32_t ExpandIntoFile(const std::string& inputPath, const std::string& out
 
 // A file that records no length is expanded to its end to learn the length and to check it,
 // but only its head is kept: a small damaged or hostile file may expand to gigabytes.
-std::int32_t ExpandUnsizedHead(const std::string& compressedPath, const HeadIsEnough& enough,
+std::int32_t ExpandUnsizedHead(const InputFile& input, const HeadIsEnough& enough,
                                ExpandedHead& head, std::uint64_t mostLength) {
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
-  InputFile input;
-  if (const std::int32_t opened = OpenInput(compressedPath, input); opened != kCompressorOk) {
-    return opened;
-  }
   struct HeadOutput {
     const HeadIsEnough& enough;
     std::uint64_t mostLength;
@@ -260,15 +259,10 @@ std::int32_t ExpandInto(const std::string& compressedPath, StreamTarget& target)
   return result;
 }
 
-std::int32_t ExpandToText(const std::string& compressedPath, std::string& text,
-                          std::uint64_t mostLength) {
+std::int32_t ExpandToText(const InputFile& input, std::string& text, std::uint64_t mostLength) {
   text.clear();
   if (!buffers) return kCompressorNotStarted;
   if (!buffers->TakeBlocks()) return kCompressorOutOfMemory;
-  InputFile input;
-  if (const std::int32_t opened = OpenInput(compressedPath, input); opened != kCompressorOk) {
-    return opened;
-  }
   struct TextOutput {
     std::string& text;
     std::uint64_t mostLength;
@@ -290,21 +284,19 @@ std::int32_t ExpandToText(const std::string& compressedPath, std::string& text,
   return result;
 }
 
-std::int32_t ExpandHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                        ExpandedHead& head, std::uint64_t mostLength) {
+std::int32_t ExpandHead(const InputFile& input, const HeadIsEnough& enough, ExpandedHead& head,
+                        std::uint64_t mostLength) {
   head = ExpandedHead{};
   if (!buffers) return kCompressorNotStarted;
   MappedFile mapped;
-  if (const int error = mapped.Map(compressedPath); error != 0) {
-    return error == ENOENT ? kInputMissing : kInputUnreadable;
-  }
+  if (mapped.Map(input) != 0) return kInputUnreadable;
   const std::string_view compressed = mapped.Bytes();
   if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size()))) return kNotCompressedFile;
   // The block headers tell a cut or lengthened file without expanding anything.
-  if (const std::int32_t frame = CheckFrameSize(mapped); frame != kCompressorOk) return frame;
+  if (const std::int32_t frame = CheckFrameSize(input, mapped); frame != kCompressorOk) return frame;
   const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
-    return ExpandUnsizedHead(compressedPath, enough, head, mostLength);
+    return ExpandUnsizedHead(input, enough, head, mostLength);
   }
   if (recorded > mostLength) return kCorruptedFile;
   // The expanded bytes go straight into one block of the recorded length, which serves as the
@@ -360,14 +352,17 @@ Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {
   return Outcome(ExpandInto(compressedPath, target));
 }
 
-Status ExpandFileToText(const std::string& compressedPath, std::string& text,
-                        std::uint64_t mostLength) {
-  return Outcome(ExpandToText(compressedPath, text, mostLength));
+Status OpenCompressedFile(const std::string& compressedPath, InputFile& compressed) {
+  return Outcome(OpenInput(compressedPath, compressed));
 }
 
-Status ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                      ExpandedHead& head, std::uint64_t mostLength) {
-  return Outcome(ExpandHead(compressedPath, enough, head, mostLength));
+Status ExpandFileToText(const InputFile& compressed, std::string& text, std::uint64_t mostLength) {
+  return Outcome(ExpandToText(compressed, text, mostLength));
+}
+
+Status ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough, ExpandedHead& head,
+                      std::uint64_t mostLength) {
+  return Outcome(ExpandHead(compressed, enough, head, mostLength));
 }
 
 }  // namespace tovl

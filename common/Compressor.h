@@ -21,6 +21,7 @@
 namespace tovl {
 
 class StagedFile;
+class InputFile;
 class StreamTarget;
 
 // The codes of the failures of CompressFile and ExpandFile (0 when they succeed).
@@ -51,9 +52,13 @@ Status ExpandFile(const std::string& compressedPath, const std::string& destinat
 // Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and
 // closes the target. What was handed over before a failure stays handed over.
 Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target);
+// Opens a compressed file for the expansions into memory below, which read it from its start
+// as often as they are asked to, whatever has become of its name meanwhile; the results of
+// ExpandFile for a file that cannot be opened.
+Status OpenCompressedFile(const std::string& compressedPath, InputFile& compressed);
 // Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure. A
 // file that expands to more than mostLength bytes is refused as damaged (kCorruptedFile).
-Status ExpandFileToText(const std::string& compressedPath, std::string& text,
+Status ExpandFileToText(const InputFile& compressed, std::string& text,
                         std::uint64_t mostLength = kAnyLength);
 
 // The beginning of an expanded file, in one block of memory.
@@ -70,7 +75,7 @@ using HeadIsEnough = std::function<bool(std::string_view head)>;
 // expanded goes unseen. The length is the one the file records; a file that records none is
 // expanded (and checked) to its end, keeping only its head. A file whose length is above mostLength is refused as damaged
 // (kCorruptedFile), before anything is taken for it.
-Status ExpandFileHead(const std::string& compressedPath, const HeadIsEnough& enough,
-                      ExpandedHead& head, std::uint64_t mostLength = kAnyLength);
+Status ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough, ExpandedHead& head,
+                      std::uint64_t mostLength = kAnyLength);
 
 }  // namespace tovl

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "common/FileProc.h"
 
@@ -52,6 +53,23 @@ void RemoveAbandonedWorkFiles(const std::string& finalPath) {
   }
 }
 
+// Reads until the buffer is full or the file ends: the bytes read, or -1 on a read error.
+// `readFrom(filled)` reads once into the rest of the buffer.
+template <typename ReadFrom>
+std::ptrdiff_t Fill(std::size_t size, ReadFrom readFrom) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t got = readFrom(filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::ptrdiff_t>(filled);
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
@@ -77,6 +95,18 @@ bool IsWorkFileName(std::string_view name) {
          n <= kMaxWorkNameTries && std::to_string(n) == number;
 }
 
+InputFile::InputFile(InputFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), status_(other.status_) {}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    status_ = other.status_;
+  }
+  return *this;
+}
+
 InputFile::~InputFile() { Close(); }
 
 void InputFile::Close() {
@@ -100,17 +130,15 @@ bool InputFile::Open(const std::string& path, int& error) {
 }
 
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
-  std::size_t filled = 0;
-  while (filled < size) {
-    const ssize_t got = ::read(fd_, buffer + filled, size - filled);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::ptrdiff_t>(filled);
+  return Fill(size, [&](std::size_t filled) {
+    return ::read(fd_, buffer + filled, size - filled);
+  });
+}
+
+std::ptrdiff_t InputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) const {
+  return Fill(size, [&](std::size_t filled) {
+    return ::pread(fd_, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
+  });
 }
 
 StagedFile::~StagedFile() {

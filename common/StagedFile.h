@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class InputFile {
   InputFile() = default;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&& other) noexcept;
   ~InputFile();
 
   // Opens a regular file for reading, never waiting for a pipe or a device in its place; false
@@ -26,7 +29,11 @@ class InputFile {
   // Fills the buffer as far as the file goes: the bytes read (less than size only at the end
   // of the file), or -1 on a read error.
   std::ptrdiff_t Read(char* buffer, std::size_t size);
+  // The same from `offset` on, wherever Read has got to, which it leaves there.
+  std::ptrdiff_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) const;
+  // What the file was when it was opened.
   const struct stat& Status() const { return status_; }
+  int Descriptor() const { return fd_; }
 
  private:
   int fd_ = -1;

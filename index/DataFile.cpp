@@ -1,5 +1,8 @@
 #include "index/DataFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -47,26 +50,42 @@ Status WriteDataFile(const std::string& path, const OccurrenceStore& store,
   return CloseChecked(std::move(file));
 }
 
+std::array<char, 4> Trailer(std::int32_t lngIndexFileSize) {
+  const auto value = static_cast<std::uint32_t>(lngIndexFileSize);
+  return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 24)};
+}
+
 Status AppendTrailer(const std::string& path, std::int32_t lngIndexFileSize) {
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "ab"));
   if (!file) return SystemError();
-  const auto value = static_cast<std::uint32_t>(lngIndexFileSize);
-  const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                  static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-  if (std::fwrite(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) return SystemError();
+  const std::array<char, 4> bytes = Trailer(lngIndexFileSize);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return SystemError();
   return CloseChecked(std::move(file));
 }
 
-std::optional<std::int32_t> ReadTrailer(const std::string& path, std::uintmax_t length) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+std::optional<std::int32_t> ReadTrailer(const InputFile& file) {
   unsigned char bytes[4] = {};
-  if (!file || length < 4 || std::fseek(file.get(), static_cast<long>(length - 4), SEEK_SET) != 0 ||
-      std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) {
+  const off_t length = file.Status().st_size;
+  if (length < 4 || file.ReadAt(static_cast<std::uint64_t>(length - 4),
+                                reinterpret_cast<char*>(bytes), sizeof bytes) != sizeof bytes) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
                                    std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
+}
+
+Status GiveIndexFileTime(const std::string& dataPath, const timespec& indexFileTime) {
+  const timespec times[2] = {{0, UTIME_OMIT}, indexFileTime};
+  return ::utimensat(AT_FDCWD, dataPath.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? Status()
+                                                                                  : SystemError();
+}
+
+Status GiveIndexFileTime(const std::string& dataPath, const std::string& indexPath) {
+  struct stat index {};
+  if (::stat(indexPath.c_str(), &index) != 0) return SystemError();
+  return GiveIndexFileTime(dataPath, index.st_mtim);
 }
 
 }  // namespace tovl

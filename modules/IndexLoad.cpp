@@ -8,6 +8,7 @@
 #include "common/Folder.h"
 #include "common/Formatting.h"
 #include "common/NumberFormat.h"
+#include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
@@ -43,6 +44,17 @@ class HostLoadProgress final : public IndexLoadProgress {
   Host& host_;
 };
 
+// The index file could not be expanded: damaged, most likely, unless memory ran out.
+void ShowUnreadableIndexFile(std::int32_t code) {
+  const std::string why =
+      code == kCompressorOutOfMemory
+          ? std::string("There was not enough memory to read it.")
+          : std::string("Probably the index file is incomplete or corrupted.") + kCrLf +
+                "Try using the index module to recreate the index file.";
+  MsgBox("Error when reading the index file:" + std::to_string(code) + kCrLf + why, MsgButtons::OK,
+         MsgIcon::Critical, "Error");
+}
+
 void ShowNoRoomForDataFile(const std::string& dataFile) {
   MsgBox("There is not enough space on Drive " + FolderOf(dataFile) + " to create the data file." +
              kCrLf + kCrLf + "You could try moving the index file to a disk with more space.",
@@ -73,20 +85,21 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            "Error");
     return false;
   }
+  // The load reads the index file it opens here, whatever takes its name meanwhile.
+  InputFile opened;
   ExpandedIndex copy;
-  const Status expanded = ExpandIndexFile(indexFile, false, copy);
+  Status expanded = OpenCompressedFile(indexFile, opened);
+  if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
   EndCompressor();
   if (!expanded.Ok()) {
-    MsgBox("Error when reading the index file:" + std::to_string(expanded.Code()) + kCrLf +
-               "Probably the index file is incomplete or corrupted." + kCrLf +
-               "Try using the index module to recreate the index file.",
-           MsgButtons::OK, MsgIcon::Critical, "Error");
+    ShowUnreadableIndexFile(expanded.Code());
     return false;
   }
+  index.strIndexFile = indexFile;
   index.strDataFile = DataFilePath(indexFile);
   Host& host = CurrentHost();
   HostLoadProgress progress(host);
-  const Status read = ReadIndexFile(indexFile, copy, index, progress);
+  const Status read = ReadIndexFile(opened, copy, index, progress);
   if (read.Ok()) {
     host.SetText(control::lblSearchableWords, SearchableWordsText(index));
     return true;

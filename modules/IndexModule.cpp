@@ -442,7 +442,8 @@ void IndexModule::CloseIndexFile(IndexFileWriter& writer) {
   }
 }
 
-// Compresses the index text into a work file of its own, then gives the two files their names.
+// Compresses the index text into a work file of its own, then gives the two files their names: the
+// data file, with its trailer and the index file's time, first (see PlaceIndexFiles).
 RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData,
                                          const ProjectFiles& files) {
   std::error_code sizeError;
@@ -461,6 +462,7 @@ RunOutcome IndexModule::CompressAndPlace(StagedFile& stagedText, StagedFile& sta
   SetLabel(control::lblAsterisks, "");
   Status placed = sizeError ? Status::FromErrorNumber(sizeError.value())
                             : AppendTrailer(stagedData.WorkPath(), indexSize);
+  if (placed.Ok()) placed = GiveIndexFileTime(stagedData.WorkPath(), stagedIndex.WorkPath());
   if (placed.Ok()) placed = PlaceIndexFiles(stagedData, stagedIndex, files, placingWait);
   if (!placed.Ok()) {
     MsgBox(Utf8ToCp1252(placed.Text()), MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));

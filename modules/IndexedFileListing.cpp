@@ -14,7 +14,7 @@ void SearchModule::cmdListIndexedFiles_Click() {
     ShowNotSpecified("Index file");
     return;
   }
-  if (!blnIndexLoaded_) {
+  if (IndexNeedsLoading()) {
     host.SetText(control::txbFiles, "Now reading index file ...");
     LoadIndex();
     host.SetText(control::txbFiles, "");

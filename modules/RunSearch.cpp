@@ -1,7 +1,6 @@
 // The search: rows of the data file per search word, scores per file, the phrase check, the
 // files found with their titles, and the closing texts.
 #include <algorithm>
-#include <fstream>
 #include <new>
 
 #include "common/FileProc.h"
@@ -68,19 +67,11 @@ void SearchModule::RunSearch() {
 
 bool SearchModule::ReadRows() {
   Host& host = CurrentHost();
-  const auto n = static_cast<std::size_t>(index_.intNumFilesInIndex);
-  std::ifstream data(index_.strDataFile, std::ios::binary);
   for (SearchWordData& word : searchWordData_) {
     word.bytCounts.assign(1, 0);
-    if (word.lngRow >= 1) {
-      word.bytCounts.assign(n, 0);
-      data.seekg(static_cast<std::streamoff>(word.lngRow - 1) * static_cast<std::streamoff>(n));
-      data.read(reinterpret_cast<char*>(word.bytCounts.data()), static_cast<std::streamsize>(n));
-      // A row the file cannot give (the data file changed under the search) counts as absent.
-      if (!data) {
-        std::fill(word.bytCounts.begin(), word.bytCounts.end(), 0);
-        data.clear();
-      }
+    // A row the data file cannot give (cut in place from outside) counts as absent.
+    if (word.lngRow >= 1 && !index_.ReadRow(word.lngRow, word.bytCounts)) {
+      std::fill(word.bytCounts.begin(), word.bytCounts.end(), 0);
     }
     host.DoEvents();
     if (host.Flag(flag::blnQuit)) return false;

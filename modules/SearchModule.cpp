@@ -47,7 +47,7 @@ SearchOutcome SearchModule::cmdSearch_Click() {
   if (!PassesCharacterCheck(form.txbSearchWords, kSearchCaption)) return SearchOutcome::Refused;
   if (form.chkGenerateHTML && !CheckMaxNumExtracts(true)) return SearchOutcome::Refused;
   blnSearchWordsChanged = false;
-  if (!blnIndexLoaded_ && !LoadIndex()) return SearchOutcome::NotLoaded;
+  if (IndexNeedsLoading() && !LoadIndex()) return SearchOutcome::NotLoaded;
   if (form.optSearchSingleFile && !CheckSingleFileIndexed(GetProgramText(text::kSingleFileNotIndexed))) {
     return SearchOutcome::Refused;
   }
@@ -88,6 +88,7 @@ void SearchModule::cmdGenerateHTML_Click() {
     ShowNotSpecified("Top folder");
     return;
   }
+  if (IndexChangedOnDisk() && !LoadIndex()) return;
   const char* title = kReportCaption;
   if (result_.intNumFilesFound == 0) {
     MsgBox(std::string("Nothing to report.  Either there are no matches") + kCrLf +
@@ -125,8 +126,22 @@ bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
 }
 
 bool SearchModule::LoadIndex() {
+  // Another index takes the place of the one loaded: what was found in that one is gone with it.
+  if (blnIndexLoaded_) ForgetFilesFound();
   blnIndexLoaded_ = tovl::LoadIndex(form.txbIndexFile, kSearchCaption, index_);
   return blnIndexLoaded_;
+}
+
+bool SearchModule::IndexChangedOnDisk() const { return blnIndexLoaded_ && index_.ChangedOnDisk(); }
+
+bool SearchModule::IndexNeedsLoading() const { return !blnIndexLoaded_ || IndexChangedOnDisk(); }
+
+void SearchModule::ForgetFilesFound() {
+  Host& host = CurrentHost();
+  host.SetText(control::txbFiles, "");
+  host.SetText(control::lblNumFilesFound, "");
+  result_.intNumFilesFound = 0;
+  blnTopFolderChecked_ = false;
 }
 
 void SearchModule::OfferDataFileDeletion() {

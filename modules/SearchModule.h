@@ -49,7 +49,14 @@ class SearchModule {
   // longer hold.
   void ScopeChanged();
 
+  // Loads the index file named in the form; a loaded index it replaces takes its files found with
+  // it.
   bool LoadIndex();
+  // Whether the index file or the data file on disk changed since the index was loaded, by
+  // another index run or another search: a search, a listing or a report loads it again first.
+  bool IndexChangedOnDisk() const;
+  // Whether the index must be loaded before it is used: it is not loaded, or it changed on disk.
+  bool IndexNeedsLoading() const;
   void RunSearch();
   void DisplayNoFilesFound();
   bool TopFolderHasIndexedFile();
@@ -70,6 +77,8 @@ class SearchModule {
 
  private:
   ParseOutcome ParseSearchWords();
+  // The files found, and the top folder's check against the file list, no longer hold.
+  void ForgetFilesFound();
   bool ReadRows();
   void ScoreAllOrPhrase(std::int16_t type, std::int32_t single);
   void ScoreAnyWord(std::int32_t single);

@@ -1,11 +1,11 @@
 #include "search/IndexLoading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -17,6 +17,8 @@
 #include "common/NumberFormat.h"
 #include "common/Ordinal.h"
 #include "common/Prefault.h"
+#include "common/StagedFile.h"
+#include "common/StrProc.h"
 #include "index/DataFile.h"
 #include "index/WordExtractor.h"
 
@@ -24,21 +26,27 @@ namespace tovl {
 
 namespace {
 
-// The trailer of the data file when the file has exactly the size of the index's matrix, so
-// that only a data file made from this index is reused.
-bool DataFileIsCurrent(const LoadedIndex& index, std::int64_t copyLength) {
-  std::error_code error;
-  const auto length = std::filesystem::file_size(index.strDataFile, error);
-  if (error) return false;
-  if (length == 0) {
+// Opens the data file beside the index and holds it when it belongs to the index: it has the
+// size of the index's matrix, the trailer of the index's expanded length and the index file's
+// time. An empty one, left by a build that never ended, is deleted.
+bool HoldCurrentDataFile(LoadedIndex& index, std::int64_t copyLength) {
+  InputFile& data = index.dataFileHeld;
+  int error = 0;
+  if (!data.Open(index.strDataFile, error)) return false;
+  const struct stat& status = data.Status();
+  if (status.st_size == 0) {
+    data.Close();
     DeleteFile(index.strDataFile);
     return false;
   }
   const std::uintmax_t expected =
       std::uintmax_t(index.intNumFilesInIndex) * std::uintmax_t(index.lngNumWords) + 4;
-  if (length != expected) return false;
-  const std::optional<std::int32_t> trailer = ReadTrailer(index.strDataFile, length);
-  return trailer && *trailer == copyLength;
+  const std::optional<std::int32_t> trailer = ReadTrailer(data);
+  const bool current = std::uintmax_t(status.st_size) == expected && trailer &&
+                       *trailer == copyLength &&
+                       SameTime(status.st_mtim, index.indexFileLoaded.modified);
+  if (!current) data.Close();
+  return current;
 }
 
 // Whether the file system has room for `needed` bytes; true when the question cannot be
@@ -50,39 +58,41 @@ bool HasRoomForDataFile(const std::string& dataFile, std::int64_t needed) {
   return freeBytes >= static_cast<double>(needed);
 }
 
-// Writes the rows of the data file in large blocks.
+// Writes the data file into its work file in large blocks.
 class DataFileWriter {
  public:
-  explicit DataFileWriter(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
-    if (!file_) Fail();
-    buffer_.reserve(kBlock);
-  }
+  explicit DataFileWriter(StagedFile& file) : file_(file) { buffer_.reserve(kBlock); }
   void Append(const char* data, std::size_t size) {
     buffer_.insert(buffer_.end(), data, data + size);
     if (buffer_.size() >= kBlock) Flush();
   }
-  void Close() {
-    Flush();
-    if (std::fclose(file_.release()) != 0) Fail();
+  void Flush() {
+    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
+      throw IndexReadError(std::strerror(errno));
+    }
+    buffer_.clear();
   }
 
  private:
   static constexpr std::size_t kBlock = 4 << 20;
-  struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  void Flush() {
-    if (!buffer_.empty() &&
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size()) {
-      Fail();
-    }
-    buffer_.clear();
-  }
-  [[noreturn]] static void Fail() { throw IndexReadError(std::strerror(errno)); }
 
-  std::unique_ptr<std::FILE, CloseFile> file_;
+  StagedFile& file_;
   std::vector<char> buffer_;
 };
+
+// Gives the complete work file of the data file the index file's time, holds it open for the
+// search, and puts it in the place of whatever data file is there.
+Status PlaceDataFile(StagedFile& staged, LoadedIndex& index) {
+  const Status given = GiveIndexFileTime(staged.WorkPath(), index.indexFileLoaded.modified);
+  if (!given.Ok()) return given;
+  int error = 0;
+  if (!index.dataFileHeld.Open(staged.WorkPath(), error)) return Status::FromErrorNumber(error);
+  // The earlier data file goes before the new one takes its name, as the index run does it: a
+  // file renamed over another is written out to the disk at once.
+  DeleteFile(index.strDataFile);
+  if (!staged.Rename(index.strDataFile)) return Status::FromErrorNumber(errno);
+  return {};
+}
 
 // Whether a path of the file list names something outside the top folder: an index run writes
 // only paths below it, so such a path comes from a damaged or hand-made index.
@@ -147,7 +157,7 @@ void FillRow(std::string_view record, std::vector<char>& row) {
 
 }  // namespace
 
-Status ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+Status ExpandIndexFile(const InputFile& indexFile, bool whole, ExpandedIndex& copy,
                        std::uint64_t mostLength) {
   static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
   copy = ExpandedIndex{};
@@ -172,8 +182,9 @@ Status ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& 
   return expanded;
 }
 
-Status ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index,
+Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedIndex& index,
                      IndexLoadProgress& progress) {
+  index.indexFileLoaded = FileIdentity::Of(indexFile.Status());
   IndexFields fields(copy.text);
   if (Status read = ReadFileList(fields, index); !read.Ok()) {
     return While("Error when reading file list: ", read);
@@ -182,7 +193,7 @@ Status ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIn
     return While("Error when reading lexicon: ", read);
   }
   const std::int64_t copyLength = copy.length;
-  if (DataFileIsCurrent(index, copyLength)) return {};
+  if (HoldCurrentDataFile(index, copyLength)) return {};
   if (!DataFileFits(index.lngNumWords, index.intNumFilesInIndex)) {
     return Status::Failure(kOverflow + std::string(kCrLf) + std::string(kTooManyWordsLine));
   }
@@ -284,20 +295,23 @@ Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& p
 
 Status CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copyLength,
                       IndexLoadProgress& progress) {
-  DeleteFile(index.strDataFile);
   progress.CreatingDataFile();
+  // Under a work name of its own: another search may be making the same data file at once.
+  StagedFile staged;
   Status created = ErrorOf([&] {
+    if (!staged.CreateBeside(index.strDataFile)) throw IndexReadError(std::strerror(errno));
     std::vector<char> row(std::size_t(index.intNumFilesInIndex));
-    DataFileWriter writer(index.strDataFile);
+    DataFileWriter writer(staged);
     for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {
       FillRow(fields.ReadText(), row);
       writer.Append(row.data(), row.size());
     }
-    writer.Close();
+    const std::array<char, 4> trailer = Trailer(static_cast<std::int32_t>(copyLength));
+    writer.Append(trailer.data(), trailer.size());
+    writer.Flush();
   });
-  if (created.Ok()) created = AppendTrailer(index.strDataFile, static_cast<std::int32_t>(copyLength));
+  if (created.Ok()) created = PlaceDataFile(staged, index);
   progress.DataFileCreated(created);
-  if (!created.Ok()) DeleteFile(index.strDataFile);
   return created;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Loading an index file for the search: its file list and lexicon into memory, and its data
-// file made current beside it, reused when its trailer matches the index, built again from the
-// occurrence rows otherwise.
+// file made current beside it, reused when it belongs to the index (DataFile.h), built again
+// from the occurrence rows otherwise, and held open.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/Compressor.h"
+#include "common/StagedFile.h"
 #include "common/Status.h"
 #include "search/IndexFields.h"
 #include "search/LoadedIndex.h"
@@ -39,14 +40,16 @@ class IndexLoadProgress {
 // The code of ReadIndexFile's failure when the disk has no room for the data file.
 inline constexpr std::int32_t kNoRoomForDataFile = -100;
 
-// Expands the index file; with `whole` false, keeps the text only up to the end of the lexicon.
-// A file longer than mostLength once expanded is refused as damaged (kCorruptedFile). A failure
-// is the compressor's.
-Status ExpandIndexFile(const std::string& indexFile, bool whole, ExpandedIndex& copy,
+// Expands the index file, opened for the load (OpenCompressedFile); with `whole` false, keeps the
+// text only up to the end of the lexicon. A file longer than mostLength once expanded is refused
+// as damaged (kCorruptedFile). A failure is the compressor's.
+Status ExpandIndexFile(const InputFile& indexFile, bool whole, ExpandedIndex& copy,
                        std::uint64_t mostLength = kAnyLength);
-// Reads the expanded index and makes the data file current, expanding the index file again
-// when the rows are needed and were not kept. A failure's text is the message for the person.
-Status ReadIndexFile(const std::string& indexFile, ExpandedIndex& copy, LoadedIndex& index,
+// Reads the expanded index and makes the data file current, expanding the same open index file
+// again when the rows are needed and were not kept: the load reads one index file, whatever
+// takes its name meanwhile. On success the index holds its data file open. A failure's text is
+// the message for the person.
+Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedIndex& index,
                      IndexLoadProgress& progress);
 // The readers and the builder of ReadIndexFile, each continuing where the last one stopped.
 Status ReadFileList(IndexFields& fields, LoadedIndex& index);

@@ -1,10 +1,13 @@
 #pragma once
 // A loaded index: the file list and the lexicon of an index file, held in memory, and the data
-// file beside it whose rows the search reads.
+// file beside it whose rows the search reads, held open.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/FileIdentity.h"
+#include "common/StagedFile.h"
 
 namespace tovl {
 
@@ -25,7 +28,12 @@ struct LoadedIndex {
   std::string strLexiconWords;  // the words of the lexicon, one after another
   std::vector<LoadedLexiconEntry> LoadedLexicon{LoadedLexiconEntry()};  // 1-based, word order
   std::vector<std::int16_t> intFileScores{0};                          // 1-based
+  std::string strIndexFile;
   std::string strDataFile;
+  // The index file as the load opened it, and the data file the rows are read from, held open from
+  // the load on: whatever takes their names meanwhile, a search reads the index it loaded.
+  FileIdentity indexFileLoaded;
+  InputFile dataFileHeld;
 
   // Appends a word to the lexicon, with its row.
   void AddWord(std::string_view word, std::int32_t row);
@@ -34,6 +42,11 @@ struct LoadedIndex {
   }
   // The row of a word, or -1 when the lexicon lacks it.
   std::int32_t FindWordRow(std::string_view word) const;
+  // Reads row r of the data file, one byte per file; false when the file cannot give it all.
+  bool ReadRow(std::int32_t row, std::vector<std::uint8_t>& counts) const;
+  // Whether the index file or the data file on disk is no longer the one loaded: gone, or
+  // another file in its place, or written again.
+  bool ChangedOnDisk() const;
 };
 
 // Whether the path names an index file: its name ends in "_index.tovl".

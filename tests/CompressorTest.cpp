@@ -21,6 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The expansions into memory of the file a path names, opened for them.
+Status ExpandFileToText(const std::string& path, std::string& text,
+                        std::uint64_t mostLength = kAnyLength) {
+  InputFile compressed;
+  const Status opened = OpenCompressedFile(path, compressed);
+  return opened.Ok() ? tovl::ExpandFileToText(compressed, text, mostLength) : opened;
+}
+Status ExpandFileHead(const std::string& path, const HeadIsEnough& enough, ExpandedHead& head,
+                      std::uint64_t mostLength = kAnyLength) {
+  InputFile compressed;
+  const Status opened = OpenCompressedFile(path, compressed);
+  return opened.Ok() ? tovl::ExpandFileHead(compressed, enough, head, mostLength) : opened;
+}
+
 // Text of pseudo-random words: compressible, but not trivially.
 std::string SomeText(std::size_t size) {
   static const char* const words[] = {"index ", "search ", "file ", "word ", "folder\r\n",

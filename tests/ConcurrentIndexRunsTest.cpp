@@ -28,7 +28,9 @@ struct IndexProcess {
 void ExpectOneRunsSet(const std::string& indexFile, const std::string& dataFile) {
   ASSERT_TRUE(StartCompressor());
   std::string text;
-  const Status expanded = ExpandFileToText(indexFile, text);
+  InputFile compressed;
+  Status expanded = OpenCompressedFile(indexFile, compressed);
+  if (expanded.Ok()) expanded = ExpandFileToText(compressed, text);
   EndCompressor();
   ASSERT_TRUE(expanded.Ok()) << expanded.Code();
   const std::string endOfList = "\"End of file list\"\r\n";
@@ -39,7 +41,10 @@ void ExpectOneRunsSet(const std::string& indexFile, const std::string& dataFile)
   const std::uintmax_t words = std::stoul(text.substr(lexicon + endOfList.size()));
   const std::uintmax_t length = ReadBytes(dataFile).size();
   EXPECT_EQ(length, words * files + 4);
-  EXPECT_EQ(ReadTrailer(dataFile, length), static_cast<std::int32_t>(text.size()));
+  InputFile data;
+  int error = 0;
+  ASSERT_TRUE(data.Open(dataFile, error)) << error;
+  EXPECT_EQ(ReadTrailer(data), static_cast<std::int32_t>(text.size()));
 }
 
 TEST(ConcurrentIndexRuns, EachRunPlacesAWholeIndexOrSaysWhyNot) {

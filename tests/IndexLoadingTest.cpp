@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "CompressInPlace.h"
 #include "SearchFixture.h"
@@ -34,6 +41,45 @@ std::string Trailer(std::size_t length) {
   for (int i = 0; i < 4; ++i) bytes[std::size_t(i)] = char(length >> (8 * i) & 0xFF);
   return bytes;
 }
+
+// A compressed file that expands to `length` blanks: blocks that each repeat one byte, four bytes
+// on disk for every 128 KiB.
+std::string BlanksFrame(std::uint64_t length) {
+  constexpr std::uint32_t kBlock = 128 << 10;
+  std::string frame = "\x28\xB5\x2F\xFD";
+  frame += '\xC0';  // an 8-byte content size, no checksum
+  frame += '\x50';  // a window of 1 MiB
+  for (int i = 0; i < 8; ++i) frame += static_cast<char>(length >> (8 * i) & 0xFF);
+  for (std::uint64_t left = length; left > 0;) {
+    const auto size = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, kBlock));
+    left -= size;
+    const std::uint32_t header = size << 3 | 1 << 1 | (left == 0 ? 1 : 0);  // a repeated byte
+    frame += static_cast<char>(header & 0xFF);
+    frame += static_cast<char>(header >> 8 & 0xFF);
+    frame += static_cast<char>(header >> 16 & 0xFF);
+    frame += ' ';
+  }
+  return frame;
+}
+
+// While it lives, this process can take only `more` bytes of address space beyond what it has.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::size_t more) {
+    ::getrlimit(RLIMIT_AS, &old_);
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const rlimit limit{pages * pageSize + more, old_.rlim_max};
+    ::setrlimit(RLIMIT_AS, &limit);
+  }
+  ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &old_); }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
 
 // Answers every box with OK and counts them.
 struct CountingHost : BasicHost {
@@ -65,27 +111,158 @@ TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
   EXPECT_EQ(host.Text("txbFiles"), "");
 }
 
-TEST_F(IndexLoading, ReusesADataFileWhoseTrailerMatchesAndRebuildsAnyOther) {
+TEST_F(IndexLoading, ReusesADataFileWhoseTrailerSizeAndTimeMatchAndRebuildsAnyOther) {
   WriteIndexFile(indexFile, kFourFiles);
   const std::string built = std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
   const std::string current = std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
   struct Case {
     const char* what;
     std::string dataFile;
+    bool indexFileTime;
     std::string afterLoad;
   };
   const Case cases[] = {
-      {"current: reused as it is", current, current},
-      {"another trailer", std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(99), built},
-      {"empty", "", built},
-      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), built},
+      {"current: reused as it is", current, true, current},
+      {"right trailer and size, another time", current, false, built},
+      {"another trailer", std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(99), true, built},
+      {"empty", "", true, built},
+      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), true, built},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dataFile, std::ios::binary) << c.dataFile;
+    const auto indexTime = fs::last_write_time(indexFile);
+    fs::last_write_time(dataFile, c.indexFileTime ? indexTime : indexTime + std::chrono::seconds(1));
     ASSERT_TRUE(Load());
     EXPECT_EQ(ReadBytes(dataFile), c.afterLoad);
   }
+}
+
+// A data file is reused only when it belongs to the index file beside it: as the index run or a
+// search wrote it, and after a copy of both that keeps their times. The data file of another
+// index of the same shape is made again, as the index run can leave it when the index file
+// failed to take its name after the data file did; so is a data file copied without its time,
+// once.
+TEST_F(IndexLoading, ADataFileIsReusedExactlyWhenItBelongsToItsIndexFile) {
+  // The run completes its data file a while after it compressed the index file.
+  host.onText = [](std::string_view control, std::string_view text) {
+    if (control == "lblAsterisks" && text.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  };
+  IndexFirstVersion();
+  host.onText = nullptr;
+  const std::string firstData = ReadBytes(dataFile);
+  const std::string firstIndex = folder.Path() + "first_index.tovl";
+  fs::copy_file(indexFile, firstIndex);
+  fs::last_write_time(firstIndex, fs::last_write_time(indexFile));
+  // Copies the index file and its data file into a folder of their own, as cp does: with -p, the
+  // files keep their times; without, each has the time it was copied at, the data file's a
+  // moment after the index file's.
+  const auto copied = [&](const std::string& name, bool keepTimes) {
+    const std::string to = folder.MakeFolder(name) + "/proj_index.tovl";
+    fs::copy_file(indexFile, to);
+    fs::copy_file(dataFile, DataFilePath(to));
+    const auto copiedAt = fs::last_write_time(to);
+    fs::last_write_time(to, keepTimes ? fs::last_write_time(indexFile) : copiedAt);
+    fs::last_write_time(DataFilePath(to), keepTimes ? fs::last_write_time(dataFile)
+                                                    : copiedAt + std::chrono::milliseconds(1));
+    return to;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> make;  // the index file to load
+    bool rebuilt;
+  };
+  const Case cases[] = {
+      {"as the index run wrote it", [&] { return indexFile; }, false},
+      {"copied with its times", [&] { return copied("kept", true); }, false},
+      {"copied without its times", [&] { return copied("new", false); }, true},
+      {"missing, then as the search wrote it", [&] { fs::remove(dataFile); return indexFile; }, true},
+      {"of the next index, beside the earlier index file",
+       [&] {
+         IndexSecondVersion();
+         fs::copy_file(firstIndex, indexFile, fs::copy_options::overwrite_existing);
+         fs::last_write_time(indexFile, fs::last_write_time(firstIndex));
+         return indexFile;
+       },
+       true},
+  };
+  const auto inodeOf = [](const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string loaded = c.make();
+    const std::string data = DataFilePath(loaded);
+    const ino_t before = inodeOf(data);
+    ASSERT_TRUE(LoadIndex(loaded, "Search", index));
+    EXPECT_EQ(inodeOf(data) != before, c.rebuilt);
+    EXPECT_EQ(ReadBytes(data), firstData);
+    const ino_t after = inodeOf(data);
+    ASSERT_TRUE(LoadIndex(loaded, "Search", index));
+    EXPECT_EQ(inodeOf(data), after) << "made again at the next load";
+  }
+}
+
+// An index file replaced while it is loaded, by another renamed to its name as the index run
+// places it: the load reads the file it opened to the end, its occurrence rows too when the data
+// file is made again.
+TEST_F(IndexLoading, AnIndexFileReplacedDuringTheLoadIsReadAsItWasOpened) {
+  // An index of `files` files and 200 words whose rows, of random counts, come after the first
+  // block of the compressed file, which the load expands first.
+  const auto randomIndex = [](int files, unsigned seed, std::string& data) {
+    constexpr int kWords = 200;
+    std::mt19937 random(seed);
+    std::string text;
+    for (int f = 0; f < files; ++f) text += "\"f" + std::to_string(f) + ".txt\"\r\n";
+    text += "\"End of file list\"\r\n" + std::to_string(kWords) + ",\"T\"\r\n";
+    for (int w = 1; w <= kWords; ++w) {
+      text += std::to_string(w) + ",\"w" + std::to_string(w + 100) + "\"\r\n";
+    }
+    text += "106,\"End of lexicon\"\r\n";
+    data.clear();
+    for (int w = 1; w <= kWords; ++w) {
+      std::string row;
+      for (int f = 0; f < files; ++f) {
+        const unsigned count = 1 + random() % 255;
+        if (f > 0) row += ',';
+        row += std::to_string(count);
+        data += static_cast<char>(count);
+      }
+      text += "\"" + row + "\"\r\n";
+    }
+    data += Trailer(text.size());
+    return text;
+  };
+  std::string firstData, secondData;
+  WriteIndexFile(indexFile, randomIndex(2000, 1, firstData));
+  const std::string next = folder.Path() + "next_index.tovl";
+  WriteIndexFile(next, randomIndex(1500, 2, secondData));
+  host.onText = [&](std::string_view control, std::string_view) {
+    if (control != "lblTitle(1)") return;
+    host.onText = nullptr;
+    fs::rename(next, indexFile);
+  };
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(index.intNumFilesInIndex, 2000);
+  EXPECT_TRUE(ReadBytes(dataFile) == firstData);
+}
+
+// Memory that runs out while the index file is expanded is told as such, not as damage.
+TEST_F(IndexLoading, MemoryRunningOutWhileTheIndexFileIsReadIsSaidSo) {
+  folder.Write("out/proj_index.tovl", BlanksFrame(std::uint64_t{1} << 30));
+  host.Answer(MsgAnswer::OK);
+  {
+    const AddressSpaceLimit limit(std::size_t{256} << 20);
+    EXPECT_FALSE(Load());
+  }
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text,
+            "Error when reading the index file:-8\r\nThere was not enough memory to read it.");
+  EXPECT_EQ(host.boxes[0].title, "Error");
+  EXPECT_EQ(host.boxes[0].icon, MsgIcon::Critical);
 }
 
 TEST_F(IndexLoading, AnIndexOfOneFileSaysSo) {

@@ -2,6 +2,7 @@
 // A folder of documents, indexed by the index run, and a search module pointed at it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,10 +34,10 @@ class SearchFixture : public ::testing::Test {
   }
 
   // Indexes the top folder and every subfolder; files of any size.
-  void Index(const std::string& includedFolders = "") {
+  void Index(const std::string& includedFolders = "", const std::string& title = "Test index") {
     IndexProject project;
     project.txbProjectName = "proj";
-    project.txbTitle = "Test index";
+    project.txbTitle = title;
     project.txbTopFolder = top;
     project.txbOutputFolder = out;
     project.txbIncludedFolders = includedFolders;
@@ -44,8 +45,33 @@ class SearchFixture : public ::testing::Test {
     project.txbMinimumFilesize = "0";
     project.txbMaximumFilesize = "0";
     IndexModule run;
+    // An index made again: the person agrees to overwrite the earlier one.
+    if (std::filesystem::exists(indexFile)) host.Answer(MsgAnswer::Yes);
     ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
     host.boxes.clear();
+  }
+
+  // Two versions of an index of the same two files, of the same shape: two words each, and index
+  // texts of the same length, so that the data file of either has the size and the trailer of the
+  // other's. In the first, "alpha" is in a.txt; in the second, a.txt holds "gamma", and the row
+  // "alpha" has in the first marks s/b.txt, which holds only "beta". (The run meets the files of
+  // a folder before those of its subfolders, and so the words in this order.)
+  void IndexFirstVersion() {
+    Write("a.txt", "beta alpha\r\n");
+    Write("s/b.txt", "beta\r\n");
+    Index("s\r\n", "Notes");
+  }
+  void IndexSecondVersion() {
+    Write("a.txt", "gamma\r\n");
+    Write("s/b.txt", "beta\r\n");
+    Index("s\r\n", "Notes!!");
+  }
+  // Dates the index file and its data file back by an hour, both alike, as a copy that keeps
+  // their times does: an index made next cannot share the index file's time.
+  void DateIndexBack() {
+    const auto earlier = std::filesystem::last_write_time(indexFile) - std::chrono::hours(1);
+    std::filesystem::last_write_time(indexFile, earlier);
+    std::filesystem::last_write_time(dataFile, earlier);
   }
 
   SearchOutcome Search(const std::string& words, std::int16_t type) {

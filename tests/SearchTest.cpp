@@ -385,6 +385,88 @@ TEST_F(SearchRun, AStaleDataFileIsRebuiltAtTheFirstSearch) {
   EXPECT_EQ(Results(), top + "b.txt\r\n\"pear\"\r\n\r\n");
 }
 
+// The index made again while a search loads it, its data file before its index file, as the index
+// run places them: the search works on the index it opened from start to end, and the next
+// search on the new one. A search that took the new data file for the index it opened would
+// report s/b.txt for "alpha", a file that holds only "beta".
+TEST_F(SearchRun, ASearchWorksOnTheIndexItOpenedWhileTheIndexIsMadeAgain) {
+  IndexSecondVersion();
+  const std::string secondData = ReadBytes(dataFile);
+  IndexFirstVersion();
+  const std::string firstData = ReadBytes(dataFile);
+  ASSERT_EQ(firstData.size(), secondData.size());
+  ASSERT_EQ(firstData.substr(firstData.size() - 4), secondData.substr(secondData.size() - 4));
+  ASSERT_NE(firstData, secondData);
+  DateIndexBack();
+  host.onText = [&](std::string_view control, std::string_view) {
+    if (control != "lblTitle(1)") return;
+    host.onText = nullptr;
+    IndexSecondVersion();
+  };
+  EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
+  ASSERT_EQ(module.result().intNumFilesFound, 1);
+  EXPECT_EQ(module.result().strFilesFound[0], "a.txt");
+
+  EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), "No file contains any of the search words.\r\n");
+  EXPECT_EQ(Search("gamma", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), top + "a.txt\r\n\"gamma\"\r\n\r\n");
+}
+
+// The index made again from outside after it was loaded: the next search, listing or report
+// loads it again first, as choosing the index file does.
+TEST_F(SearchRun, AfterTheIndexIsMadeAgainFromOutsideTheNextSearchListingOrReportUsesIt) {
+  IndexFirstVersion();
+  EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), top + "a.txt\r\n\"beta alpha\"\r\n\r\n");
+
+  IndexSecondVersion();
+  EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), "No file contains any of the search words.\r\n");
+  EXPECT_EQ(Search("gamma", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(Results(), top + "a.txt\r\n\"gamma\"\r\n\r\n");
+
+  Write("c.txt", "delta\r\n");
+  Index("s\r\n");
+  module.cmdListIndexedFiles_Click();
+  EXPECT_EQ(host.Display().caption, "Alphabetical listing of the filepaths of the 3 indexed files");
+  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 3 searchable words in 3 files.");
+
+  EXPECT_EQ(Search("gamma", kAnyWord), SearchOutcome::Ran);
+  Write("a.txt", "alpha omega\r\n");
+  Index("s\r\n");
+  host.Answer(MsgAnswer::OK);
+  module.cmdGenerateHTML_Click();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text,
+            "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed.");
+  EXPECT_EQ(Results(), "");
+  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 4 searchable words in 3 files.");
+}
+
+// A search that loaded the data file keeps it while another search builds it again: neither reads
+// the other's file half made.
+TEST_F(SearchRun, ASearchIsNotDisturbedByAnotherBuildingTheDataFileAgain) {
+  for (int i = 1; i <= 7; ++i) Write("f" + std::to_string(i) + ".txt", "alpha\r\n");
+  Index();
+  std::filesystem::remove(dataFile);
+  EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
+  EXPECT_EQ(module.result().intNumFilesFound, 7);
+  std::filesystem::remove(dataFile);
+  SearchModule second;
+  second.form = module.form;
+  std::int16_t foundMeanwhile = -1;
+  host.onText = [&](std::string_view control, std::string_view text) {
+    if (control != "txbFiles" || !text.starts_with("Now creating data file")) return;
+    host.onText = nullptr;
+    Search("alpha", kAnyWord);
+    foundMeanwhile = module.result().intNumFilesFound;
+  };
+  EXPECT_EQ(second.cmdSearch_Click(), SearchOutcome::Ran);
+  EXPECT_EQ(foundMeanwhile, 7);
+  EXPECT_EQ(second.result().intNumFilesFound, 7);
+}
+
 TEST_F(SearchRun, ListsTheIndexedFilesAlphabeticallyOrByFolder) {
   Write("a/x.htm", "apple\r\n");
   Write("B/y.htm", "apple\r\n");

@@ -41,9 +41,7 @@ class SearchWindowFixture : public testing::Test {
       folder.Write("docs/sub/n" + std::to_string(i) + ".txt", "hedge\r\n");
     }
     std::filesystem::create_directories(out);
-    const std::string indexed = Tovl("index --project p --title 'Garden notes' --top " + top +
-                                     " --out " + out + " --include sub --min-size 0");
-    EXPECT_FALSE(indexed.starts_with("exit ")) << indexed;
+    IndexDocs();
     SetFileDialogAnswerer([this](const FileDialogRequest& request) {
       dialogs.push_back(request);
       if (dialogAnswers.empty()) return std::string();
@@ -53,6 +51,14 @@ class SearchWindowFixture : public testing::Test {
     });
   }
   ~SearchWindowFixture() override { SetFileDialogAnswerer({}); }
+
+  // Indexes the documents with the command line, as the program's user can while the window is
+  // open; an earlier index is overwritten.
+  void IndexDocs() {
+    const std::string indexed = Tovl("index --project p --title 'Garden notes' --top " + top +
+                                     " --out " + out + " --include sub --min-size 0 --yes");
+    EXPECT_FALSE(indexed.starts_with("exit ")) << indexed;
+  }
 
   // The window as the launcher makes and shows it.
   frmSearchMain& Window() {

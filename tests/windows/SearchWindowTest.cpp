@@ -66,6 +66,23 @@ TEST_F(SearchWindow, EachSearchTypeShowsWhatTheProgramPrintsForTheSameSearch) {
       << Results().toStdString();
 }
 
+// The index made again from outside after the window loaded it: the next search shows what the
+// program prints for the new index.
+TEST_F(SearchWindow, TheNextSearchAfterTheIndexIsMadeAgainFromOutsideUsesTheNewIndex) {
+  ReadyToSearch("rose");
+  Control<QComboBox>("cboSearchType")->setCurrentIndex(kAnyWord);
+  Click("cmdSearch");
+  EXPECT_TRUE(Results().contains("c.txt")) << Results().toStdString();
+  folder.Write("docs/c.txt", "A wild hedge.\r\n");
+  folder.Write("docs/d.txt", "A rose, old and wild.\r\n");
+  IndexDocs();
+  Click("cmdSearch");
+  const std::string printed = Tovl("search --index " + indexFile + " --top " + top + " --type any rose");
+  EXPECT_EQ((Results() + LabelText("lblNumFilesFound") + "\n").toStdString(),
+            QString::fromUtf8(printed).remove('\r').toStdString());
+  EXPECT_TRUE(Results().contains("d.txt")) << Results().toStdString();
+}
+
 TEST_F(SearchWindow, EnterSearchesAndSearchDuringASearchStopsIt) {
   ReadyToSearch("hedge");
   auto* search = Control<QPushButton>("cmdSearch");
