@@ -1,6 +1,7 @@
 #include "search/IndexLoading.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -27,9 +28,9 @@ namespace tovl {
 namespace {
 
 // Opens the data file beside the index and holds it when it belongs to the index: it has the
-// size of the index's matrix, the trailer of the index's expanded length and the index file's
-// time. An empty one, left by a build that never ended, is deleted.
-bool HoldCurrentDataFile(LoadedIndex& index, std::int64_t copyLength) {
+// size of the index's matrix, the trailer of the index's expanded length and, when `timeNeeded`,
+// the index file's time. An empty one, left by a build that never ended, is deleted.
+bool HoldCurrentDataFile(LoadedIndex& index, std::int64_t copyLength, bool timeNeeded) {
   InputFile& data = index.dataFileHeld;
   int error = 0;
   if (!data.Open(index.strDataFile, error)) return false;
@@ -44,9 +45,17 @@ bool HoldCurrentDataFile(LoadedIndex& index, std::int64_t copyLength) {
   const std::optional<std::int32_t> trailer = ReadTrailer(data);
   const bool current = std::uintmax_t(status.st_size) == expected && trailer &&
                        *trailer == copyLength &&
-                       SameTime(status.st_mtim, index.indexFileLoaded.modified);
+                       (!timeNeeded || SameTime(status.st_mtim, index.indexFileLoaded.modified));
   if (!current) data.Close();
   return current;
+}
+
+// Whether a data file can be made beside the index. In a folder the person may only read, such
+// as an index copied onto a read-only share without its files' times, the data file there is
+// taken on its size and trailer alone: nothing can have placed another index's data file there
+// since, and without it the index could not be searched at all.
+bool DataFileCanBeMade(const std::string& dataFile) {
+  return ::access(FolderOf(dataFile).c_str(), W_OK) == 0;
 }
 
 // Whether the file system has room for `needed` bytes; true when the question cannot be
@@ -193,7 +202,7 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     return While("Error when reading lexicon: ", read);
   }
   const std::int64_t copyLength = copy.length;
-  if (HoldCurrentDataFile(index, copyLength)) return {};
+  if (HoldCurrentDataFile(index, copyLength, DataFileCanBeMade(index.strDataFile))) return {};
   if (!DataFileFits(index.lngNumWords, index.intNumFilesInIndex)) {
     return Status::Failure(kOverflow + std::string(kCrLf) + std::string(kTooManyWordsLine));
   }

@@ -206,6 +206,24 @@ TEST_F(IndexLoading, ADataFileIsReusedExactlyWhenItBelongsToItsIndexFile) {
   }
 }
 
+// An index copied without its files' times onto a folder that cannot be written, such as a
+// read-only share: its data file cannot be made again there, so the one it has is taken on its
+// size and trailer, as long as those are the index's.
+TEST_F(IndexLoading, AReadOnlyCopyWithoutItsTimesIsSearchedWithItsDataFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
+  IndexFirstVersion();
+  const std::string shared = folder.MakeFolder("share");
+  const std::string copy = shared + "/proj_index.tovl";
+  fs::copy_file(indexFile, copy);
+  fs::copy_file(dataFile, DataFilePath(copy));
+  fs::last_write_time(DataFilePath(copy), fs::last_write_time(copy) + std::chrono::seconds(1));
+  fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool loaded = LoadIndex(copy, "Search", index);
+  fs::permissions(shared, fs::perms::owner_all);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(ReadBytes(DataFilePath(copy)), ReadBytes(dataFile));
+}
+
 // An index file replaced while it is loaded, by another renamed to its name as the index run
 // places it: the load reads the file it opened to the end, its occurrence rows too when the data
 // file is made again.
