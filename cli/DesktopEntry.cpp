@@ -72,11 +72,11 @@ int InstallDesktopCommand() {
     std::fprintf(stderr, "tovl install-desktop: %s\n", std::string(kNoDataFolder).c_str());
     return 1;
   }
-  std::ifstream iconFile(ProgramFolder() + kIconFile, std::ios::binary);
+  const std::string iconPath = ProgramDataFile(kIconFile);
+  std::ifstream iconFile(iconPath, std::ios::binary);
   const std::string icon{std::istreambuf_iterator<char>(iconFile), {}};
   if (!iconFile || icon.empty()) {
-    std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s%s\n",
-                 ProgramFolder().c_str(), kIconFile);
+    std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s\n", iconPath.c_str());
     return 1;
   }
   const bool written =
