@@ -59,11 +59,12 @@ std::string DesktopEntry(const std::string& programPath) {
          "Name=Quorvex File Search\n"
          "GenericName=Document Search\n"
          "Comment=Index a folder tree of documents and search it\n"
+         "Keywords=search;find;index;documents;full-text;\n"
          "Exec=" + QuotedExecArgument(programPath) + "\n"
          "Icon=tovl\n"
          "Terminal=false\n"
          "StartupNotify=true\n"
-         "Categories=Office;Utility;\n";
+         "Categories=Utility;FileTools;\n";
 }
 
 int InstallDesktopCommand() {
