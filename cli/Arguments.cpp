@@ -1,49 +1,93 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
+
 namespace tovl {
 
-Arguments::Arguments(int argc, char** argv, int first) {
-  for (int i = first; i < argc; ++i) args_.emplace_back(argv[i]);
-  taken_.assign(args_.size(), false);
+Arguments::Arguments(int argc, char** argv) : command_(argc > 1 ? FindCommand(argv[1]) : nullptr) {
+  bool optionsEnded = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (optionsEnded || !argument.starts_with("--")) {
+      words_.emplace_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (argument == kHelpOption) {
+      helpAsked_ = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const OptionDescription* option = command_ ? FindOption(*command_, name) : nullptr;
+    const bool valueJoined = equals != std::string_view::npos;
+    const bool valueMissing = option && TakesValue(*option) && !valueJoined && i + 1 == argc;
+    const bool valueUnwanted = option && !TakesValue(*option) && valueJoined;
+    if (option == nullptr || valueMissing || valueUnwanted) {
+      if (refusal_.empty()) refusal_ = "unknown or incomplete option \"" + std::string(argument) + "\"";
+      continue;
+    }
+    std::string value;
+    if (valueJoined) value = argument.substr(equals + 1);
+    else if (TakesValue(*option)) value = argv[++i];
+    given_.push_back({option, std::move(value)});
+  }
 }
 
-std::vector<std::string> Arguments::Values(const std::string& name) {
+const OptionDescription& Arguments::Asked(std::string_view name, bool withValue) {
+  const OptionDescription* option = command_ ? FindOption(*command_, name) : nullptr;
+  const std::string command = command_ ? std::string(command_->name) : std::string("?");
+  if (option == nullptr) {
+    throw UndeclaredOption("tovl " + command + " reads " + std::string(name) +
+                           ", which its description lacks");
+  }
+  if (TakesValue(*option) != withValue) {
+    throw UndeclaredOption("tovl " + command + " reads " + std::string(name) + " as " +
+                           (withValue ? "taking a value" : "a flag") +
+                           ", unlike its description");
+  }
+  read_.push_back(option);
+  return *option;
+}
+
+std::vector<std::string> Arguments::Values(std::string_view name) {
+  const OptionDescription& option = Asked(name, true);
   std::vector<std::string> values;
-  for (std::size_t i = 0; i + 1 < args_.size(); ++i) {
-    if (!taken_[i] && args_[i] == name) {
-      values.push_back(args_[i + 1]);
-      taken_[i] = taken_[i + 1] = true;
-      ++i;
-    }
+  for (const Given& given : given_) {
+    if (given.option == &option) values.push_back(given.value);
   }
   return values;
 }
 
-std::optional<std::string> Arguments::Value(const std::string& name) {
+std::optional<std::string> Arguments::Value(std::string_view name) {
   std::vector<std::string> values = Values(name);
   if (values.empty()) return std::nullopt;
-  return values.back();
+  return std::move(values.back());
 }
 
-bool Arguments::Flag(const std::string& name) {
-  bool found = false;
-  for (std::size_t i = 0; i < args_.size(); ++i) {
-    if (!taken_[i] && args_[i] == name) found = taken_[i] = true;
-  }
-  return found;
+bool Arguments::Flag(std::string_view name) {
+  const OptionDescription& option = Asked(name, false);
+  return std::any_of(given_.begin(), given_.end(),
+                     [&](const Given& given) { return given.option == &option; });
 }
 
 std::vector<std::string> Arguments::Rest(std::string& error) {
-  std::vector<std::string> rest;
-  for (std::size_t i = 0; i < args_.size(); ++i) {
-    if (taken_[i]) continue;
-    if (args_[i].starts_with("--")) {
-      error = "unknown or incomplete option \"" + args_[i] + "\"";
-      return {};
+  if (command_ != nullptr) {
+    for (const OptionDescription& option : command_->options) {
+      if (std::find(read_.begin(), read_.end(), &option) == read_.end()) {
+        throw UndeclaredOption("tovl " + std::string(command_->name) + " never reads " +
+                               std::string(option.name) + ", which its description declares");
+      }
     }
-    rest.push_back(args_[i]);
   }
-  return rest;
+  if (!refusal_.empty()) {
+    error = refusal_;
+    return {};
+  }
+  return words_;
 }
 
 }  // namespace tovl

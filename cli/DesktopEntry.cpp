@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "cli/StartWindows.h"
 #include "common/Folder.h"
 #include "common/ProgramFolder.h"
 #include "common/ReadWholeFile.h"
+#include "common/WriteWholeFile.h"
 
 namespace tovl {
 namespace {
@@ -41,10 +41,7 @@ std::string QuotedExecArgument(const std::string& path) {
 bool WriteFile(const fs::path& path, const std::string& content) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << content;
-  file.close();
-  if (file) {
+  if (WriteWholeFile(path, content).Ok()) {
     std::printf("Wrote %s\n", path.c_str());
     return true;
   }
@@ -60,11 +57,12 @@ std::string DesktopEntry(const std::string& programPath) {
          "Name=Quorvex File Search\n"
          "GenericName=Document Search\n"
          "Comment=Index a folder tree of documents and search it\n"
+         "Keywords=search;find;index;documents;full-text;\n"
          "Exec=" + QuotedExecArgument(programPath) + "\n"
          "Icon=tovl\n"
          "Terminal=false\n"
          "StartupNotify=true\n"
-         "Categories=Office;Utility;\n";
+         "Categories=Utility;FileTools;\n";
 }
 
 int InstallDesktopCommand() {
@@ -73,10 +71,10 @@ int InstallDesktopCommand() {
     std::fprintf(stderr, "tovl install-desktop: %s\n", std::string(kNoDataFolder).c_str());
     return 1;
   }
+  const std::string iconPath = ProgramDataFile(kIconFile);
   std::string icon;
-  if (!ReadWholeFile(ProgramFolder() + kIconFile, icon).Ok() || icon.empty()) {
-    std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s%s\n",
-                 ProgramFolder().c_str(), kIconFile);
+  if (!ReadWholeFile(iconPath, icon).Ok() || icon.empty()) {
+    std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s\n", iconPath.c_str());
     return 1;
   }
   const bool written =

@@ -61,7 +61,7 @@ bool LoadTexts() {
 }  // namespace
 
 int IndexCommand(ConsoleHost& host, int argc, char** argv) {
-  Arguments args(argc, argv, 2);
+  Arguments args(argc, argv);
   host.AnswerQuestionsYes(args.Flag("--yes"));
   IndexProject project;
   std::string error;
@@ -86,7 +86,7 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
 }
 
 int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
-  Arguments args(argc, argv, 2);
+  Arguments args(argc, argv);
   IndexProject project;
   std::string error;
   if (!ReadProject(args, project, error)) {

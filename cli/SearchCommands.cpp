@@ -92,7 +92,7 @@ bool IndexFileNameAccepted(const std::string& indexFile) {
 }  // namespace
 
 int SearchCommand(ConsoleHost& host, int argc, char** argv) {
-  Arguments args(argc, argv, 2);
+  Arguments args(argc, argv);
   host.OpenFiles(args.Flag("--open"));
   SearchModule module;
   std::string error;
@@ -125,7 +125,7 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
 }
 
 int ListCommand(ConsoleHost& host, int argc, char** argv) {
-  Arguments args(argc, argv, 2);
+  Arguments args(argc, argv);
   SearchModule module;
   module.form.txbIndexFile = Absolute(args.Value("--index").value_or(""));
   module.form.optByFolder = args.Flag("--by-folder");

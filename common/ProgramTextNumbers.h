@@ -13,7 +13,7 @@ inline constexpr std::int32_t kIntroStart = 60;
 inline constexpr std::int32_t kIntroContinued = 61;
 inline constexpr std::int32_t kIntroIndexModule = 62;
 inline constexpr std::int32_t kIntroSearchModule = 63;
-inline constexpr std::int32_t kLauncherManual = 83;      // the user manual's address
+inline constexpr std::int32_t kLauncherManual = 83;      // the user manual's online address
 inline constexpr std::int32_t kOpeningManualNote = 151;  // the note while it is being opened
 
 // The index run.
@@ -62,7 +62,7 @@ inline constexpr std::int32_t kIncludeSubfoldersOfSeveral = 89;
 inline constexpr std::int32_t kFilesNotInIncludedFolder = 98;
 inline constexpr std::int32_t kSelectFilesToExclude = 99;
 // The search.
-inline constexpr std::int32_t kSearchManual = 3;  // the search module's manual address
+inline constexpr std::int32_t kSearchManual = 3;  // the search module's online manual address
 inline constexpr std::int32_t kSearchModuleName = 5;
 inline constexpr std::int32_t kTopFolderFirst = 23;
 inline constexpr std::int32_t kCopySelectionToClipboard = 32;

@@ -47,6 +47,6 @@ CommonWords LoadCommonWordsFile(const std::string& path) {
   return list;
 }
 
-CommonWords LoadCommonWords() { return LoadCommonWordsFile(ProgramFolder() + "cwds.txt"); }
+CommonWords LoadCommonWords() { return LoadCommonWordsFile(ProgramDataFile("cwds.txt")); }
 
 }  // namespace tovl

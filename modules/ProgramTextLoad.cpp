@@ -9,7 +9,7 @@
 namespace tovl {
 
 bool LoadProgramText(std::string_view fileName) {
-  const std::string fullPath = ProgramFolder() + std::string(fileName);
+  const std::string fullPath = ProgramDataFile(fileName);
   const std::int32_t result = LoadProgramTextFile(fullPath);
   if (result >= 1) return true;
   MsgBox(ProgramTextLoadMessage(result, fullPath), MsgButtons::OK, MsgIcon::Critical, "");

@@ -1,41 +1,16 @@
 // Starting the program's windows from the command line, and putting them into the desktop's
 // menu: the program run as a person runs it from a shell.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "RunProgram.h"
 #include "TempFolder.h"
 
 namespace tovl {
 namespace {
 
-struct Finished {
-  bool exited;
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs `environment program arguments` through the shell.
-Finished RunProgram(const TempFolder& folder, const std::string& command) {
-  const std::string errFile = folder.Path() + "stderr.txt";
-  Finished run{};
-  FILE* pipe = popen((command + " 2>" + errFile).c_str(), "r");
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    run.out.append(buffer, got);
-  }
-  const int wait = pclose(pipe);
-  run.exited = WIFEXITED(wait);
-  run.status = WEXITSTATUS(wait);
-  run.err = ReadBytes(errFile);
-  return run;
-}
-
-const std::string kTovl = std::string(TOVL_BINARY_DIR) + "/tovl";
 const std::string kCommandLineHint =
     "The command line works without one: \"tovl help\" shows how to use it.\n";
 

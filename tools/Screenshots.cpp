@@ -24,6 +24,7 @@
 
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
+#include "common/UserManual.h"
 #include "index/IndexSettings.h"
 #include "modules/IndexModule.h"
 #include "tests/windows/WhenShown.h"
@@ -33,6 +34,7 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
+#include "windows/WindowsHost.h"
 #include "windows/frmFilepathExclusions.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmLargeDisplay.h"
@@ -44,10 +46,16 @@
 namespace tovl {
 namespace {
 
+// A picture of 256 colours at most: a window's few flat colours keep their look, and the user
+// manual that shows the pictures stays small.
+void SavePicture(const QImage& picture, const QString& file) {
+  const QImage fewColours = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  if (!fewColours.save(file, "PNG", 0)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+}
+
 void Save(QWidget& window, const QDir& folder, const QString& name) {
   QApplication::processEvents();
-  const QString file = folder.filePath(name + ".png");
-  if (!window.grab().save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+  SavePicture(window.grab().toImage(), folder.filePath(name + ".png"));
 }
 
 // The launcher, then the note its user manual button shows over it (the manual itself is not
@@ -62,7 +70,7 @@ bool ShowLauncher(const QDir& folder) {
     const QRect area = launcher.frameGeometry().united(note.geometry());
     const QPixmap screen = launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(),
                                                          area.height());
-    screen.save(folder.filePath("launcher-manual-note.png"));
+    SavePicture(screen.toImage(), folder.filePath("launcher-manual-note.png"));
     QTimer::singleShot(0, &note, &QWidget::hide);
   });
   launcher.cmdHelp->click();
@@ -111,8 +119,8 @@ void ShowMessageBox(QtHost& host, const QDir& folder) {
     Save(box, folder, "message-box");
     box.button(QMessageBox::No)->click();
   });
-  host.MsgBox("The output folder holds an index of this name.\r\nOverwrite it?", MsgButtons::YesNo,
-              MsgIcon::Question, "Create index file");
+  host.MsgBox("An index file /home/ann/Index files/letters_index.tovl exists.  Overwrite this?",
+              MsgButtons::YesNo, MsgIcon::Question, "Create index file");
 }
 
 void ShowFolderChoice(const QDir& folder) {
@@ -172,6 +180,13 @@ void ShowSearchWindow(const QDir& folder) {
   window.findChild<QAbstractButton*>("chkGenerateHTML")->setChecked(false);
   window.findChild<QPushButton*>("cmdSearch")->click();
   Save(window, folder, "search-window-results");
+  // The text report of the same search, in the large display window.
+  window.findChild<QAbstractButton*>("optTextReport")->setChecked(true);
+  window.findChild<QPushButton*>("cmdGenerateHTML")->click();
+  frmLargeDisplay& report = WindowsHost().LargeDisplayWindow();
+  report.resize(720, 480);
+  Save(report, folder, "text-report");
+  report.hide();
   window.hide();
 }
 
@@ -282,6 +297,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
   tovl::SetCurrentHost(&host);
+  // The windows show the manual's online address, as a program without its manual does,
+  // rather than where the build keeps its copy.
+  const QTemporaryDir noManual;
+  tovl::SetUserManualFolder(tovl::PathFromQString(noManual.path()) + "/");
   if (!tovl::ShowLauncher(folder)) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);

@@ -17,6 +17,7 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
+#include "common/UserManual.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"
 #include "modules/ControlNames.h"
@@ -308,7 +309,9 @@ void frmIndexMain::Form_Load() {
   blnStartupCompleted = false;
   strWindowCaption = GetProgramText(text::kIndexModuleName) + " -- " + FromQString(launcher_.windowTitle());
   setWindowTitle(ToQString(strWindowCaption));
-  lblUserManualURL->setText(ToQString(GetProgramText(text::kIndexManualAddress)));
+  strManualAddress = UserManualAddress(kManualIndexModulePage, text::kIndexManualAddress);
+  lblUserManual->setText(IsLocalAddress(strManualAddress) ? "User manual: " : "Online user manual: ");
+  lblUserManualURL->setText(ToQString(strManualAddress));
   lblQuorvexSystems->setToolTip(
       ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(text::kMakerSite)));
   SetDefaults();
@@ -355,7 +358,7 @@ bool frmIndexMain::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == txbTopFolder && txbTopFolder->text().isEmpty()) cmdTopFolder_Click();
-    if (watched == lblUserManualURL) OpenWebPage(GetProgramText(text::kIndexManualAddress));
+    if (watched == lblUserManualURL) OpenWebPage(strManualAddress);
     if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerSite));
   }
   return QWidget::eventFilter(watched, event);

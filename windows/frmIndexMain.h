@@ -103,6 +103,7 @@ class frmIndexMain : public QWidget {
   IndexModule run_;
 
   std::string strWindowCaption;
+  std::string strManualAddress;  // the address lblUserManualURL shows and opens
   std::string strDefaultSettingsFile;
   std::string strLastSettingsFile;
   std::string strIndexFilePath;

@@ -19,6 +19,7 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
+#include "common/UserManual.h"
 #include "doctext/Docx.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
@@ -224,7 +225,7 @@ void frmMain::cmdHelp_Click() {
   WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kOpeningManualNote),
                                           kNoteWidth, kNoteHeight, kNoteInterval, ToInt16(top),
                                           ToInt16(left));
-  OpenWebPage(GetProgramText(text::kLauncherManual));
+  OpenWebPage(UserManualAddress(kManualStartPage, text::kLauncherManual));
 }
 
 void frmMain::lblQuorvexSystems_Click() { OpenWebPage(GetProgramText(text::kMakerSite)); }

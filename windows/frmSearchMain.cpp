@@ -25,6 +25,7 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
+#include "common/UserManual.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/SearchModule.h"
@@ -49,7 +50,7 @@ namespace {
 
 constexpr int kCopySelectionWidth = 3700, kCopyAllWidth = 2400;
 constexpr int kStartWidth = 10800, kStartHeight = 9600;
-constexpr std::size_t kSchemeLength = 7;  // "http://"
+constexpr std::size_t kSchemeLength = 7;  // "http://", "file://"
 constexpr int kTimerInterval = 1000;
 constexpr const char* kMinimisedCaption = "TOVL -- Search Module";
 constexpr const char* kStopCaption = "Stop";
@@ -195,7 +196,6 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
     link->setPalette(palette);
   }
   lblQuorvexSystems->setToolTip("Click here for the maker's web site.");
-  lblUserManualURL->setToolTip("Click here for the online user manual.");
 
   // Reading order: the index and its scope, the words and the search, the files found, the
   // report and its options, the settings, then the links.
@@ -349,8 +349,12 @@ void frmSearchMain::Form_Load() {
   strFullCaption_ =
       launcher_.windowTitle() + " -- " + ToQString(GetProgramText(text::kSearchModuleName));
   setWindowTitle(strFullCaption_);
-  const std::string manual = GetProgramText(text::kSearchManual);
-  lblUserManualURL->setText(ToQString(manual.substr(std::min(manual.size(), kSchemeLength))));
+  strManualAddress_ = UserManualAddress(kManualSearchModulePage, text::kSearchManual);
+  lblUserManualURL->setText(
+      ToQString(strManualAddress_.substr(std::min(strManualAddress_.size(), kSchemeLength))));
+  lblUserManualURL->setToolTip(IsLocalAddress(strManualAddress_)
+                                   ? "Click here for the user manual."
+                                   : "Click here for the online user manual.");
   SetDefaults();
   if (FileExists(strDefaultSettingsFile)) LoadSettings(strDefaultSettingsFile);
   blnStartupCompleted = true;
@@ -738,7 +742,7 @@ bool frmSearchMain::eventFilter(QObject* watched, QEvent* event) {
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == txbFiles->viewport()) AdjustCopyToClipboardButton();
     if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerSite));
-    if (watched == lblUserManualURL) OpenWebPage(GetProgramText(text::kSearchManual));
+    if (watched == lblUserManualURL) OpenWebPage(strManualAddress_);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -140,6 +140,7 @@ class frmSearchMain : public QWidget {
   frmMain& launcher_;
   std::unique_ptr<SearchModule> module_;
   QString strFullCaption_;
+  std::string strManualAddress_;  // the address lblUserManualURL opens
   bool busy_ = false;
   bool quitRequested_ = false;
 };

@@ -26,7 +26,9 @@
 #include "QuickQtHost.h"
 #include "WhenShown.h"
 #include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
+#include "common/UserManual.h"
 #include "index/IndexSettings.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
@@ -205,8 +207,9 @@ TEST_F(IndexWindow, StartsWithItsDefaultsNamesEveryControlAndTabsInReadingOrder)
   Click("lblUserManualURL");
   Click("lblQuorvexSystems");
   SetShellOpener({});
-  EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromUserInput(ToQString(GetProgramText(2))),
-                                      QUrl::fromUserInput(ToQString(GetProgramText(6)))}));
+  EXPECT_EQ(opened, (std::vector<QUrl>{
+                        QUrl(ToQString(UserManualAddress(kManualIndexModulePage, text::kIndexManualAddress))),
+                        QUrl::fromUserInput(ToQString(GetProgramText(6)))}));
 
   window.showMinimized();
   EXPECT_EQ(window.windowTitle(), "TOVL -- Index Module");

@@ -23,6 +23,7 @@
 #include "common/ProgramFolder.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
+#include "common/UserManual.h"
 #include "doctext/Docx.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
@@ -224,7 +225,59 @@ TEST_F(Launcher, UserManualShowsANoteOverTheLauncherThenOpensTheManual) {
   EXPECT_LE(std::abs(note.center().x() - launcher.geometry().center().x()), 1);
   const int copyrightTop = launcher.lblCopyright->mapTo(&launcher, QPoint()).y();
   EXPECT_EQ(note.top() - launcher.pos().y(), copyrightTop + 27);
-  EXPECT_EQ(desktop.opened, std::vector<QUrl>{WebAddress(text::kLauncherManual)});
+  EXPECT_EQ(desktop.opened,
+            std::vector<QUrl>{QUrl(ToQString(UserManualAddress(kManualStartPage, text::kLauncherManual)))});
+}
+
+// The help links open the manual installed with the program, from its files, and the online
+// address of the program texts only where it is not found; each label shows what it opens.
+TEST_F(Launcher, TheUserManualOpensFromWhereItIsInstalledElseOnline) {
+  folder.Write("manual/index.html", "<html></html>");
+  folder.Write("manual/index-module.html", "<html></html>");
+  folder.Write("manual/search-module.html", "<html></html>");
+  struct Case {
+    std::string manualFolder;
+    std::vector<std::string> opened;  // by the launcher, the index window, the search window
+    QString indexLabel;
+    QString searchTip;
+  };
+  const std::string manual = "file://" + folder.Path() + "manual/";
+  const Case cases[] = {
+      {folder.Path() + "manual/",
+       {manual + "index.html", manual + "index-module.html", manual + "search-module.html"},
+       "User manual: ", "Click here for the user manual."},
+      {folder.Path() + "nothing/",
+       {GetProgramText(text::kLauncherManual), GetProgramText(text::kIndexManualAddress),
+        GetProgramText(text::kSearchManual)},
+       "Online user manual: ", "Click here for the online user manual."},
+  };
+  struct ProgramsOwnManual {
+    ~ProgramsOwnManual() { SetUserManualFolder({}); }
+  } restored;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.manualFolder);
+    SetUserManualFolder(c.manualFolder);
+    frmMain shown;
+    ASSERT_TRUE(shown.Form_Load());
+    RecordingDesktop desktop;
+    WhenModalShown<frmPopUp>([](frmPopUp& note) { QTest::mouseClick(note.lblMessage, Qt::LeftButton); });
+    Click(shown, "cmdHelp");
+    QWidget& index = shown.IndexModuleWindow();
+    index.show();
+    EXPECT_EQ(Control<QLabel>(index, "lblUserManual").text(), c.indexLabel);
+    EXPECT_EQ(Control<QLabel>(index, "lblUserManualURL").text(), ToQString(c.opened[1]));
+    Click(index, "lblUserManualURL");
+    index.hide();
+    QWidget& search = shown.SearchModuleWindow();
+    search.show();
+    EXPECT_EQ(Control<QLabel>(search, "lblUserManualURL").text(), ToQString(c.opened[2].substr(7)));
+    EXPECT_EQ(Control<QLabel>(search, "lblUserManualURL").toolTip(), c.searchTip);
+    Click(search, "lblUserManualURL");
+    search.hide();
+    std::vector<QUrl> opened;
+    for (const std::string& address : c.opened) opened.push_back(QUrl::fromUserInput(ToQString(address)));
+    EXPECT_EQ(desktop.opened, opened);
+  }
 }
 
 TEST_F(Launcher, TheMakersNameOpensItsWebSiteByMouseOrKeyboard) {
