@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/Cp1252.h"
+
 namespace tovl {
 
 constexpr std::string_view strCapitalLetters =
@@ -191,11 +193,13 @@ bool HasRunOf(std::string_view s, int n) {
 }
 
 std::string ShortenPath(std::string_view path, int intMaxLength, bool& blnShortened) {
-  if (intMaxLength > 9 && static_cast<std::size_t>(intMaxLength) < path.size()) {
+  std::vector<std::size_t> starts;  // where each character of the path begins
+  for (std::size_t i = 0; i < path.size(); DecodeUtf8(path, i)) starts.push_back(i);
+  if (intMaxLength > 9 && static_cast<std::size_t>(intMaxLength) < starts.size()) {
     blnShortened = true;
-    std::string out(path.substr(0, 3));
+    std::string out(path.substr(0, starts[3]));
     out += "...";
-    out += path.substr(path.size() - (intMaxLength - 6));
+    out += path.substr(starts[starts.size() - std::size_t(intMaxLength - 6)]);
     return out;
   }
   return std::string(path);

@@ -1,7 +1,7 @@
 #pragma once
 // What a letter and a word character are, how case and accents are folded, and the small text
 // operations built on them. The index side and the search side classify and fold through these
-// same functions. All of them work on Windows-1252 bytes.
+// same functions. All of them but ShortenPath work on Windows-1252 bytes.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +43,8 @@ int SplitIntoWords(std::string_view s, std::vector<std::string>& words, WordCase
 bool HasRunOf(std::string_view s, int n);
 
 // The first 3 characters, "..." and the last intMaxLength - 6 characters, when the path is
-// longer than intMaxLength (and intMaxLength is above 9).
+// longer than intMaxLength (and intMaxLength is above 9). The path is the file system's bytes,
+// UTF-8: it is counted and cut in characters, a byte that is not UTF-8 being one.
 std::string ShortenPath(std::string_view path, int intMaxLength, bool& blnShortened);
 
 }  // namespace tovl

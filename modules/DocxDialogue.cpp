@@ -1,23 +1,24 @@
 #include "modules/DocxDialogue.h"
 
-#include "common/Cp1252.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 
 namespace tovl {
 namespace {
 
+std::string PathText(std::string_view path) { return CurrentHost().PathText(path); }
+
 // "Error -6 when processing" and the document's path, after the reader's reason when it gave one.
 std::string ErrorWhenProcessing(const Status& failure, std::string_view path) {
   std::string text = failure.Text().empty() ? std::string() : failure.Text() + "\r\n";
   return text + "Error " + std::to_string(failure.Code()) + " when processing \r\n" +
-         Utf8ToCp1252(path);
+         PathText(path);
 }
 
 }  // namespace
 
 bool DocxDialogue::ScanBigPart(std::string_view path) {
-  std::string question = Utf8ToCp1252(path);
+  std::string question = PathText(path);
   question.append("\r\nis rather large.  It may take awhile to scan.\r\nDo you wish to continue?");
   if (MsgBox(question, MsgButtons::YesNo, MsgIcon::None, "Big file") == MsgAnswer::Yes) return true;
   MsgBox("You could try saving it as a text file\r\nand applying this program to that file.",
@@ -27,7 +28,7 @@ bool DocxDialogue::ScanBigPart(std::string_view path) {
 
 bool DocxDialogue::ScanDespiteChecksum(std::string_view path) {
   std::string question = "Invalid checksum found when processing\r\n";
-  question.append(Utf8ToCp1252(path)).append("\r\n\r\nDo you wish to scan this file anyway?");
+  question.append(PathText(path)).append("\r\n\r\nDo you wish to scan this file anyway?");
   return MsgBox(question, MsgButtons::YesNo, MsgIcon::None, "") == MsgAnswer::Yes;
 }
 
@@ -47,7 +48,7 @@ void DocxDialogue::DocumentNotRead(const Status& failure, const std::string& pat
 }
 
 bool ReportDocxProblem(const Status& failure, std::string_view path) {
-  const std::string shownPath = Utf8ToCp1252(path);
+  const std::string shownPath = PathText(path);
   switch (failure.Code()) {
     case kDocxPartTooLarge:
       MsgBox(shownPath + "\r\nis too large to include in the index.\r\n\r\n" +

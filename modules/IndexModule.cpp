@@ -72,6 +72,9 @@ bool AnnouncesAttachments(std::string_view line) {
   return matched == kAnnouncement.size();
 }
 
+// A path inside a message or a label, in the form the host's texts hold one.
+std::string PathText(std::string_view path) { return CurrentHost().PathText(path); }
+
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;
 }
@@ -127,7 +130,7 @@ RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
   }
   const std::string indexFile = ProjectFiles(Trim(project.txbOutputFolder), Trim(project.txbProjectName)).index;
   if (!Trim(project.txbProjectName).empty() && FileExists(indexFile)) {
-    const std::string question = "An index file " + Utf8ToCp1252(indexFile) + " exists.  Overwrite this?";
+    const std::string question = "An index file " + PathText(indexFile) + " exists.  Overwrite this?";
     if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) != MsgAnswer::Yes) {
       return RunOutcome::Refused;
     }
@@ -263,7 +266,7 @@ void IndexModule::WalkFolder(const FileSelection& selection, const std::string& 
     (it->is_directory(kindError) ? subfolders : files).push_back(*it);
   }
   if (error) {
-    Warn(Utf8ToCp1252(error.message()) + ": " + Utf8ToCp1252(folder), "Error");
+    Warn(Utf8ToCp1252(error.message()) + ": " + PathText(folder), "Error");
     SetStop();
     return;
   }
@@ -272,7 +275,7 @@ void IndexModule::WalkFolder(const FileSelection& selection, const std::string& 
       const std::string name = file.path().filename().string();
       const std::string path = folder + name;
       if (HasCharacterTheIndexCannotHold(name)) {
-        MsgBox(Utf8ToCp1252(path) + kCrLf + "The file name contains an invalid character.",
+        MsgBox(PathText(path) + kCrLf + "The file name contains an invalid character.",
                MsgButtons::OK, MsgIcon::Information, "Invalid file name");
         SetStop();
         return;
@@ -301,7 +304,7 @@ void IndexModule::WalkFolder(const FileSelection& selection, const std::string& 
     if (!selection.IsIncludedFolder(path)) continue;
     // Its name goes into the index file with the path of every file in it.
     if (HasCharacterTheIndexCannotHold(name)) {
-      MsgBox(Utf8ToCp1252(path) + kCrLf + "The folder name contains an invalid character.",
+      MsgBox(PathText(path) + kCrLf + "The folder name contains an invalid character.",
              MsgButtons::OK, MsgIcon::Information, "Invalid file name");
       SetStop();
       return;
@@ -382,12 +385,12 @@ bool IndexModule::CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedT
                                   StagedFile& stagedData, IndexFileWriter& writer) {
   for (auto [staged, path] : {std::pair{&stagedText, &files.index}, std::pair{&stagedData, &files.data}}) {
     if (!staged->CreateBeside(*path)) {
-      Warn(Utf8ToCp1252(std::generic_category().message(errno)) + ": " + Utf8ToCp1252(*path), "Error");
+      Warn(Utf8ToCp1252(std::generic_category().message(errno)) + ": " + PathText(*path), "Error");
       return false;
     }
   }
   if (const Status opened = writer.Open(stagedText.WorkPath()); !opened.Ok()) {
-    Warn(Utf8ToCp1252(opened.Text()) + ": " + Utf8ToCp1252(files.index), "Error");
+    Warn(Utf8ToCp1252(opened.Text()) + ": " + PathText(files.index), "Error");
     return false;
   }
   return true;
@@ -476,7 +479,7 @@ void IndexModule::ShowEndOfRun(const IndexProject& project, RunOutcome outcome) 
   std::string message = outcome == RunOutcome::Completed           ? "Data extraction completed."
                         : outcome == RunOutcome::CompressionFailed ? "Compression error when creating index file."
                                                                    : "Data extraction stopped.";
-  if (blnIndexCreated) message += "   Index file is " + Utf8ToCp1252(project.txbProjectName) + "_index.tovl.";
+  if (blnIndexCreated) message += "   Index file is " + PathText(project.txbProjectName + "_index.tovl") + ".";
   SetLabel(control::lblCurrentFile, message);
 }
 
@@ -495,7 +498,7 @@ void IndexModule::ProcessFile(const std::string& path, int textKind, std::uintma
   std::uintmax_t size = fs::file_size(path, sizeError);
   if (sizeError) size = 0;
   bool shortened = false;
-  SetLabel(control::lblCurrentFile, ShortenPath(Utf8ToCp1252(path), kMaxCurrentFileLength, shortened) + " (" +
+  SetLabel(control::lblCurrentFile, PathText(ShortenPath(path, kMaxCurrentFileLength, shortened)) + " (" +
                                  FormatSize(static_cast<double>(size), 0) + ")");
   SetLabel(control::lblNowProcessingFile, "Now processing file #" + Grouped(intFileNumber_) + ".");
   extractor_.StartFile();
@@ -541,7 +544,7 @@ void IndexModule::ReadTextSource(const std::string& path, int textKind, std::uin
   const Status read = reader_.Failure();
   reader_.Close();
   if (!read.Ok()) {
-    Warn(Utf8ToCp1252(read.Text()) + ": " + Utf8ToCp1252(path), "Error");
+    Warn(Utf8ToCp1252(read.Text()) + ": " + PathText(path), "Error");
     SetStop();
   }
 }
@@ -623,7 +626,7 @@ void IndexModule::ListIndexedFiles() {
   caption_ = kListIndexedCaption;
   const auto count = static_cast<std::int32_t>(strFileList.size()) - 1;
   if (count == 1) {
-    MsgBox("Only one file was indexed:" + std::string(kCrLf) + Utf8ToCp1252(strFileList[1]),
+    MsgBox("Only one file was indexed:" + std::string(kCrLf) + PathText(strFileList[1]),
            MsgButtons::OK, MsgIcon::Information, caption_);
     return;
   }
@@ -633,7 +636,7 @@ void IndexModule::ListIndexedFiles() {
   display.Show();
   std::vector<std::string> lines;
   lines.reserve(strFileList.size());
-  for (const std::string& path : strFileList) lines.push_back(Utf8ToCp1252(path));
+  for (const std::string& path : strFileList) lines.push_back(display.PathText(path));
   ShowListing(lines, count, "That's all" + Str(count) + " of them.  ");
 }
 

@@ -124,12 +124,23 @@ std::uint64_t LongestIndex(std::size_t rowsStart, const LoadedIndex& index) {
   return rowsStart + kLineEnd + words * (kMostPerFile * files + kAroundRow);
 }
 
+// An index whose text breaks the format past what a reader's own messages say (a text longer
+// than its rows can be, a row short of its files) is damaged, as one whose frame is.
+Status DamagedIndexFile() {
+  return Status(kCorruptedFile, "Error when reading the index file: " + std::to_string(kCorruptedFile));
+}
+
+// What a reader throws at such damage.
+struct DamagedIndexFileError {};
+
 // Runs a reader: ok, or the description of the error that stopped it.
 template <typename Reader>
 Status ErrorOf(const Reader& reader) {
   try {
     reader();
     return {};
+  } catch (const DamagedIndexFileError&) {
+    return DamagedIndexFile();
   } catch (const IndexReadError& error) {
     return Status::Failure(error.what());
   } catch (const std::bad_alloc&) {
@@ -142,7 +153,8 @@ Status While(std::string_view doing, const Status& failure) {
   return Status(failure.Code(), std::string(doing) + failure.Text());
 }
 
-// Fills a row from its occurrence record: values and runs of zeros, "-3,255,0,17".
+// Fills a row from its occurrence record: values and runs of zeros, "-3,255,0,17". The record
+// covers every file of the row; one that stops short would leave the end of the row before it.
 void FillRow(std::string_view record, std::vector<char>& row) {
   std::size_t k = 0;
   for (;;) {
@@ -159,9 +171,10 @@ void FillRow(std::string_view record, std::vector<char>& row) {
       row[k++] = static_cast<char>(number.value);
     }
     const std::size_t comma = record.find(',', number.length);
-    if (comma == std::string_view::npos) return;
+    if (comma == std::string_view::npos) break;
     record.remove_prefix(comma + 1);
   }
+  if (k < row.size()) throw DamagedIndexFileError();
 }
 
 }  // namespace
@@ -215,10 +228,7 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     // What follows the lexicon is one row per word, of one value or run of zeros per file: a
     // file that claims more is damaged, and is refused before any of it is expanded.
     const std::uint64_t longest = LongestIndex(rowsStart, index);
-    if (static_cast<std::uint64_t>(copy.length) > longest) {
-      return Status::Failure("Error when reading the index file: " +
-                             std::to_string(kCorruptedFile));
-    }
+    if (static_cast<std::uint64_t>(copy.length) > longest) return DamagedIndexFile();
     const bool started = StartCompressor();
     const Status expanded = started ? ExpandIndexFile(indexFile, true, copy, longest)
                                     : Status(kCompressorOutOfMemory, "");
@@ -230,7 +240,7 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     fields = IndexFields(copy.text, rowsStart);
   }
   if (Status created = CreateDataFile(fields, index, copyLength, progress); !created.Ok()) {
-    return While("Error when creating data file: ", created);
+    return created.Code() == kCorruptedFile ? created : While("Error when creating data file: ", created);
   }
   return {};
 }

@@ -148,6 +148,14 @@ TEST(CharClasses, ShortenPath) {
     EXPECT_EQ(ShortenPath(path, limit, shortened), path);
     EXPECT_FALSE(shortened);
   }
+
+  // A path is UTF-8: counted and cut in characters, a byte that is not UTF-8 being one.
+  const std::string cjk = "\xE6\x97\xA5";
+  const std::string wide = cjk + cjk + cjk + cjk + "\xE9" + std::string(70, 'x') + cjk + "\xE9";
+  EXPECT_EQ(ShortenPath(wide, 10, shortened), cjk + cjk + cjk + "..." + std::string(2, 'x') + cjk + "\xE9");
+  shortened = false;
+  EXPECT_EQ(ShortenPath(wide, 77, shortened), wide);
+  EXPECT_FALSE(shortened);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The program run as a person runs it from a shell: tovl index, search and list over a folder
 // the test makes, with their standard output, boxes on stderr and exit status.
 #include <fcntl.h>
+#include <limits.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -314,6 +315,116 @@ TEST_F(CommandLine, NamesOutsideTheCodePageArePrintedAsTheirBytes) {
       EXPECT_NE(run.out.find("sub/" + name.printed), std::string::npos) << name.printed << "\n" << run.out;
     }
   }
+}
+
+// A name the code page lacks (CJK, an emoji and a byte that is not UTF-8), and as the command
+// line prints it.
+const std::string kOddName = "\xE6\x97\xA5\xF0\x9F\x8C\xB1\xE9";
+const std::string kOddNameShown = "\xE6\x97\xA5\xF0\x9F\x8C\xB1\\xe9";
+
+// The index run's boxes and labels name a path as the file system holds it, never as "?".
+TEST_F(CommandLine, IndexRunMessagesNamePathsAsTheFileSystemHoldsThem) {
+  const std::string base = folder.MakeFolder(kOddName) + "/";
+  const std::string shownBase = folder.Path() + kOddNameShown + "/";
+  folder.Write(kOddName + "/top/a.txt", "An old garden.\r\n");
+  folder.MakeFolder(kOddName + "/out");
+  const auto indexRun = [&](const std::string& project) {
+    return Tovl("index --project '" + project + "' --title T --top '" + base + "top' --out '" + base +
+                "out' --include sub --include-subfolders --min-size 0");
+  };
+  const Outcome completed = indexRun(kOddName);
+  ASSERT_EQ(completed.status, 0) << completed.err;
+  EXPECT_NE(completed.out.find("Index file is " + kOddNameShown + "_index.tovl."), std::string::npos)
+      << completed.out;
+
+  struct Case {
+    const char* what;
+    std::string file;  // written under the top folder for the case
+    std::string content;
+    std::string project;
+    std::string message;  // stderr
+  };
+  const std::string longProject(245, 'n');
+  const Case cases[] = {
+      {"an index to overwrite", "", "", kOddName,
+       "Create index file: An index file " + shownBase + "out/" + kOddNameShown +
+           "_index.tovl exists.  Overwrite this?\n"},
+      {"a file name the index cannot hold", "x\"y.txt", "An old garden.\r\n", "q",
+       "Invalid file name: " + shownBase + "top/x\"y.txt\r\nThe file name contains an invalid character.\n"},
+      {"a folder name the index cannot hold", "sub/x\"y/a.txt", "An old garden.\r\n", "q",
+       "Invalid file name: " + shownBase + "top/sub/x\"y\r\nThe folder name contains an invalid character.\n"},
+      {"a damaged document", "bad.docx", "PK\x03\x04 but nothing of a zip archive after it", "q",
+       "Error: Not a zip archive\r\nError -6 when processing \r\n" + shownBase + "top/bad.docx\n"},
+      {"a work file whose name is too long", "", "", longProject,
+       "Error: File name too long: " + shownBase + "out/" + longProject + "_index.tovl\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.file.empty()) folder.Write(kOddName + "/top/" + c.file, c.content);
+    const Outcome run = indexRun(c.project);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message);
+    if (!c.file.empty()) fs::remove_all(base + "top/" + c.file.substr(0, c.file.find('/')));
+  }
+}
+
+// The label of the file being read holds the path's first 3 and last 74 characters when it is
+// longer than 80, cut between characters: "本" is one, as is the byte that is not UTF-8.
+TEST_F(CommandLine, TheCurrentFileLabelShortensAPathBetweenItsCharacters) {
+  const std::string name = "\xF0\x9F\x8C\xB1\xE9" + std::string(66, 'x') + ".txt";  // 72 characters
+  const std::string shownName = "\xF0\x9F\x8C\xB1\\xe9" + std::string(66, 'x') + ".txt";
+  const std::string longTop = folder.MakeFolder(kOddName + "/top");
+  folder.Write(kOddName + "/top/\xE6\x97\xA5\xE6\x9C\xAC/" + name, "An old garden.\r\n");
+  ASSERT_GT(longTop.size(), 3u);
+  ScopedEnv at("TOVL_TEST_SIGNAL_AT", std::to_string(SIGINT) + " Now processing file #1.");
+  const Outcome run = Tovl("index --project q --title T --top '" + longTop + "' --out " + out +
+                           " --include '\xE6\x97\xA5\xE6\x9C\xAC' --min-size 0");
+  EXPECT_EQ(run.status, 1);
+  const std::string label = longTop.substr(0, 3) + "...\xE6\x9C\xAC/" + shownName + " (16 bytes)\n";
+  EXPECT_TRUE(run.out.ends_with("\n" + label)) << run.out;
+}
+
+// Folders nested below `top`, each named `name`, down to the first whose path, with its
+// trailing "/", is longer than a path may be; made, and removed, through their parents.
+class DeepFolders {
+ public:
+  DeepFolders(const std::string& top, const std::string& name) : name_(name), deepest_(top) {
+    fds_.push_back(::open(top.c_str(), O_RDONLY | O_DIRECTORY));
+    while (deepest_.size() + 1 < PATH_MAX && fds_.back() >= 0) {
+      ::mkdirat(fds_.back(), name.c_str(), 0700);
+      fds_.push_back(::openat(fds_.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+      deepest_ += "/" + name;
+    }
+  }
+  ~DeepFolders() {
+    for (std::size_t i = fds_.size() - 1; i > 0; --i) {
+      ::close(fds_[i]);
+      ::unlinkat(fds_[i - 1], name_.c_str(), AT_REMOVEDIR);
+    }
+    ::close(fds_[0]);
+  }
+  DeepFolders(const DeepFolders&) = delete;
+  DeepFolders& operator=(const DeepFolders&) = delete;
+
+  const std::string& Deepest() const { return deepest_; }
+
+ private:
+  std::string name_;
+  std::string deepest_;
+  std::vector<int> fds_;
+};
+
+// A folder the walk cannot read ends the run with a box that names it as the file system does.
+TEST_F(CommandLine, AFolderThatCannotBeReadIsNamedAsTheFileSystemHoldsIt) {
+  const std::string deepTop = folder.MakeFolder(kOddName);
+  const std::string name(250, 'd');
+  const DeepFolders deep(deepTop, name);
+  const Outcome run = Tovl("index --project p --title T --top '" + deepTop + "' --out " + out +
+                           " --include " + name + " --include-subfolders --min-size 0 --yes");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.ends_with("Error: File name too long: " + folder.Path() + kOddNameShown +
+                                deep.Deepest().substr(deepTop.size()) + "/\n"))
+      << run.err;
 }
 
 // What stands at OUT without being a plain file keeps its place: a pipe or a character device,

@@ -465,6 +465,21 @@ TEST_F(IndexRunTest, AFileThatCannotBeReadStopsTheRun) {
   EXPECT_FALSE(fs::exists(dataFile));
 }
 
+// The window's label of the file being read holds the path in the code page, "?" for each
+// character it lacks, cut between characters as the command line's is.
+TEST_F(IndexRunTest, TheCurrentFileLabelShowsWhatTheCodePageLacksAsQuestionMarks) {
+  const std::string name = "\xF0\x9F\x8C\xB1\xE9" + std::string(66, 'x') + ".txt";  // 72 characters
+  fs::create_directories(top + "\xE6\x97\xA5\xE6\x9C\xAC");
+  Write("\xE6\x97\xA5\xE6\x9C\xAC/" + name, "An old garden.\r\n");
+  project.txbIncludedFolders = "\xE6\x97\xA5\xE6\x9C\xAC\r\n";
+  std::string label;
+  host.onText = [&](std::string_view control, std::string_view text) {
+    if (control == "lblCurrentFile" && text.ends_with(")")) label = text;
+  };
+  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  EXPECT_EQ(label, top.substr(0, 3) + "...?/??" + std::string(66, 'x') + ".txt (16 bytes)");
+}
+
 TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
   for (int i = 0; i < 3; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
   run.lngMaxNumFiles = 2;
