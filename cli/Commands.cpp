@@ -17,20 +17,26 @@ constexpr std::array<OptionDescription, N + M> Joined(const std::array<OptionDes
   return joined;
 }
 
-// The project of an index run, as the index window holds it.
+// The project of an index run, as the index window holds it: saved by the window, or given
+// field by field, or both.
 constexpr std::array kProjectOptions{
+    OptionDescription{.name = "--settings", .placeholder = "FILE",
+                      .help = "Run the project saved by the index window in this settings file "
+                              "(.usri), loaded as the window loads it. The options given besides "
+                              "it take the place of its fields; the maximum file size is not "
+                              "saved in it.",
+                      .completion = Completion::SettingsFile},
     OptionDescription{.name = "--project", .placeholder = "NAME",
                       .help = "The project's name: the index is written as NAME_index.tovl and "
-                              "NAME_data.tovl.",
-                      .required = true},
+                              "NAME_data.tovl."},
     OptionDescription{.name = "--title", .placeholder = "TEXT",
-                      .help = "The index's title, which the search shows.", .required = true},
+                      .help = "The index's title, which the search shows."},
     OptionDescription{.name = "--top", .placeholder = "DIR",
                       .help = "The top folder of the documents to index.",
-                      .completion = Completion::Folder, .required = true},
+                      .completion = Completion::Folder},
     OptionDescription{.name = "--out", .placeholder = "DIR",
                       .help = "The folder the index is written into.",
-                      .completion = Completion::Folder, .required = true},
+                      .completion = Completion::Folder},
     OptionDescription{.name = "--include", .placeholder = "SUBDIR",
                       .help = "Index the files of this subfolder of the top folder, given by its "
                               "path within the top folder. Without it only the files in the top "
@@ -54,21 +60,12 @@ constexpr std::array kProjectOptions{
                               "given, 0 for no limit."},
 };
 
-// The same options, none of them needed.
-template <std::size_t N>
-constexpr std::array<OptionDescription, N> NoneRequired(std::array<OptionDescription, N> options) {
-  for (OptionDescription& option : options) option.required = false;
-  return options;
-}
-
 constexpr std::array kIndexOptions = Joined(
     kProjectOptions,
     std::array{OptionDescription{
         .name = "--yes",
         .help = "Answer yes to the run's questions, such as whether to overwrite an existing "
                 "index."}});
-
-constexpr std::array kListFilesOptions = NoneRequired(kProjectOptions);
 
 constexpr std::array<std::string_view, 3> kSearchTypes{"any", "all", "phrase"};
 constexpr std::array<std::string_view, 3> kReportKinds{"none", "text", "html"};
@@ -127,9 +124,10 @@ constexpr std::array kCommands{
     CommandDescription{
         .name = "index",
         .description = "Build NAME_index.tovl and NAME_data.tovl in DIR from the files under "
-                       "the top folder. Only a completed index replaces an earlier one; an "
-                       "interrupt (Ctrl-C) or a termination signal ends the run and leaves the "
-                       "earlier index as it was.",
+                       "the top folder, for the project given by --project, --title, --top and "
+                       "--out or saved in a settings file (--settings). Only a completed index "
+                       "replaces an earlier one; an interrupt (Ctrl-C) or a termination signal "
+                       "ends the run and leaves the earlier index as it was.",
         .options = kIndexOptions,
         .run = IndexCommand},
     CommandDescription{
@@ -138,7 +136,7 @@ constexpr std::array kCommands{
                        "the options of index but --yes and needs only those that choose the "
                        "files, so an index command can be tried first with list-files in its "
                        "place.",
-        .options = kListFilesOptions,
+        .options = kProjectOptions,
         .run = ListFilesCommand},
     CommandDescription{
         .name = "expand",

@@ -13,6 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/Usage.h"
 #include "common/SpecifySoftware.h"
+#include "index/IndexSettings.h"
 
 namespace tovl {
 namespace {
@@ -100,6 +101,7 @@ std::string SampleValue(const OptionDescription& option, const TempFolder& folde
     case Completion::Folder: return folder.Path() + "docs";
     case Completion::FolderInTop: return "sub";
     case Completion::IndexFile: return folder.Path() + "none_index.tovl";
+    case Completion::SettingsFile: return folder.Path() + "saved.usri";
     case Completion::File:
     case Completion::FileInTop: return "sub/a.txt";
     case Completion::Command:
@@ -135,6 +137,9 @@ std::vector<std::vector<std::string>> EveryOptionGiven(const CommandDescription&
 TEST(CommandLineConventions, EveryCommandReadsExactlyTheOptionsItDeclares) {
   TempFolder folder;
   folder.Write("docs/sub/a.txt", "An old garden wall.\r\n");
+  IndexProject saved;
+  saved.txbOutputFolder = folder.Path();
+  ASSERT_TRUE(SaveIndexSettings(folder.Path() + "saved.usri", saved).Ok());
   const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path() + "data");
   for (const CommandDescription& command : Commands()) {
     if (command.options.empty()) continue;
