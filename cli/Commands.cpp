@@ -4,6 +4,7 @@
 #include "cli/IndexCommands.h"
 #include "cli/SearchCommands.h"
 #include "cli/Usage.h"
+#include "cli/WatchCommand.h"
 
 namespace tovl {
 namespace {
@@ -114,6 +115,20 @@ constexpr std::array kListOptions{
                               "instead of alphabetically."},
 };
 
+constexpr std::array kWatchOptions{
+    OptionDescription{.name = "--settle", .placeholder = "SECONDS",
+                      .help = "Run a project again once its folders have had no change for this "
+                              "long; 3 when not given."},
+    OptionDescription{.name = "--least-interval", .placeholder = "SECONDS",
+                      .help = "Run a project at most once in this many seconds; 30 when not "
+                              "given."},
+    OptionDescription{.name = "--every", .placeholder = "MINUTES",
+                      .help = "When the system's limit of inotify watches leaves folders of a "
+                              "project unwatched, run it again every MINUTES minutes instead; 10 "
+                              "when not given."},
+};
+
+constexpr std::array kWatchOperands{Completion::SettingsFile};
 constexpr std::array kExpandOperands{Completion::IndexFile, Completion::File};
 constexpr std::array kHelpOperands{Completion::Command};
 
@@ -138,6 +153,19 @@ constexpr std::array kCommands{
                        "place.",
         .options = kProjectOptions,
         .run = ListFilesCommand},
+    CommandDescription{
+        .name = "watch",
+        .description = "Keep the index of each project saved by the index window current: "
+                       "watch the folders a run reads (inotify) and, once a change has settled, "
+                       "run the project again as index --yes --settings does, at a low "
+                       "priority, printing one line for each run. The earlier index stays in "
+                       "place until the new one is complete. Runs each project once at the "
+                       "start; an interrupt (Ctrl-C) or a termination signal ends it, and a run "
+                       "in progress as index ends.",
+        .options = kWatchOptions,
+        .operands = "FILE.usri...",
+        .operandCompletions = kWatchOperands,
+        .run = WatchCommand},
     CommandDescription{
         .name = "expand",
         .description = "Write the uncompressed text of an index file into a new or plain file, "

@@ -27,29 +27,16 @@ namespace {
 
 constexpr int kRefused = 1;
 
-// The project saved by the index window in `file`, loaded as the window loads it; false, with
-// the window's refusal printed, when the file is no settings file or cannot be read.
-bool LoadProject(std::string_view command, const std::string& file, IndexProject& project) {
-  const LoadedIndexSettings loaded = LoadIndexSettings(file, IndexProject{});
-  if (loaded.status.Ok()) {
-    project = loaded.project;
-    return true;
-  }
-  const std::string why =
-      loaded.status.Code() == kNotASettingsFile
-          ? "Invalid input.  Probably this is not a settings file for this index module."
-          : "Error when attempting to load settings: " + Utf8ToCp1252(loaded.status.Text());
-  std::fprintf(stderr, "tovl %s: %s\n", std::string(command).c_str(),
-               TerminalText(MarkedPath(file) + ": " + why).c_str());
-  return false;
-}
-
 // The project as the index window would hold it: the one saved in the settings file given
 // (--settings), with the options given besides it put over its fields. False when it cannot
 // be read, the refusal printed.
 bool ReadProject(std::string_view command, Arguments& args, IndexProject& project) {
   if (const std::optional<std::string> settings = args.Value("--settings")) {
-    if (!LoadProject(command, *settings, project)) return false;
+    if (const std::string refusal = LoadSavedProject(*settings, project); !refusal.empty()) {
+      std::fprintf(stderr, "tovl %s: %s\n", std::string(command).c_str(),
+                   TerminalText(refusal).c_str());
+      return false;
+    }
   }
   const auto set = [&](const char* name, std::string& field, auto convert) {
     if (std::optional<std::string> value = args.Value(name)) field = convert(std::move(*value));
@@ -92,6 +79,18 @@ bool LoadTexts() {
 }
 
 }  // namespace
+
+std::string LoadSavedProject(const std::string& file, IndexProject& project) {
+  const LoadedIndexSettings loaded = LoadIndexSettings(file, IndexProject{});
+  if (loaded.status.Ok()) {
+    project = loaded.project;
+    return "";
+  }
+  return MarkedPath(file) + ": " +
+         (loaded.status.Code() == kNotASettingsFile
+              ? "Invalid input.  Probably this is not a settings file for this index module."
+              : "Error when attempting to load settings: " + Utf8ToCp1252(loaded.status.Text()));
+}
 
 int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);

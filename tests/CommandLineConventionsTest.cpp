@@ -119,7 +119,11 @@ std::vector<std::vector<std::string>> EveryOptionGiven(const CommandDescription&
     all.emplace_back(option.name);
     if (TakesValue(option)) all.push_back(SampleValue(option, folder));
   }
-  if (!command.operands.empty()) all.emplace_back("garden");
+  if (!command.operands.empty()) {
+    const bool settingsFiles = command.operandCompletions.size() == 1 &&
+                               command.operandCompletions.front() == Completion::SettingsFile;
+    all.push_back(settingsFiles ? folder.Path() + "saved.usri" : "garden");
+  }
   std::vector<std::vector<std::string>> lines{all};
   for (const OptionDescription& option : command.options) {
     const std::size_t value = std::find(all.begin(), all.end(), option.name) - all.begin() + 1;
@@ -147,7 +151,9 @@ TEST(CommandLineConventions, EveryCommandReadsExactlyTheOptionsItDeclares) {
       std::string arguments;
       for (const std::string& argument : line) arguments += " '" + argument + "'";
       SCOPED_TRACE(arguments);
-      const Finished run = RunProgram(folder, kTovl + arguments);
+      // tovl watch goes on until it is interrupted.
+      const std::string until = command.name == "watch" ? "timeout -s INT 1 " : "";
+      const Finished run = RunProgram(folder, until + kTovl + arguments);
       EXPECT_TRUE(run.exited);
       EXPECT_NE(run.status, 70) << run.err;
       EXPECT_EQ(run.err.find("internal error"), std::string::npos) << run.err;
