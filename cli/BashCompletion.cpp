@@ -14,6 +14,7 @@ std::string_view KindName(Completion completion) {
   switch (completion) {
     case Completion::File: return "file";
     case Completion::IndexFile: return "index-file";
+    case Completion::SettingsFile: return "settings-file";
     case Completion::Folder: return "folder";
     case Completion::FolderInTop: return "folder-in-top";
     case Completion::FileInTop: return "file-in-top";
@@ -112,6 +113,8 @@ std::string BashCompletion() {
       "    folder) COMPREPLY=($(compgen -d -- \"$cur\")) ;;\n"
       "    index-file)\n"
       "      COMPREPLY=($(compgen -d -- \"$cur\") $(compgen -f -X '!*_index.tovl' -- \"$cur\")) ;;\n"
+      "    settings-file)\n"
+      "      COMPREPLY=($(compgen -d -- \"$cur\") $(compgen -f -X '!*.usri' -- \"$cur\")) ;;\n"
       "    values) COMPREPLY=($(IFS=' '; compgen -W \"$3\" -- \"$cur\")) ;;\n"
       "    command) COMPREPLY=($(IFS=' '; compgen -W '" << CommandNames() << "' -- \"$cur\")) ;;\n"
       "    *) COMPREPLY=() ;;\n"

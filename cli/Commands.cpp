@@ -4,6 +4,7 @@
 #include "cli/IndexCommands.h"
 #include "cli/SearchCommands.h"
 #include "cli/Usage.h"
+#include "cli/WatchCommand.h"
 
 namespace tovl {
 namespace {
@@ -17,20 +18,26 @@ constexpr std::array<OptionDescription, N + M> Joined(const std::array<OptionDes
   return joined;
 }
 
-// The project of an index run, as the index window holds it.
+// The project of an index run, as the index window holds it: saved by the window, or given
+// field by field, or both.
 constexpr std::array kProjectOptions{
+    OptionDescription{.name = "--settings", .placeholder = "FILE",
+                      .help = "Run the project saved by the index window in this settings file "
+                              "(.usri), loaded as the window loads it. The options given besides "
+                              "it take the place of its fields; the maximum file size is not "
+                              "saved in it.",
+                      .completion = Completion::SettingsFile},
     OptionDescription{.name = "--project", .placeholder = "NAME",
                       .help = "The project's name: the index is written as NAME_index.tovl and "
-                              "NAME_data.tovl.",
-                      .required = true},
+                              "NAME_data.tovl."},
     OptionDescription{.name = "--title", .placeholder = "TEXT",
-                      .help = "The index's title, which the search shows.", .required = true},
+                      .help = "The index's title, which the search shows."},
     OptionDescription{.name = "--top", .placeholder = "DIR",
                       .help = "The top folder of the documents to index.",
-                      .completion = Completion::Folder, .required = true},
+                      .completion = Completion::Folder},
     OptionDescription{.name = "--out", .placeholder = "DIR",
                       .help = "The folder the index is written into.",
-                      .completion = Completion::Folder, .required = true},
+                      .completion = Completion::Folder},
     OptionDescription{.name = "--include", .placeholder = "SUBDIR",
                       .help = "Index the files of this subfolder of the top folder, given by its "
                               "path within the top folder. Without it only the files in the top "
@@ -54,21 +61,12 @@ constexpr std::array kProjectOptions{
                               "given, 0 for no limit."},
 };
 
-// The same options, none of them needed.
-template <std::size_t N>
-constexpr std::array<OptionDescription, N> NoneRequired(std::array<OptionDescription, N> options) {
-  for (OptionDescription& option : options) option.required = false;
-  return options;
-}
-
 constexpr std::array kIndexOptions = Joined(
     kProjectOptions,
     std::array{OptionDescription{
         .name = "--yes",
         .help = "Answer yes to the run's questions, such as whether to overwrite an existing "
                 "index."}});
-
-constexpr std::array kListFilesOptions = NoneRequired(kProjectOptions);
 
 constexpr std::array<std::string_view, 3> kSearchTypes{"any", "all", "phrase"};
 constexpr std::array<std::string_view, 3> kReportKinds{"none", "text", "html"};
@@ -117,6 +115,20 @@ constexpr std::array kListOptions{
                               "instead of alphabetically."},
 };
 
+constexpr std::array kWatchOptions{
+    OptionDescription{.name = "--settle", .placeholder = "SECONDS",
+                      .help = "Run a project again once its folders have had no change for this "
+                              "long; 3 when not given."},
+    OptionDescription{.name = "--least-interval", .placeholder = "SECONDS",
+                      .help = "Run a project at most once in this many seconds; 30 when not "
+                              "given."},
+    OptionDescription{.name = "--every", .placeholder = "MINUTES",
+                      .help = "When the system's limit of inotify watches leaves folders of a "
+                              "project unwatched, run it again every MINUTES minutes instead; 10 "
+                              "when not given."},
+};
+
+constexpr std::array kWatchOperands{Completion::SettingsFile};
 constexpr std::array kExpandOperands{Completion::IndexFile, Completion::File};
 constexpr std::array kHelpOperands{Completion::Command};
 
@@ -127,9 +139,10 @@ constexpr std::array kCommands{
     CommandDescription{
         .name = "index",
         .description = "Build NAME_index.tovl and NAME_data.tovl in DIR from the files under "
-                       "the top folder. Only a completed index replaces an earlier one; an "
-                       "interrupt (Ctrl-C) or a termination signal ends the run and leaves the "
-                       "earlier index as it was.",
+                       "the top folder, for the project given by --project, --title, --top and "
+                       "--out or saved in a settings file (--settings). Only a completed index "
+                       "replaces an earlier one; an interrupt (Ctrl-C) or a termination signal "
+                       "ends the run and leaves the earlier index as it was.",
         .options = kIndexOptions,
         .run = IndexCommand},
     CommandDescription{
@@ -138,8 +151,21 @@ constexpr std::array kCommands{
                        "the options of index but --yes and needs only those that choose the "
                        "files, so an index command can be tried first with list-files in its "
                        "place.",
-        .options = kListFilesOptions,
+        .options = kProjectOptions,
         .run = ListFilesCommand},
+    CommandDescription{
+        .name = "watch",
+        .description = "Keep the index of each project saved by the index window current: "
+                       "watch the folders a run reads (inotify) and, once a change has settled, "
+                       "run the project again as index --yes --settings does, at a low "
+                       "priority, printing one line for each run. The earlier index stays in "
+                       "place until the new one is complete. Runs each project once at the "
+                       "start; an interrupt (Ctrl-C) or a termination signal ends it, and a run "
+                       "in progress as index ends.",
+        .options = kWatchOptions,
+        .operands = "FILE.usri...",
+        .operandCompletions = kWatchOperands,
+        .run = WatchCommand},
     CommandDescription{
         .name = "expand",
         .description = "Write the uncompressed text of an index file into a new or plain file, "

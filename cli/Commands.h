@@ -17,6 +17,7 @@ enum class Completion {
   Nothing,       // a value nobody can guess: a name, a title, a number
   File,          // any file
   IndexFile,     // an index file, NAME_index.tovl
+  SettingsFile,  // a settings file of the index window, *.usri
   Folder,        // a folder
   FolderInTop,   // a folder given by its path within the top folder (--top)
   FileInTop,     // a file given by its path within the top folder (--top)

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/Print.h"
@@ -14,6 +17,7 @@
 #include "common/Language.h"
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
+#include "index/IndexSettings.h"
 #include "modules/ControlNames.h"
 #include "modules/IndexModule.h"
 #include "modules/ProgramTextLoad.h"
@@ -23,30 +27,46 @@ namespace {
 
 constexpr int kRefused = 1;
 
-// The project as the index window would hold it, from the options given.
-bool ReadProject(Arguments& args, IndexProject& project, std::string& error) {
-  const auto folder = [&](const std::string& name) {
-    std::string path = args.Value(name).value_or("");
+// The project as the index window would hold it: the one saved in the settings file given
+// (--settings), with the options given besides it put over its fields. False when it cannot
+// be read, the refusal printed.
+bool ReadProject(std::string_view command, Arguments& args, IndexProject& project) {
+  if (const std::optional<std::string> settings = args.Value("--settings")) {
+    if (const std::string refusal = LoadSavedProject(*settings, project); !refusal.empty()) {
+      std::fprintf(stderr, "tovl %s: %s\n", std::string(command).c_str(),
+                   TerminalText(refusal).c_str());
+      return false;
+    }
+  }
+  const auto set = [&](const char* name, std::string& field, auto convert) {
+    if (std::optional<std::string> value = args.Value(name)) field = convert(std::move(*value));
+  };
+  const auto asGiven = [](std::string value) { return value; };
+  const auto folder = [](std::string path) {
     if (!path.empty()) AddTrailingBackslash(path);
     return path;
   };
-  const auto joined = [](const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+  const auto setLines = [&](const char* name, std::string& field) {
+    const std::vector<std::string> lines = args.Values(name);
+    if (lines.empty()) return;
+    field.clear();
+    for (const std::string& line : lines) field += line + "\r\n";
   };
-  project.txbProjectName = args.Value("--project").value_or("");
-  project.txbTitle = Utf8ToCp1252(args.Value("--title").value_or(""));
-  project.txbTopFolder = folder("--top");
-  project.txbOutputFolder = folder("--out");
-  project.txbIncludedFolders = joined(args.Values("--include"));
-  project.chkIncludeSubfoldersOfSubfolders = args.Flag("--include-subfolders");
-  project.chkExcludeFilesInTopFolder = args.Flag("--exclude-top-files");
-  project.txbExcludedFiles = joined(args.Values("--exclude-file"));
-  project.txbExcludedFilepaths = args.Value("--exclude-paths").value_or("");
-  project.txbMinimumFilesize = args.Value("--min-size").value_or(project.txbMinimumFilesize);
-  project.txbMaximumFilesize = args.Value("--max-size-kb").value_or(project.txbMaximumFilesize);
-  return args.Rest(error).empty() && error.empty();
+  set("--project", project.txbProjectName, asGiven);
+  set("--title", project.txbTitle, Utf8ToCp1252);
+  set("--top", project.txbTopFolder, folder);
+  set("--out", project.txbOutputFolder, folder);
+  setLines("--include", project.txbIncludedFolders);
+  if (args.Flag("--include-subfolders")) project.chkIncludeSubfoldersOfSubfolders = true;
+  if (args.Flag("--exclude-top-files")) project.chkExcludeFilesInTopFolder = true;
+  setLines("--exclude-file", project.txbExcludedFiles);
+  set("--exclude-paths", project.txbExcludedFilepaths, asGiven);
+  set("--min-size", project.txbMinimumFilesize, asGiven);
+  set("--max-size-kb", project.txbMaximumFilesize, asGiven);
+  std::string error;
+  if (args.Rest(error).empty() && error.empty()) return true;
+  std::fprintf(stderr, "tovl %s: %s\n", std::string(command).c_str(), error.c_str());
+  return false;
 }
 
 void PrintLabel(ConsoleHost& host, std::string_view label) {
@@ -60,15 +80,23 @@ bool LoadTexts() {
 
 }  // namespace
 
+std::string LoadSavedProject(const std::string& file, IndexProject& project) {
+  const LoadedIndexSettings loaded = LoadIndexSettings(file, IndexProject{});
+  if (loaded.status.Ok()) {
+    project = loaded.project;
+    return "";
+  }
+  return MarkedPath(file) + ": " +
+         (loaded.status.Code() == kNotASettingsFile
+              ? "Invalid input.  Probably this is not a settings file for this index module."
+              : "Error when attempting to load settings: " + Utf8ToCp1252(loaded.status.Text()));
+}
+
 int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);
   host.AnswerQuestionsYes(args.Flag("--yes"));
   IndexProject project;
-  std::string error;
-  if (!ReadProject(args, project, error)) {
-    std::fprintf(stderr, "tovl index: %s\n", error.c_str());
-    return kRefused;
-  }
+  if (!ReadProject("index", args, project)) return kRefused;
   if (!LoadTexts()) return kRefused;
   IndexModule run;
   run.SetCommonWords(LoadCommonWords().strCommonWords);
@@ -88,11 +116,7 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
 int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);
   IndexProject project;
-  std::string error;
-  if (!ReadProject(args, project, error)) {
-    std::fprintf(stderr, "tovl list-files: %s\n", error.c_str());
-    return kRefused;
-  }
+  if (!ReadProject("list-files", args, project)) return kRefused;
   if (!LoadTexts()) return kRefused;
   IndexModule run;
   const RunOutcome outcome = run.ListFiles(project);

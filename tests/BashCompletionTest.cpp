@@ -18,6 +18,7 @@ TEST(BashCompletion, OffersCommandsOptionsValuesFilesAndFolders) {
   folder.Write("tovl.bash", BashCompletion());
   folder.Write("work/docs_index.tovl", "");
   folder.Write("work/notes.txt", "");
+  folder.Write("work/docs.usri", "");
   folder.Write("work/top/letters/1998.txt", "");
   folder.Write("work/top/lists/todo.txt", "");
   folder.MakeFolder("work/my docs");
@@ -43,6 +44,7 @@ TEST(BashCompletion, OffersCommandsOptionsValuesFilesAndFolders) {
       {"tovl index --top = top --exclude-file letters/", "letters/1998.txt"},
       {"tovl search --top top --single /nowhere/", ""},
       {"tovl index --project ''", ""},
+      {"tovl index --settings ''", "docs.usri my\\ docs top"},
       {"tovl expand ''", "docs_index.tovl my\\ docs top"},
       {"tovl expand docs_index.tovl n", "notes.txt"},
       {"tovl install-desktop ''", "--help"},

@@ -13,6 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/Usage.h"
 #include "common/SpecifySoftware.h"
+#include "index/IndexSettings.h"
 
 namespace tovl {
 namespace {
@@ -100,6 +101,7 @@ std::string SampleValue(const OptionDescription& option, const TempFolder& folde
     case Completion::Folder: return folder.Path() + "docs";
     case Completion::FolderInTop: return "sub";
     case Completion::IndexFile: return folder.Path() + "none_index.tovl";
+    case Completion::SettingsFile: return folder.Path() + "saved.usri";
     case Completion::File:
     case Completion::FileInTop: return "sub/a.txt";
     case Completion::Command:
@@ -117,7 +119,11 @@ std::vector<std::vector<std::string>> EveryOptionGiven(const CommandDescription&
     all.emplace_back(option.name);
     if (TakesValue(option)) all.push_back(SampleValue(option, folder));
   }
-  if (!command.operands.empty()) all.emplace_back("garden");
+  if (!command.operands.empty()) {
+    const bool settingsFiles = command.operandCompletions.size() == 1 &&
+                               command.operandCompletions.front() == Completion::SettingsFile;
+    all.push_back(settingsFiles ? folder.Path() + "saved.usri" : "garden");
+  }
   std::vector<std::vector<std::string>> lines{all};
   for (const OptionDescription& option : command.options) {
     const std::size_t value = std::find(all.begin(), all.end(), option.name) - all.begin() + 1;
@@ -135,6 +141,9 @@ std::vector<std::vector<std::string>> EveryOptionGiven(const CommandDescription&
 TEST(CommandLineConventions, EveryCommandReadsExactlyTheOptionsItDeclares) {
   TempFolder folder;
   folder.Write("docs/sub/a.txt", "An old garden wall.\r\n");
+  IndexProject saved;
+  saved.txbOutputFolder = folder.Path();
+  ASSERT_TRUE(SaveIndexSettings(folder.Path() + "saved.usri", saved).Ok());
   const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path() + "data");
   for (const CommandDescription& command : Commands()) {
     if (command.options.empty()) continue;
@@ -142,7 +151,9 @@ TEST(CommandLineConventions, EveryCommandReadsExactlyTheOptionsItDeclares) {
       std::string arguments;
       for (const std::string& argument : line) arguments += " '" + argument + "'";
       SCOPED_TRACE(arguments);
-      const Finished run = RunProgram(folder, kTovl + arguments);
+      // tovl watch goes on until it is interrupted.
+      const std::string until = command.name == "watch" ? "timeout -s INT 1 " : "";
+      const Finished run = RunProgram(folder, until + kTovl + arguments);
       EXPECT_TRUE(run.exited);
       EXPECT_NE(run.status, 70) << run.err;
       EXPECT_EQ(run.err.find("internal error"), std::string::npos) << run.err;

@@ -22,6 +22,7 @@
 #include "common/Folder.h"
 #include "windows/Shell.h"
 #include "modules/SearchSettings.h"
+#include "tests/WatchProcess.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 
@@ -81,6 +82,32 @@ TEST_F(SearchWindow, TheNextSearchAfterTheIndexIsMadeAgainFromOutsideUsesTheNewI
   EXPECT_EQ((Results() + LabelText("lblNumFilesFound") + "\n").toStdString(),
             QString::fromUtf8(printed).remove('\r').toStdString());
   EXPECT_TRUE(Results().contains("d.txt")) << Results().toStdString();
+}
+
+// tovl watch makes the index again under the open window when a document changes: the next
+// search shows what the program prints for the new index.
+TEST_F(SearchWindow, TheNextSearchAfterAWatchRunUsesTheNewIndex) {
+  // The project as the index window saves it.
+  const std::string settings = folder.Write(
+      "p.usri", "\"Quorvex File Search -- Settings for Index Module\"\r\n\"p\"\r\n\"Garden notes\"\r\n"
+                "\"\"\r\n\"" + out + "\"\r\n\"" + top + "\"\r\n\"\"\r\n\"sub\"\r\n\"0\"\r\n0\r\n0\r\n0\r\n");
+  WatchProcess watch(folder, {settings, "--settle", "0.1", "--least-interval", "0.1"});
+  ASSERT_TRUE(watch.WaitForLines(1)) << watch.Err();
+  ReadyToSearch("rose");
+  Control<QComboBox>("cboSearchType")->setCurrentIndex(kAnyWord);
+  Click("cmdSearch");
+  EXPECT_TRUE(Results().contains("c.txt")) << Results().toStdString();
+
+  folder.Write("docs/c.txt", "A wild hedge.\r\n");
+  folder.Write("docs/d.txt", "A rose, old and wild.\r\n");
+  ASSERT_TRUE(watch.WaitForLines(2)) << watch.Err();
+  Click("cmdSearch");
+  const std::string printed = Tovl("search --index " + indexFile + " --top " + top + " --type any rose");
+  EXPECT_EQ((Results() + LabelText("lblNumFilesFound") + "\n").toStdString(),
+            QString::fromUtf8(printed).remove('\r').toStdString());
+  EXPECT_TRUE(Results().contains("d.txt")) << Results().toStdString();
+  EXPECT_FALSE(Results().contains("c.txt")) << Results().toStdString();
+  EXPECT_EQ(watch.End(SIGTERM), 0);
 }
 
 TEST_F(SearchWindow, EnterSearchesAndSearchDuringASearchStopsIt) {
