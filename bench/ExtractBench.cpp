@@ -1,10 +1,12 @@
 // The extract finder over a generated HTML page, and the two reports over the first 500 files of
 // a documentation corpus that hold a word, as a search for that word finds them. The corpus is
 // TOVL_CORPUS (default /tmp/corpus/pydoc, made by the shared corpus script), the word TOVL_WORD
-// (default "python"); without the corpus those benchmarks are skipped.
+// (default "python"); without the corpus those benchmarks are skipped. Last, the finder and the
+// reports for a stem that stands for thousands of words, over generated files.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -163,6 +165,93 @@ void BM_ReportOverCorpus(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportOverCorpus<GenerateTextReport>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportOverCorpus<GenerateHtmlReport>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
+
+// A wide stem: "con*" standing for 3,700 words, over 500 generated HTML files of about 25 KB
+// found by it, each holding a few of those words among common ones (about one word in 1,000).
+struct WideStemSearch {
+  static constexpr int kNumWords = 3700;
+  static constexpr int kNumFiles = 500;
+
+  WideStemSearch() {
+    // Distinct endings of three letters: 7 is prime to 26^3, so i * 7 runs through them once.
+    for (int i = 0; i < kNumWords; ++i) {
+      const int n = i * 7 % (26 * 26 * 26);
+      words.push_back(std::string("con") + static_cast<char>('a' + n / 676) +
+                      static_cast<char>('a' + n / 26 % 26) + static_cast<char>('a' + n % 26));
+    }
+    std::sort(words.begin(), words.end());
+    static const char* const common[] = {"the",   "module",  "returns", "a",       "value",
+                                         "of",    "string",  "object",  "and",     "function",
+                                         "con",   "context", "control", "content", "called"};
+    form.txbTopFolder = TheScratch().Folder();
+    form.txbSearchWords = "con*";
+    form.cboSearchType = kAnyWord;
+    std::mt19937 random(11);
+    for (int f = 0; f < kNumFiles; ++f) {
+      std::string page = "<html><body>\n";
+      while (page.size() < 25 * 1024) {
+        page += "<p>";
+        for (int w = 0; w < 40; ++w) {
+          const unsigned r = random() % 1000;
+          page += r == 0 ? words[random() % kNumWords] : common[r % std::size(common)];
+          page += ' ';
+        }
+        page += "</p>\n";
+      }
+      const std::string name = "stem" + std::to_string(f) + ".htm";
+      std::ofstream(form.txbTopFolder + name, std::ios::binary) << page << "</body></html>\n";
+      result.strFilesFound[f] = name;
+      result.strFileTitles[f] = "Page " + std::to_string(f);
+    }
+    result.intNumFilesFound = kNumFiles;
+  }
+
+  ReportInput Input() { return ReportInput{form, words, kNumFiles, result, -1, finder}; }
+
+  SearchForm form;
+  std::vector<std::string> words;
+  SearchResult result;
+  DocxDialogue documents;
+  ExtractFinder finder{documents};
+};
+
+WideStemSearch& TheWideStemSearch() {
+  static WideStemSearch search;
+  return search;
+}
+
+void BM_FindOccurrencesOfAWideStem(benchmark::State& state) {
+  WideStemSearch& search = TheWideStemSearch();
+  ExtractFinder& finder = search.finder;
+  finder.strSearchWords = search.words;
+  finder.intSearchType = kAnyWord;
+  finder.blnPhraseCheckOnly = false;
+  std::int64_t extracts = 0;
+  for (auto _ : state) {
+    extracts = 0;
+    for (std::int16_t i = 0; i < search.result.intNumFilesFound; ++i) {
+      finder.FindOccurrences(search.form.txbTopFolder + search.result.strFilesFound[i]);
+      extracts += finder.intNumExtracts;
+    }
+  }
+  state.counters["extracts"] = static_cast<double>(extracts);
+}
+BENCHMARK(BM_FindOccurrencesOfAWideStem)->Unit(benchmark::kMillisecond);
+
+template <auto Report>
+void BM_ReportOfAWideStem(benchmark::State& state) {
+  WideStemSearch& search = TheWideStemSearch();
+  setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
+  SilentHost host;
+  SetCurrentHost(&host);
+  for (auto _ : state) {
+    Report(search.Input());
+    benchmark::DoNotOptimize(host.Display().Text().size());
+  }
+  SetCurrentHost(nullptr);
+}
+BENCHMARK(BM_ReportOfAWideStem<GenerateTextReport>)->Name("BM_TextReportOfAWideStem")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<GenerateHtmlReport>)->Name("BM_HtmlReportOfAWideStem")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovl

@@ -58,6 +58,8 @@ void ExtractFinder::StartScan() {
   lngTextPosition_ = 1;
   intPositionClass_ = 0;
   intHighestClass_ = 0;
+  // The tree is made again only when the words changed, not for every file of a report.
+  if (words_.Words() != strSearchWords) words_ = SearchWordTree(strSearchWords);
   nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
   blnFilterBlocks_ = blnPhraseCheckOnly && intSearchType == kExactPhrase;
   if (blnFilterBlocks_) phraseFilter_ = RawPhraseFilter(strSearchWords);
@@ -123,25 +125,19 @@ bool ExtractFinder::FindBlockOccurrences() {
 }
 
 bool ExtractFinder::FindWordOccurrences(std::int32_t h) {
-  const std::string& match = block_.strMatchText;
-  const auto n = static_cast<std::int32_t>(match.size());
-  while (lngSearchStart_ <= n) {
-    std::size_t earliest = std::string::npos;
-    std::size_t word = 0;
-    for (std::size_t i = 0; i < strSearchWords.size(); ++i) {
-      const std::size_t p = nextOccurrences_[i].From(match, strSearchWords[i], lngSearchStart_ - 1);
-      if (p < earliest) {
-        earliest = p;
-        word = i;
-      }
-    }
-    if (earliest == std::string::npos) return true;
-    const auto lngPosition = static_cast<std::int32_t>(earliest) + 1;
-    strExtract_ = MakeExtract(lngPosition, strSearchWords[word], h);
+  // The earliest occurrence at or after the search start, the earlier word in the list where
+  // several begin at one place; the search start only moves forward.
+  words_.FindWholeWords(block_.strMatchText, wordPlaces_);
+  for (auto next = wordPlaces_.begin();; ++next) {
+    const auto from = static_cast<std::size_t>(lngSearchStart_ - 1);
+    next = std::find_if(next, wordPlaces_.end(),
+                        [&](const WordPlace& place) { return place.position >= from; });
+    if (next == wordPlaces_.end()) return true;
+    const auto lngPosition = static_cast<std::int32_t>(next->position) + 1;
+    strExtract_ = MakeExtract(lngPosition, strSearchWords[next->word], h);
     SetPositionClass(lngPosition);
     if (!StoreExtract()) return false;
   }
-  return true;
 }
 
 bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
@@ -188,7 +184,7 @@ std::string ExtractFinder::MakeExtract(std::int32_t lngPosition, const std::stri
                                        std::int32_t h) {
   std::int32_t lngEnd = 0;
   std::string extract = CutExtract(block_.strDisplayText, lngPosition, strWord, h, lngEnd);
-  HighlightWords(extract, strSearchWords, intSearchType == kExactPhrase);
+  HighlightWords(extract, words_, intSearchType == kExactPhrase);
   // The search always moves on, also past a one-letter word on the block's last character.
   lngSearchStart_ =
       lngEnd > lngPosition ? lngEnd : lngPosition + static_cast<std::int32_t>(strWord.size());

@@ -12,6 +12,7 @@
 #include "search/BlockText.h"
 #include "search/NextWholeWord.h"
 #include "search/RawPhraseFilter.h"
+#include "search/SearchWordTree.h"
 
 namespace tovl {
 
@@ -68,6 +69,7 @@ class ExtractFinder {
   bool ScanBlocks(char* bytes, std::size_t count);
   // Finds the occurrences of the current block; false when the scan of the file must stop.
   bool FindBlockOccurrences();
+  // Any word or all words: the places of all the words are found in one pass over the block.
   bool FindWordOccurrences(std::int32_t h);
   bool FindPhraseOccurrences(std::int32_t h);
   // Cuts the extract around the word at a (1-based) position of the block, marks the search
@@ -83,7 +85,9 @@ class ExtractFinder {
   RawPhraseFilter phraseFilter_;
   std::vector<char> readBuffer_;
   BlockText block_;
-  std::vector<NextWholeWord> nextOccurrences_;  // one per search word
+  SearchWordTree words_;                        // of strSearchWords
+  std::vector<WordPlace> wordPlaces_;           // of the current block
+  std::vector<NextWholeWord> nextOccurrences_;  // a phrase's: one per search word
   std::int32_t lngSearchStart_ = 1;             // 1-based, in the block
   std::int64_t lngTextPosition_ = 1;            // of the block's first character
   std::int64_t lngFileLength_ = 0;

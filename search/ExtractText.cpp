@@ -46,6 +46,20 @@ bool OccursBefore(std::string_view lower, std::string_view word, std::size_t c) 
   return p != std::string_view::npos && p < c;
 }
 
+// Up to this many words are each looked for in an extract: quicker than finding which of them
+// it holds.
+constexpr std::size_t kFewWords = 8;
+
+// The places in the list, in list order, of the words that may be found in the extract as its
+// marks are put in: only those WordsHeld gives can be (the letter b of a mark is never marked).
+std::vector<std::size_t> WordsToLookFor(std::string_view lower, const SearchWordTree& words) {
+  const std::size_t n = words.Words().size();
+  if (n > kFewWords) return words.WordsHeld(lower);
+  std::vector<std::size_t> all(n);
+  for (std::size_t i = 0; i < n; ++i) all[i] = i;
+  return all;
+}
+
 }  // namespace
 
 std::string CutExtract(std::string_view text, std::int32_t position, std::string_view word,
@@ -68,7 +82,7 @@ std::string CutExtract(std::string_view text, std::int32_t position, std::string
   return extract;
 }
 
-void HighlightWords(std::string& extract, const std::vector<std::string>& words, bool blnPhrase) {
+void HighlightWords(std::string& extract, const SearchWordTree& words, bool blnPhrase) {
   std::string lower = LowerCase(extract);
   const auto mark = [&](std::size_t c, std::size_t length) {
     for (std::string* s : {&extract, &lower}) {
@@ -76,12 +90,13 @@ void HighlightWords(std::string& extract, const std::vector<std::string>& words,
       s->insert(c, kBoldStart);
     }
   };
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
+  const std::vector<std::string>& list = words.Words();
+  for (const std::size_t i : WordsToLookFor(lower, words)) {
+    const std::string& word = list[i];
     for (std::size_t c = FindWholeWord(lower, word, 0); c != std::string::npos;) {
       std::size_t next = c + word.size();
       const bool inMark = lower.compare(c, 2, "b>") == 0;
-      if (!inMark && (!blnPhrase || i == 0 || OccursBefore(lower, words[i - 1], c))) {
+      if (!inMark && (!blnPhrase || i == 0 || OccursBefore(lower, list[i - 1], c))) {
         mark(c, word.size());
         next += kBoldStart.size() + kBoldEnd.size();
       }

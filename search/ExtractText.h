@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "search/SearchWordTree.h"
 
 namespace tovl {
 
@@ -15,8 +16,9 @@ std::string CutExtract(std::string_view text, std::int32_t position, std::string
                        std::int32_t h, std::int32_t& lngEnd);
 
 // Encloses the whole-word occurrences of the search words in "<b>" and "</b>", the letters
-// keeping their case. For a phrase, a later word is marked only after an occurrence of the word
-// before it. The letter b of a mark already inserted is never marked.
-void HighlightWords(std::string& extract, const std::vector<std::string>& words, bool blnPhrase);
+// keeping their case, word after word in list order. For a phrase, a later word is marked only
+// after an occurrence of the word before it. The letter b of a mark already inserted is never
+// marked.
+void HighlightWords(std::string& extract, const SearchWordTree& words, bool blnPhrase);
 
 }  // namespace tovl

@@ -63,6 +63,14 @@ std::string Filler(int words) {
   return filler;
 }
 
+// A file of `size` bytes: words of "x" and blanks, with `text` put in at `offset`.
+std::string FileWith(std::size_t size, std::size_t offset, const std::string& text) {
+  std::string file(size, 'x');
+  for (std::size_t i = 100; i < file.size(); i += 100) file[i] = ' ';
+  file.replace(offset, text.size(), text);
+  return file;
+}
+
 TEST_F(ExtractFinderTest, ExtractsAroundTheSearchWords) {
   struct Case {
     const char* what;
@@ -120,6 +128,63 @@ TEST_F(ExtractFinderTest, ExtractsAroundTheSearchWords) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ExtractsOf(c.text, c.scan), c.extracts);
   }
+}
+
+// Any word or all words: the places of all the words in a block are found at once and taken in
+// the order of the text.
+TEST_F(ExtractFinderTest, ManyWordsInOneBlock) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> words;
+    Extracts extracts;
+  };
+  // The block's last characters begin "garden"; the next block begins with the rest.
+  const std::string overTheBorder = FileWith(8192, 4096 - 4, " garden ");
+  const Case cases[] = {
+      {"a word and a longer one beginning with it, each where it stands whole",
+       "the gardens " + Filler(4) + "the garden " + Filler(4) + "the gard",
+       {"garden", "gardens", "gard"},
+       {"1} ... <b>gardens</b> filler ...", "5} ... filler the <b>garden</b> filler ...",
+        "9} ... filler the <b>gard</b> ..."}},
+      {"two words begin at one place: the earlier in the list is cut around",
+       "we see abc123 here and there", {"abc", "abc123"},
+       {"3} ... see <b>abc</b>123 here ..."}},
+      {"the same, the other way round (the shorter word marked first, then the longer around it)",
+       "we see abc123 here and there", {"abc123", "abc"},
+       {"3} ... see <b><b>abc</b>123</b> here and ..."}},
+      {"a word marked makes the next one whole beside its mark", "we see abc123 here",
+       {"abc", "123"}, {"5} ... see <b>abc</b><b>123</b> here ..."}},
+      {"letters of any case, and above 127", "The GARDEN of \xC9T\xC9 and more words",
+       {"\xE9t\xE9", "garden"}, {"2} ... <b>GARDEN</b> of <b>\xC9T\xC9</b> and ..."}},
+      {"a word cut by a block's end is two words there", overTheBorder, {"garden", "gar", "den"},
+       {"5} ... xxxxxxxxxx <b>gar</b> ...", "5} ... <b>den</b> xxxxxxxxxx ..."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, kAnyWord, 0}), c.extracts);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, kAllWords, 0}), c.extracts);
+  }
+}
+
+// Words that the text does not hold change nothing, however many a stem adds: among them longer
+// words that begin with a word found and the beginnings of such a word.
+TEST_F(ExtractFinderTest, WordsTheTextDoesNotHoldChangeNothing) {
+  const std::string text = "Once an old wall stood by the garden of the old house. " + Filler(30) +
+                           "An old GARDEN, oldish gardens and the old gardener. " + Filler(300) +
+                           "the garden";
+  const Extracts found = ExtractsOf(text, {{"old", "garden"}});
+  ASSERT_EQ(found.size(), 3u);
+  std::vector<std::string> words = {"gar", "ol"};
+  for (int i = 0; i < 3000; ++i) {
+    const std::string ending = {static_cast<char>('a' + i % 26),
+                                static_cast<char>('a' + i / 26 % 26),
+                                static_cast<char>('a' + i / 676)};
+    words.push_back((i % 2 == 0 ? "garden" : "old") + ending);
+    if (i == 1000) words.push_back("old");
+    if (i == 2000) words.push_back("garden");
+  }
+  EXPECT_EQ(ExtractsOf(text, {words}), found);
 }
 
 TEST_F(ExtractFinderTest, ExactPhrases) {
@@ -276,14 +341,6 @@ TEST_F(ExtractFinderTest, BlocksOfTheFile) {
   // Positions count on from block to block: 4097 + 1905 of 8192 is the eighth tenth.
   EXPECT_EQ(ExtractsOf(at(6000, " garden "), {{"garden"}, kAnyWord, 0}),
             Extracts({"7} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
-}
-
-// A file of `size` bytes: words of "x" and blanks, with `text` put in at `offset`.
-std::string FileWith(std::size_t size, std::size_t offset, const std::string& text) {
-  std::string file(size, 'x');
-  for (std::size_t i = 100; i < file.size(); i += 100) file[i] = ' ';
-  file.replace(offset, text.size(), text);
-  return file;
 }
 
 TEST_F(ExtractFinderTest, BlocksOfFilesReadManyBlocksAtATime) {
