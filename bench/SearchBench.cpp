@@ -1,10 +1,12 @@
 // The search on an index already loaded (the window's case: the index stays in memory between
-// searches), loading the index, and the scoring of rows alone. The index is the one named by
-// TOVL_BENCH_INDEX (made by bench/search_corpus.sh), searched under TOVL_BENCH_TOP for the words
-// of TOVL_BENCH_ANY, TOVL_BENCH_ALL and TOVL_BENCH_PHRASE.
+// searches), loading the index, the count of files changed since the index was made, and the
+// scoring of rows alone. The index is the one named by TOVL_BENCH_INDEX (made by
+// bench/search_corpus.sh), searched under TOVL_BENCH_TOP for the words of TOVL_BENCH_ANY,
+// TOVL_BENCH_ALL and TOVL_BENCH_PHRASE.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 #include <string>
@@ -14,6 +16,7 @@
 #include "modules/BasicHost.h"
 #include "modules/IndexLoad.h"
 #include "modules/SearchModule.h"
+#include "search/ChangedFiles.h"
 #include "search/IndexLoading.h"
 #include "search/Scoring.h"
 
@@ -73,6 +76,23 @@ BENCHMARK_CAPTURE(BM_SearchLoaded, all, kAllWords, "TOVL_BENCH_ALL", "socket thr
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchLoaded, phrase, kExactPhrase, "TOVL_BENCH_PHRASE", "context manager")
     ->Unit(benchmark::kMillisecond);
+
+// The count the search window makes after a load: the files changed since the index was made.
+void BM_CountChangedFiles(benchmark::State& state) {
+  QuietHost host;
+  if (!Prepare(state, host)) return;
+  SearchModule module;
+  module.form.txbIndexFile = Setting("TOVL_BENCH_INDEX");
+  if (!module.LoadIndex()) state.SkipWithError("the index did not load");
+  const std::optional<ChangedFilesCheck> check =
+      module.ChangedFilesSinceIndexMade(module.form.txbIndexFile, Setting("TOVL_BENCH_TOP"));
+  if (!check) return;
+  std::int32_t changed = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(changed = CountChangedFiles(*check));
+  state.counters["files"] = double(check->files.size());
+  state.counters["changed"] = changed;
+}
+BENCHMARK(BM_CountChangedFiles)->Unit(benchmark::kMillisecond);
 
 // The scoring of the rows alone, for an index of many files: two words, each in a third of the
 // files.

@@ -136,6 +136,16 @@ bool SearchModule::IndexChangedOnDisk() const { return blnIndexLoaded_ && index_
 
 bool SearchModule::IndexNeedsLoading() const { return !blnIndexLoaded_ || IndexChangedOnDisk(); }
 
+std::optional<ChangedFilesCheck> SearchModule::ChangedFilesSinceIndexMade(
+    const std::string& indexFile, const std::string& topFolder) const {
+  if (!blnIndexLoaded_ || indexFile != index_.strIndexFile || topFolder.empty()) {
+    return std::nullopt;
+  }
+  return ChangedFilesCheck{
+      {index_.strFileList.begin() + 1, index_.strFileList.begin() + 1 + index_.intNumFilesInIndex},
+      topFolder, index_.indexFileLoaded};
+}
+
 void SearchModule::ForgetFilesFound() {
   Host& host = CurrentHost();
   host.SetText(control::txbFiles, "");

@@ -5,12 +5,14 @@
 // results box ("txbFiles") and the flags "blnStop", "blnStopHTMLReport" and "blnQuit" go through
 // the host.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "doctext/FileHeadReader.h"
 #include "modules/DocxDialogue.h"
 #include "modules/SearchWordsCheck.h"
+#include "search/ChangedFiles.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
 #include "search/Scoring.h"
@@ -57,6 +59,11 @@ class SearchModule {
   bool IndexChangedOnDisk() const;
   // Whether the index must be loaded before it is used: it is not loaded, or it changed on disk.
   bool IndexNeedsLoading() const;
+  // What tells how many files of the loaded index changed since it was made, under the top
+  // folder; nullopt when the index file named is not the one loaded or no top folder is named.
+  // The window counts it off its own thread.
+  std::optional<ChangedFilesCheck> ChangedFilesSinceIndexMade(const std::string& indexFile,
+                                                              const std::string& topFolder) const;
   void RunSearch();
   void DisplayNoFilesFound();
   bool TopFolderHasIndexedFile();

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
 #include "common/UserManual.h"
+#include "modules/ChangedFilesNote.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/SearchModule.h"
@@ -164,6 +166,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
                ClearButton(this, kClearSearchWords, "search words"),
                ClearButton(this, kClearSingleFile, "single file")},
       Timer1(new QTimer(this)),
+      lblChangedFiles(Label(this, "lblChangedFiles", "")),
       launcher_(launcher) {
   setObjectName("frmSearchMain");
   txbFiles->setObjectName(ObjectName(control::txbFiles));
@@ -180,6 +183,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   cboSettings->setAccessibleName("Settings action");
   lblTitle[1]->setAccessibleName("Index title");
   lblSearchableWords->setAccessibleName("Size of the index");
+  lblChangedFiles->setAccessibleName("Files changed since the index was made");
   lblNumFilesFound->setAccessibleName("Number of files found");
   lblSearchWords->setBuddy(txbSearchWords);
   lblSearchType->setBuddy(cboSearchType);
@@ -224,7 +228,10 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   grid->addWidget(txbSingleFile, 4, 1);
   grid->addWidget(fraListIndexedFilesBy, 4, 1);
   grid->addWidget(cmdClear[kClearSingleFile], 4, 2);
-  grid->addWidget(lblSearchableWords, 5, 0, 1, 3);
+  auto* indexSize = new QHBoxLayout;
+  indexSize->addWidget(lblSearchableWords, 1);
+  indexSize->addWidget(lblChangedFiles);
+  grid->addLayout(indexSize, 5, 0, 1, 3);
   grid->addWidget(lblSearchWords, 6, 0);
   grid->addWidget(txbSearchWords, 6, 1);
   grid->addWidget(cmdClear[kClearSearchWords], 6, 2);
@@ -341,7 +348,9 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   Timer1->start(kTimerInterval);
 }
 
-frmSearchMain::~frmSearchMain() = default;
+frmSearchMain::~frmSearchMain() {
+  for (QThread* counting : findChildren<QThread*>()) counting->wait();
+}
 
 void frmSearchMain::Form_Load() {
   blnStartupCompleted = false;
@@ -391,6 +400,8 @@ void frmSearchMain::SetDefaults() {
   txbSingleFile->setToolTip("Click on the button at left to specify a single file to be searched.");
   lblNumFilesFound->clear();
   lblSearchableWords->clear();
+  lblChangedFiles->clear();
+  changedFilesCounted_.reset();
   strDefaultSettingsFile =
       GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
   for (int index = kClearTopFolder; index <= kClearSingleFile; ++index) {
@@ -500,7 +511,33 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
   if (locked) EnableFormControls(*this, true, true, true, true);
   cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
   Timer1_Timer();
+  CountChangedFiles();
   if (quitRequested_) Unload();
+}
+
+void frmSearchMain::CountChangedFiles() {
+  std::optional<ChangedFilesCheck> check = module_->ChangedFilesSinceIndexMade(
+      PathFromQString(txbIndexFile->text()), PathFromQString(txbTopFolder->text()));
+  if (check == changedFilesCounted_) return;
+  changedFilesCounted_ = check;
+  lblChangedFiles->clear();
+  if (!check) return;
+  auto counted = std::make_shared<const ChangedFilesCheck>(std::move(*check));
+  auto changed = std::make_shared<std::int32_t>(0);
+  QThread* counting =
+      QThread::create([counted, changed] { *changed = tovl::CountChangedFiles(*counted); });
+  counting->setParent(this);
+  connect(counting, &QThread::finished, this, [this, counting, counted, changed] {
+    ShowChangedFiles(*counted, *changed);
+    counting->deleteLater();
+  });
+  counting->start(QThread::LowPriority);
+}
+
+void frmSearchMain::ShowChangedFiles(const ChangedFilesCheck& counted, std::int32_t changed) {
+  if (changedFilesCounted_ == counted) {
+    lblChangedFiles->setText(ToQString(ChangedFilesNote(changed)));
+  }
 }
 
 void frmSearchMain::cmdIndexFile_Click() {
@@ -532,6 +569,7 @@ void frmSearchMain::cmdTopFolder_Click() {
   module_->ScopeChanged();
   lblNumFilesFound->clear();
   txbFiles->clear();
+  CountChangedFiles();
 }
 
 void frmSearchMain::cmdSpecifyFile_Click() {
@@ -689,6 +727,8 @@ void frmSearchMain::cmdClear_Click(int index) {
       txbFiles->clear();
       cmdClear[kClearIndexFile]->hide();
       lblSearchableWords->clear();
+      lblChangedFiles->clear();
+      changedFilesCounted_.reset();
       lblNumFilesFound->clear();
       lblTitle[1]->clear();
       focusIfEnabled(cmdIndexFile);

@@ -12,7 +12,10 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "search/ChangedFiles.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -84,6 +87,8 @@ class frmSearchMain : public QWidget {
   // Clear buttons of the results box, top folder, index file, search words and single file.
   std::array<QPushButton*, 5> const cmdClear;
   QTimer* const Timer1;
+  // Beside the size of the index: how many of its files changed since it was made.
+  QLabel* const lblChangedFiles;
 
   bool blnStartupCompleted = false;
   std::string strDefaultSettingsFile;
@@ -136,6 +141,11 @@ class frmSearchMain : public QWidget {
   enum class LargeDisplayPlace { OverTheSingleFile, BelowTheSearchType };
   void PlaceLargeDisplay(LargeDisplayPlace place);
   void Unload();
+  // Counts, on a thread of its own, the files of the loaded index changed since it was made,
+  // unless the same index under the same top folder was counted last; the count is shown when
+  // it ends if that index is still the one loaded.
+  void CountChangedFiles();
+  void ShowChangedFiles(const ChangedFilesCheck& counted, std::int32_t changed);
 
   frmMain& launcher_;
   std::unique_ptr<SearchModule> module_;
@@ -143,6 +153,7 @@ class frmSearchMain : public QWidget {
   std::string strManualAddress_;  // the address lblUserManualURL opens
   bool busy_ = false;
   bool quitRequested_ = false;
+  std::optional<ChangedFilesCheck> changedFilesCounted_;
 };
 
 }  // namespace tovl

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -557,6 +559,30 @@ TEST_F(SearchWindow, StopEndsTheHtmlReportWhichIsThenNotOpened) {
   EXPECT_EQ(Results(), found);
   const std::string page = ReadBytes(GetAppDataFilePath("tovl.htm", GetProgramText(310)));
   EXPECT_NE(page.find("[Generation of report was stopped.]"), std::string::npos);
+}
+
+// Once an index is loaded under a top folder, the window counts the files changed since the
+// index was made on a thread of its own, and says how many beside the size of the index.
+TEST_F(SearchWindow, TellsHowManyFilesChangedSinceTheIndexWasMadeWithoutWaitingForTheCount) {
+  namespace fs = std::filesystem;
+  const auto made = fs::last_write_time(indexFile);
+  fs::last_write_time(top + "a.txt", made + std::chrono::hours(1));
+  fs::remove(top + "c.txt");
+  ChooseIndexFile(indexFile);
+  ChooseTopFolder(top);
+  EXPECT_EQ(LabelText("lblChangedFiles"), "");
+  QTRY_COMPARE(LabelText("lblChangedFiles"),
+               QString("2 files changed since this index was made."));
+
+  // The index made again: the next search loads it, and none of its files changed since.
+  fs::last_write_time(top + "a.txt", made - std::chrono::hours(1));
+  IndexDocs();
+  Type("txbSearchWords", "garden");
+  Click("chkGenerateHTML");
+  Click("cmdSearch");
+  QTRY_VERIFY(Window().findChildren<QThread*>().empty());
+  EXPECT_EQ(LabelText("lblChangedFiles"), "");
+  EXPECT_TRUE(LabelText("lblSearchableWords").contains("searchable words"));
 }
 
 TEST_F(SearchWindow, EveryControlIsNamedAndTabFollowsReadingOrder) {
