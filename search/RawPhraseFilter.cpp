@@ -7,8 +7,10 @@
 #include "doctext/Utf8Repair.h"
 
 // The start positions' loop in vector code twice as wide where an x86-64 processor has AVX2,
-// chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__)
+// chosen when the program starts. GCC's form (clang takes it on a first declaration only), and
+// not under ThreadSanitizer, whose run-time is not yet set up when the choice is made: the
+// program would die at start.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define WIDEST_VECTORS
