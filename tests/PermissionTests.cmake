@@ -7,6 +7,7 @@ set(permission_tests
   DiskProc.CountFilesInADeniedFolderIsZeroWithTheFlag
   DiskProc.CountFilesInTreeSkipsADeniedFolderAndCountsTheRest
   Folder.DeleteFolderForcesItsWayThroughFoldersThatCannotBeChanged
+  IndexLoading.AReadOnlyCopyWithoutItsTimesIsSearchedWithItsDataFile
   IsTextFile.AFileWithoutReadPermissionIsMinus3
   LineReader.AFileWithoutReadPermissionCannotBeOpened
   SubfolderList.AnUnreadableSubfolderSaysPermissionDenied

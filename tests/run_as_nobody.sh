@@ -13,8 +13,8 @@ user=nobody
 group="$(id -gn "$user")"
 as_nobody=(setpriv --reuid="$user" --regid="$group" --clear-groups)
 if ! "${as_nobody[@]}" test -x "$1"; then
-  echo "$user cannot run $1: every folder above the build folder must let every user through" >&2
-  exit 1
+  echo "skipped: $user cannot reach $1 (a folder above the build folder lets only its owner through)"
+  exit 77
 fi
 temp="$(mktemp -d)"
 trap 'rm -rf "$temp"' EXIT
