@@ -126,6 +126,23 @@ constexpr std::array kWatchOptions{
                       .help = "When the system's limit of inotify watches leaves folders of a "
                               "project unwatched, run it again every MINUTES minutes instead; 10 "
                               "when not given."},
+    OptionDescription{.name = "--log", .placeholder = "FILE",
+                      .help = "Append the lines and the errors to FILE, each with its time, "
+                              "instead of printing them, keeping its last 1000 lines.",
+                      .completion = Completion::File},
+};
+
+constexpr std::array kInstallDesktopOptions{
+    OptionDescription{.name = "--watch",
+                      .help = "Also start tovl watch with the projects saved in the settings "
+                              "files FILE.usri... at each login of the desktop session: writes "
+                              "the autostart entry tovl-watch.desktop under $XDG_CONFIG_HOME "
+                              "(else ~/.config) in autostart/. Its lines go to watch.log in the "
+                              "program's data folder, TOVL under $XDG_DATA_HOME (else "
+                              "~/.local/share)."},
+    OptionDescription{.name = "--no-watch",
+                      .help = "Remove the autostart entry --watch wrote: tovl watch is no longer "
+                              "started with the desktop session. Given with --watch, the new entry takes its place."},
 };
 
 constexpr std::array kWatchOperands{Completion::SettingsFile};
@@ -133,7 +150,9 @@ constexpr std::array kExpandOperands{Completion::IndexFile, Completion::File};
 constexpr std::array kHelpOperands{Completion::Command};
 
 int RunExpand(ConsoleHost&, int argc, char** argv) { return ExpandCommand(argc, argv); }
-int RunInstallDesktop(ConsoleHost&, int, char**) { return InstallDesktopCommand(); }
+int RunInstallDesktop(ConsoleHost&, int argc, char** argv) {
+  return InstallDesktopCommand(argc, argv);
+}
 
 constexpr std::array kCommands{
     CommandDescription{
@@ -194,6 +213,9 @@ constexpr std::array kCommands{
         .description = "Add the program to the desktop's menu of the person running it: writes "
                        "tovl.desktop and the program's icon under $XDG_DATA_HOME (else "
                        "~/.local/share). An installed package has done so for everyone.",
+        .options = kInstallDesktopOptions,
+        .operands = "[FILE.usri...]",
+        .operandCompletions = kWatchOperands,
         .run = RunInstallDesktop},
     CommandDescription{
         .name = "help",

@@ -4,11 +4,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/Arguments.h"
+#include "cli/IndexCommands.h"
+#include "cli/Print.h"
 #include "cli/StartWindows.h"
 #include "common/Folder.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/ProgramFolder.h"
 #include "common/ReadWholeFile.h"
 #include "common/WriteWholeFile.h"
+#include "modules/ProgramTextLoad.h"
 
 namespace tovl {
 namespace {
@@ -16,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kIconFile = "tovl.svg";
+constexpr const char* kAutostartFile = "autostart/tovl-watch.desktop";
+constexpr const char* kWatchLogFile = "watch.log";
 
 // A path as one quoted argument of an Exec key: the characters that are special inside quotes
 // are escaped with a backslash, then the value's own escapes are applied (a backslash itself is
@@ -49,7 +57,55 @@ bool WriteFile(const fs::path& path, const std::string& content) {
   return false;
 }
 
+int Refuse(const std::string& text) {
+  std::fprintf(stderr, "tovl install-desktop: %s\n", text.c_str());
+  return 1;
+}
+
+// What --watch and --no-watch ask of the autostart entry.
+enum class Autostart { Leave, Write, Remove };
+
+// The settings files as absolute paths, each of a project that loads; the refusal of the first
+// one that does not goes into `refusal`.
+std::vector<std::string> WatchedProjects(const std::vector<std::string>& files,
+                                         std::string& refusal) {
+  std::vector<std::string> absolute;
+  for (const std::string& file : files) {
+    IndexProject project;
+    if (const std::string why = LoadSavedProject(file, project); !why.empty()) {
+      refusal = TerminalText(why);
+      return {};
+    }
+    std::error_code error;
+    absolute.push_back(fs::absolute(file, error).lexically_normal());
+  }
+  return absolute;
+}
+
+bool RemoveFile(const fs::path& path) {
+  std::error_code error;
+  if (fs::remove(path, error)) std::printf("Removed %s\n", path.c_str());
+  if (!error) return true;
+  std::fprintf(stderr, "tovl install-desktop: cannot remove %s: %s\n", path.c_str(),
+               error.message().c_str());
+  return false;
+}
+
 }  // namespace
+
+std::string WatchAutostartEntry(const std::string& programPath, const std::string& logPath,
+                                const std::vector<std::string>& settingsFiles) {
+  std::string exec = QuotedExecArgument(programPath) + " watch --log " + QuotedExecArgument(logPath);
+  for (const std::string& file : settingsFiles) exec.append(" ").append(QuotedExecArgument(file));
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Quorvex File Search index watch\n"
+         "Comment=Keep the indexes of saved projects current\n"
+         "Exec=" + exec + "\n"
+         "Icon=tovl\n"
+         "Terminal=false\n"
+         "NoDisplay=true\n";
+}
 
 std::string DesktopEntry(const std::string& programPath) {
   return "[Desktop Entry]\n"
@@ -65,23 +121,53 @@ std::string DesktopEntry(const std::string& programPath) {
          "Categories=Utility;FileTools;\n";
 }
 
-int InstallDesktopCommand() {
+int InstallDesktopCommand(int argc, char** argv) {
+  Arguments args(argc, argv);
+  const bool watch = args.Flag("--watch");
+  const bool noWatch = args.Flag("--no-watch");
+  std::string error;
+  const std::vector<std::string> files = args.Rest(error);
+  if (!error.empty()) return Refuse(error);
+  if (watch && files.empty()) return Refuse("--watch needs the settings file of at least one project");
+  if (!watch && !files.empty()) return Refuse("settings files are named only with --watch");
+  const Autostart autostart = watch ? Autostart::Write : noWatch ? Autostart::Remove : Autostart::Leave;
+
   const fs::path dataHome = DataHome();
-  if (dataHome.empty()) {
-    std::fprintf(stderr, "tovl install-desktop: %s\n", std::string(kNoDataFolder).c_str());
-    return 1;
+  if (dataHome.empty()) return Refuse(std::string(kNoDataFolder));
+  const fs::path configHome = ConfigHome();
+  if (autostart != Autostart::Leave && configHome.empty()) {
+    return Refuse("There is no folder for the program's settings: neither XDG_CONFIG_HOME nor "
+                  "HOME names one.");
+  }
+  std::vector<std::string> projects;
+  if (autostart == Autostart::Write) {
+    if (!LoadProgramText("tovl.dat")) return 1;
+    std::string refusal;
+    projects = WatchedProjects(files, refusal);
+    if (!refusal.empty()) return Refuse(refusal);
   }
   const std::string iconPath = ProgramDataFile(kIconFile);
   std::string icon;
   if (!ReadWholeFile(iconPath, icon).Ok() || icon.empty()) {
-    std::fprintf(stderr, "tovl install-desktop: cannot read the icon %s\n", iconPath.c_str());
-    return 1;
+    return Refuse("cannot read the icon " + iconPath);
   }
   const bool written =
       WriteFile(dataHome / "icons/hicolor/scalable/apps" / kIconFile, icon) &&
       WriteFile(dataHome / "applications/tovl.desktop",
                 DesktopEntry(ProgramFolder() + kWindowsProgram));
-  return written ? 0 : 1;
+  if (!written) return 1;
+  switch (autostart) {
+    case Autostart::Leave: return 0;
+    case Autostart::Remove: return RemoveFile(configHome / kAutostartFile) ? 0 : 1;
+    case Autostart::Write: {
+      const fs::path log = dataHome / GetProgramText(text::kDataFolder) / kWatchLogFile;
+      return WriteFile(configHome / kAutostartFile,
+                       WatchAutostartEntry(ProgramFolder() + "tovl", log, projects))
+                 ? 0
+                 : 1;
+    }
+  }
+  return 1;
 }
 
 }  // namespace tovl

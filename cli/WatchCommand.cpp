@@ -11,6 +11,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Arguments.h"
@@ -18,6 +19,7 @@
 #include "cli/IndexCommands.h"
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
+#include "cli/WatchLog.h"
 #include "cli/WatchSchedule.h"
 #include "common/Interrupt.h"
 #include "common/Language.h"
@@ -108,10 +110,33 @@ std::string RunProject(WatchHost& host, const std::string& settingsFile,
   return name + figures;
 }
 
-void PrintLine(const std::string& text) {
-  Print(LocalTime() + " " + text + "\n");
-  std::fflush(stdout);
-}
+// Where the watch's lines and errors go: stdout and stderr, or a log file (--log) that keeps
+// both, each with its time.
+class WatchOutput {
+ public:
+  explicit WatchOutput(std::optional<std::string> log) : log_(std::move(log)) {}
+
+  void Line(const std::string& text) const {
+    if (log_) return Log(LocalTime() + " " + text);
+    Print(LocalTime() + " " + text + "\n");
+    std::fflush(stdout);
+  }
+  void Error(const std::string& text) const {
+    if (log_) return Log(LocalTime() + " tovl watch: " + text);
+    std::fprintf(stderr, "tovl watch: %s\n", text.c_str());
+  }
+
+ private:
+  void Log(const std::string& line) const {
+    const Status written = AppendToLog(*log_, line);
+    if (!written.Ok()) {
+      std::fprintf(stderr, "tovl watch: cannot write %s: %s\n", log_->c_str(),
+                   written.Text().c_str());
+    }
+  }
+
+  std::optional<std::string> log_;
+};
 
 }  // namespace
 
@@ -120,6 +145,7 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
   const std::optional<double> settle = PositiveNumber(args, "--settle", 3);
   const std::optional<double> leastInterval = PositiveNumber(args, "--least-interval", 30);
   const std::optional<double> everyMinutes = PositiveNumber(args, "--every", 10);
+  const WatchOutput output(args.Value("--log"));
   std::string error;
   const std::vector<std::string> files = args.Rest(error);
   if (error.empty() && (!settle || !leastInterval || !everyMinutes)) {
@@ -142,18 +168,19 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
     project.schedule.RunEvery(every, now);
     if (limitTold) return;
     limitTold = true;
-    std::fprintf(stderr,
-                 "tovl watch: the system's limit of inotify watches is reached; a project whose "
-                 "folders cannot all be watched is run again every %g minutes instead. Raise the "
-                 "limit with \"sudo sysctl fs.inotify.max_user_watches=524288\" (and in "
-                 "/etc/sysctl.d/ to keep it).\n",
-                 *everyMinutes);
+    char minutes[32];
+    std::snprintf(minutes, sizeof minutes, "%g", *everyMinutes);
+    output.Error(std::string("the system's limit of inotify watches is reached; a project whose "
+                             "folders cannot all be watched is run again every ") +
+                 minutes +
+                 " minutes instead. Raise the limit with \"sudo sysctl "
+                 "fs.inotify.max_user_watches=524288\" (and in /etc/sysctl.d/ to keep it).");
   };
   const WatchClock::time_point start = WatchClock::now();
   for (const std::string& file : files) {
     IndexProject project;
     if (const std::string refusal = LoadSavedProject(file, project); !refusal.empty()) {
-      std::fprintf(stderr, "tovl watch: %s\n", TerminalText(refusal).c_str());
+      output.Error(TerminalText(refusal));
       return 1;
     }
     projects.push_back({file, WatchSchedule(times)});
@@ -173,7 +200,7 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
       std::optional<WatchClock::time_point> due = project.schedule.Due();
       if (due && *due <= now && !InterruptRequested()) {
         project.schedule.Ran(WatchClock::now());
-        PrintLine(RunProject(host, project.settingsFile, commonWords));
+        output.Line(RunProject(host, project.settingsFile, commonWords));
         due = project.schedule.Due();
       }
       if (due && (!next || *due < *next)) next = due;

@@ -39,13 +39,22 @@ void MakeFoldersChangeable(const std::string& folder) {
 
 }  // namespace
 
-std::string DataHome() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && dataHome[0] == '/') return dataHome;
+namespace {
+
+// The folder an XDG variable names when it is an absolute path, else `belowHome` in $HOME.
+std::string UserFolder(const char* variable, const char* belowHome) {
+  const char* named = std::getenv(variable);
+  if (named != nullptr && named[0] == '/') return named;
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share";
+  if (home != nullptr && home[0] == '/') return std::string(home) + belowHome;
   return "";
 }
+
+}  // namespace
+
+std::string DataHome() { return UserFolder("XDG_DATA_HOME", "/.local/share"); }
+
+std::string ConfigHome() { return UserFolder("XDG_CONFIG_HOME", "/.config"); }
 
 bool FolderExists(std::string_view path) {
   const std::string_view trimmed = TrimBlanks(path);

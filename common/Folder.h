@@ -30,6 +30,8 @@ bool DeleteFolder(std::string folder, std::string& errorText, bool force);
 // The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share
 // when $HOME is one; "" when neither is, never a folder that other users share.
 std::string DataHome();
+// The per-user settings folder, likewise: $XDG_CONFIG_HOME, else ~/.config; "" when neither.
+std::string ConfigHome();
 
 // The path of fileName in the maker's folder of the per-user data folder, which is made when
 // missing. A failure to make it shows when the caller uses the path. "" when there is no data

@@ -47,7 +47,8 @@ TEST(BashCompletion, OffersCommandsOptionsValuesFilesAndFolders) {
       {"tovl index --settings ''", "docs.usri my\\ docs top"},
       {"tovl expand ''", "docs_index.tovl my\\ docs top"},
       {"tovl expand docs_index.tovl n", "notes.txt"},
-      {"tovl install-desktop ''", "--help"},
+      {"tovl install-desktop ''", "docs.usri my\\ docs top"},
+      {"tovl install-desktop --", "--help --no-watch --watch"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -145,6 +145,7 @@ TEST(CommandLineConventions, EveryCommandReadsExactlyTheOptionsItDeclares) {
   saved.txbOutputFolder = folder.Path();
   ASSERT_TRUE(SaveIndexSettings(folder.Path() + "saved.usri", saved).Ok());
   const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path() + "data");
+  const ScopedEnv configHome("XDG_CONFIG_HOME", folder.Path() + "config");
   for (const CommandDescription& command : Commands()) {
     if (command.options.empty()) continue;
     for (const std::vector<std::string>& line : EveryOptionGiven(command, folder)) {

@@ -7,6 +7,7 @@
 
 #include "RunProgram.h"
 #include "TempFolder.h"
+#include "index/IndexSettings.h"
 
 namespace tovl {
 namespace {
@@ -106,6 +107,86 @@ TEST(InstallDesktop, WithoutAHomeFolderNothingIsWritten) {
                      "XDG_DATA_HOME nor HOME names one.\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "icons"));
+}
+
+// A project saved by the index window in `file` of the folder; the path of the file.
+std::string SavedProject(const TempFolder& folder, const std::string& file) {
+  folder.Write("docs/a.txt", "The old garden wall.\r\n");
+  IndexProject project;
+  project.txbProjectName = "p";
+  project.txbTitle = "T";
+  project.txbTopFolder = folder.Path() + "docs/";
+  project.txbOutputFolder = folder.Path() + "docs/";
+  const std::string path = folder.Path() + file;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  EXPECT_TRUE(SaveIndexSettings(path, project).Ok());
+  return path;
+}
+
+// --watch writes the autostart entry into the settings folder named by XDG_CONFIG_HOME, else in
+// ~/.config; the entry is valid and runs tovl watch with the projects, given relative to the
+// working folder, and the log in the data folder. --no-watch removes it again.
+TEST(InstallDesktop, WatchAddsAnAutostartEntryAndNoWatchRemovesIt) {
+  struct Case {
+    std::string environment;
+    std::string configHome;  // within the test's folder
+    std::string dataHome;
+  };
+  const Case cases[] = {
+      {"XDG_CONFIG_HOME=\"$PWD/config\" XDG_DATA_HOME=\"$PWD/data\"", "config", "data"},
+      {"HOME=\"$PWD/home\" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME", "home/.config",
+       "home/.local/share"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    TempFolder folder;
+    const std::string settings = SavedProject(folder, "saved projects/p $1.usri");
+    const std::string inFolder = "cd '" + folder.Path() + "' && " + c.environment + " " + kTovl;
+    const std::string entry = folder.Path() + c.configHome + "/autostart/tovl-watch.desktop";
+
+    const Finished install =
+        RunProgram(folder, inFolder + " install-desktop --watch 'saved projects/p $1.usri'");
+    EXPECT_EQ(install.status, 0) << install.err;
+    EXPECT_TRUE(install.out.ends_with("/tovl.desktop\nWrote " + entry + "\n")) << install.out;
+    const Finished valid = RunProgram(folder, "desktop-file-validate '" + entry + "'");
+    EXPECT_EQ(valid.status, 0);
+    EXPECT_EQ(valid.out + valid.err, "");
+    const std::string exec = "\nExec=\"" + kTovl + "\" watch --log \"" + folder.Path() + c.dataHome +
+                             "/TOVL/watch.log\" \"" + folder.Path() + "saved projects/p \\\\$1.usri\"\n";
+    EXPECT_NE(ReadBytes(entry).find(exec), std::string::npos) << ReadBytes(entry);
+
+    const Finished remove = RunProgram(folder, inFolder + " install-desktop --no-watch");
+    EXPECT_EQ(remove.status, 0) << remove.err;
+    EXPECT_TRUE(remove.out.ends_with("/tovl.desktop\nRemoved " + entry + "\n")) << remove.out;
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    // Removing what is not there is no failure.
+    EXPECT_EQ(RunProgram(folder, inFolder + " install-desktop --no-watch").status, 0);
+  }
+}
+
+TEST(InstallDesktop, AnAutostartEntryThatCannotRunIsRefused) {
+  struct Case {
+    std::string arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"--watch", "--watch needs the settings file of at least one project"},
+      {"p.usri", "settings files are named only with --watch"},
+      {"--no-watch p.usri", "settings files are named only with --watch"},
+      {"--watch p.usri none.usri", "Error when attempting to load settings"},
+  };
+  TempFolder folder;
+  SavedProject(folder, "p.usri");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Finished run = RunProgram(
+        folder, "cd '" + folder.Path() + "' && XDG_CONFIG_HOME=\"$PWD/config\" XDG_DATA_HOME=\"$PWD/data\" " +
+                    kTovl + " install-desktop " + c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("tovl install-desktop: ")) << run.err;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "config"));
+  }
 }
 
 }  // namespace

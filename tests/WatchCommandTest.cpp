@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -110,6 +112,28 @@ TEST_F(WatchCommand, PastTheWatchLimitItSaysSoOnceAndRunsEverySoOften) {
   const std::string err = watch.Err();
   EXPECT_NE(err.find("fs.inotify.max_user_watches"), std::string::npos) << err;
   EXPECT_EQ(err.find("fs.inotify.max_user_watches"), err.rfind("fs.inotify.max_user_watches")) << err;
+}
+
+// With --log (as the desktop session starts it) the run lines and the errors go, each with its
+// time, into the log, and nothing is printed.
+TEST_F(WatchCommand, WithALogItsLinesAndErrorsGoIntoTheLog) {
+  const std::string log = folder.Path() + "data/TOVL/watch.log";
+  WatchProcess watch(folder, {settings, "--log", log, "--settle", "0.2", "--least-interval", "0.2", "--every", "0.005"},
+                     {"TOVL_TEST_WATCH_LIMIT=2"});
+  const auto logLines = [&] {
+    const std::string text = ReadBytes(log);
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  for (auto end = std::chrono::steady_clock::now() + 20s; logLines() < 3 && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(watch.End(SIGTERM), 0);
+  const std::string text = ReadBytes(log);
+  EXPECT_NE(text.find(" tovl watch: the system's limit of inotify watches is reached;"), std::string::npos) << text;
+  EXPECT_NE(text.find(" p: 3 files, "), std::string::npos) << text;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[0]))) << text;
+  EXPECT_EQ(watch.Lines().size(), 0u);
+  EXPECT_EQ(watch.Err(), "");
 }
 
 TEST_F(WatchCommand, RefusesAProjectItCannotLoad) {
