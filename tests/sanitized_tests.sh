@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the core's tests in a Debug build folder of their own with the compiler's sanitizer
+# flags and runs every test through CTest but the windows'. Sanitizers write their reports into
+# FOLDER/sanitizer-reports, printed here; a report fails the run, also one from a program that a
+# test starts.
+#   tests/sanitized_tests.sh FOLDER FLAGS
+#   tests/sanitized_tests.sh build-asan "-fsanitize=address,undefined -fno-sanitize-recover=all"
+#   tests/sanitized_tests.sh build-tsan -fsanitize=thread
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+folder="$root/$1"
+flags="$2"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+[ -f "$folder/build.ninja" ] ||
+  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+    "-DCMAKE_CXX_FLAGS=$flags -fno-omit-frame-pointer"
+cmake --build "$folder" --target tovl_tests
+reports="$folder/sanitizer-reports"
+status=0
+rm -rf "$reports"
+# The tests run as nobody write here too.
+mkdir -m 1777 "$reports"
+(cd "$folder" &&
+  ASAN_OPTIONS="log_path=$reports/asan" UBSAN_OPTIONS=print_stacktrace=1 \
+    TSAN_OPTIONS="log_path=$reports/tsan" \
+    ctest --output-on-failure --timeout 600 -j2 --label-exclude windows) || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+  tail -n +1 "$reports"/*
+  status=1
+fi
+exit "$status"
