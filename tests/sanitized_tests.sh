@@ -12,9 +12,9 @@ folder="$root/$1"
 flags="$2"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-[ -f "$folder/build.ninja" ] ||
-  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
-    "-DCMAKE_CXX_FLAGS=$flags -fno-omit-frame-pointer"
+# Configured every time, so that a folder kept from an earlier run takes changed flags.
+cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+  "-DCMAKE_CXX_FLAGS=$flags -fno-omit-frame-pointer" >/dev/null
 cmake --build "$folder" --target tovl_tests
 reports="$folder/sanitizer-reports"
 status=0
