@@ -21,8 +21,10 @@ status=0
 rm -rf "$reports"
 # The tests run as nobody write here too.
 mkdir -m 1777 "$reports"
+# The program answers a failed allocation with its memory message, which the tests of it provoke:
+# the allocator returns null as the normal one does rather than ending the program.
 (cd "$folder" &&
-  ASAN_OPTIONS="log_path=$reports/asan" UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS="log_path=$reports/asan:allocator_may_return_null=1" UBSAN_OPTIONS=print_stacktrace=1 \
     TSAN_OPTIONS="log_path=$reports/tsan" \
     ctest --output-on-failure --timeout 600 -j2 --label-exclude windows) || status=$?
 if compgen -G "$reports/*" >/dev/null; then
