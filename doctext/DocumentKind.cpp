@@ -34,8 +34,9 @@ std::uint32_t Little(std::string_view bytes, std::size_t at, int count) {
   return value;
 }
 
-// The content of the entry "mimetype" when it stands first in the archive and is stored, as
-// both kinds of document have it, read from the head of the file; nullopt otherwise.
+// The content of the entry "mimetype" when it stands first in the archive and is stored with
+// its size, as both kinds of document have it, read from the head of the file; nullopt
+// otherwise (a size of 0 may be one written after the data).
 std::optional<std::string> LeadingMimetype(std::string_view head) {
   constexpr std::size_t kNameAt = 30;
   if (head.size() < kNameAt || !head.starts_with(kZipSignature)) return std::nullopt;
@@ -44,8 +45,8 @@ std::optional<std::string> LeadingMimetype(std::string_view head) {
   const std::uint32_t nameLength = Little(head, 26, 2);
   const std::uint32_t extraLength = Little(head, 28, 2);
   const std::size_t dataAt = kNameAt + nameLength + extraLength;
-  if (method != 0 || head.substr(kNameAt, nameLength) != kMimetypeEntry || size > kMaxMimetype ||
-      dataAt + size > head.size()) {
+  if (method != 0 || head.substr(kNameAt, nameLength) != kMimetypeEntry || size == 0 ||
+      size > kMaxMimetype || dataAt + size > head.size()) {
     return std::nullopt;
   }
   return std::string(head.substr(dataAt, size));

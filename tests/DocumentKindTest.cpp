@@ -65,7 +65,16 @@ TEST(DocumentKind, ByNameAndSignature) {
       {"an ODT named .zip", [&] { return WriteOdf(folder.Path() + "j.zip", kOdtType, content); },
        DocumentKind::kNone},
       {"an EPUB", [&] { return WriteEpub(folder.Path() + "a.epub", "", {}); }, DocumentKind::kEpub},
-      {"an ODT named .epub", [&] { return WriteOdf(folder.Path() + "b.epub", kOdtType, content); },
+      {"an EPUB whose mimetype's size follows its data",
+       [&] {
+         // Bit 3 of the flags, and sizes of 0 in the local header: they are in a descriptor.
+         std::string bytes = ReadBytes(WriteEpub(folder.Path() + "b.epub", "", {}));
+         bytes[6] = static_cast<char>(bytes[6] | 8);
+         bytes.replace(14, 12, std::string(12, '\0'));
+         return folder.Write("b.epub", bytes);
+       },
+       DocumentKind::kEpub},
+      {"an ODT named .epub", [&] { return WriteOdf(folder.Path() + "c.epub", kOdtType, content); },
        DocumentKind::kNone},
       {"an EPUB named .odt", [&] { return WriteOdf(folder.Path() + "k.odt", kEpubType, content); },
        DocumentKind::kNone},
