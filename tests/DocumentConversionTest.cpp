@@ -249,6 +249,15 @@ TEST(DocumentConversion, HostileDocumentsEndInTimeWithTheirReasons) {
        kDocumentTooLarge,
        "more than 50000 pages",
        {}},
+      {"a PDF whose page tree holds itself",
+       [&] {
+         PdfFixture loop = SoundPdf();
+         loop.pagesOverride = "<< /Type /Pages /Kids [2 0 R 4 0 R] /Count 2 >>";
+         return folder.Write("loop.pdf", PdfBytes(loop));
+       },
+       0,
+       "",
+       {}},
       {"a PDF of pages nested 100000 arrays deep",
        [&] {
          PdfFixture deep = SoundPdf();
