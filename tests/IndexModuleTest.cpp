@@ -316,7 +316,7 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
   {
     LockFile other;
     ASSERT_TRUE(other.Take(lockFile, std::chrono::milliseconds(0)));
-    run.placingWait = std::chrono::milliseconds(0);
+    run.options.placingWait = std::chrono::milliseconds(0);
     host.Answer(MsgAnswer::Yes);  // overwrite the index
     host.Answer(MsgAnswer::OK);
     EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
@@ -335,7 +335,7 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     other.reset();
   });
-  run.placingWait = std::chrono::seconds(10);
+  run.options.placingWait = std::chrono::seconds(10);
   host.Answer(MsgAnswer::Yes);
   EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
   letGo.join();
@@ -482,7 +482,7 @@ TEST_F(IndexRunTest, TheCurrentFileLabelShowsWhatTheCodePageLacksAsQuestionMarks
 
 TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
   for (int i = 0; i < 3; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
-  run.lngMaxNumFiles = 2;
+  run.options.maxNumFiles = 2;
   host.Answer(MsgAnswer::OK);
   EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::FileLimit);
   EXPECT_EQ(host.Text("lblNowProcessingFile"), "Stopped at 2 files.");

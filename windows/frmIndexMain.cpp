@@ -369,7 +369,7 @@ void frmIndexMain::SetDefaults() {
       "Click on the button at left to specify the top folder holding files to be indexed.");
   run_.blnIndexCreated = false;
   ShowListFilesWhichWereIndexed(false);
-  run_.lngMaxNumFiles = IndexModule::kMaxNumFiles;
+  run_.options.maxNumFiles = IndexModule::kMaxNumFiles;
   chkExcludeSpecialLetters->setText(ToQString(GetProgramText(text::kExcludeSpecialLetters)));
   run_.SetCommonWords(LoadCommonWords().strCommonWords);
   lblIntro->setText(ToQString(GetProgramText(text::kIndexIntro)));
