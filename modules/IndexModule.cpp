@@ -15,7 +15,6 @@
 #include "common/StrProc.h"
 #include "index/DataFile.h"
 #include "index/IndexFilePlacing.h"
-#include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
 
@@ -30,22 +29,23 @@ double SecondsSince(std::chrono::steady_clock::time_point started) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
-void Warn(const std::string& text, const std::string& title) {
-  MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
-}
-
-void SetLabel(std::string_view control, std::string_view text) {
-  CurrentHost().SetText(control, text);
-}
-
 std::string Grouped(std::int64_t n) { return FormatNumber(static_cast<double>(n), 0, true); }
-
-// A path inside a message or a label, in the form the host's texts hold one.
-std::string PathText(std::string_view path) { return CurrentHost().PathText(path); }
 
 }  // namespace
 
-IndexModule::IndexModule() : run_(*this, CurrentHost()) {}
+IndexModule::IndexModule(Host& host, IndexView& view)
+    : host_(host), view_(view), run_(*this, host) {}
+
+void IndexModule::Warn(const std::string& text, const std::string& title) {
+  host_.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
+}
+
+std::string IndexModule::PathText(std::string_view path) { return host_.PathText(path); }
+
+void IndexModule::ShowCurrentFile(std::string text) {
+  currentFile_ = std::move(text);
+  view_.ShowCurrentFile(currentFile_);
+}
 
 void IndexModule::SetCommonWords(std::vector<std::string> strCommonWords) {
   run_.SetCommonWords(std::move(strCommonWords));
@@ -53,9 +53,9 @@ void IndexModule::SetCommonWords(std::vector<std::string> strCommonWords) {
 
 // ---- start ---------------------------------------------------------------------------------
 
-RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
+RunOutcome IndexModule::CreateIndex(const IndexProject& project) {
   if (blnRunning_) {
-    if (CurrentHost().Text(control::cmdExtractData) == GetProgramText(text::kWalkCaption)) PauseBox();
+    if (walking_) PauseBox();
     return RunOutcome::Busy;
   }
   caption_ = kCreateCaption;
@@ -67,7 +67,7 @@ RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
   const std::string indexFile = ProjectFiles(Trim(project.txbOutputFolder), Trim(project.txbProjectName)).index;
   if (!Trim(project.txbProjectName).empty() && FileExists(indexFile)) {
     const std::string question = "An index file " + PathText(indexFile) + " exists.  Overwrite this?";
-    if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) != MsgAnswer::Yes) {
+    if (host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) != MsgAnswer::Yes) {
       return RunOutcome::Refused;
     }
   }
@@ -78,12 +78,12 @@ RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
 }
 
 void IndexModule::ShowFileLimitReached() {
-  SetLabel(control::lblNowProcessingFile, "Stopped at" + Str(options.maxNumFiles) + " files.");
+  view_.ShowNowProcessing("Stopped at" + Str(options.maxNumFiles) + " files.");
   Warn("Too many files!  No more than" + Str(options.maxNumFiles) + " files can be indexed.", caption_);
 }
 
 bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
-  SetLabel(control::lblCurrentFile, "");
+  ShowCurrentFile("");
   const auto refuse = [&](const std::string& text) {
     Warn(text, caption_);
     return false;
@@ -118,29 +118,31 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
 
 void IndexModule::PauseBox() {
   // The run waits inside this box, which its own event processing showed.
-  if (MsgBox(GetProgramText(text::kRunPaused), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
+  if (host_.MsgBox(GetProgramText(text::kRunPaused), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
       MsgAnswer::Cancel) {
-    CurrentHost().SetFlag(flag::blnStopRun, true);
+    stopRequested_ = true;
   }
 }
 
 RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
   struct Running {
-    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Running() { flag_ = false; }
-    bool& flag_;
-  } running(blnRunning_);
+    explicit Running(IndexModule& module) : module_(module) { module_.blnRunning_ = true; }
+    ~Running() { module_.blnRunning_ = module_.walking_ = false; }
+    IndexModule& module_;
+  } running(*this);
   IndexProject project = typed;
   blnListOnly_ = listOnly;
   if (!ValidateProject(project, listOnly)) return RunOutcome::Refused;
-  for (const std::string_view label : {control::lblTotalNumFiles, control::lblTotalFileSize, control::lblTotalTextSize,
-                            control::lblNowProcessingFile, control::lblCurrentFile, control::lblDifferentWordsFoundSoFar}) {
-    SetLabel(label, "");
-  }
+  view_.ShowTotalFiles("");
+  view_.ShowTotalFileSize("");
+  view_.ShowTotalTextSize("");
+  view_.ShowNowProcessing("");
+  ShowCurrentFile("");
+  view_.ShowWordsFound("");
   const FileSelection selection(project);
   projectName_ = project.txbProjectName;
-  CurrentHost().SetFlag(flag::blnStopRun, false);
-  CurrentHost().SetFlag(flag::blnQuit, false);
+  stopRequested_ = false;
+  view_.ClearRequests();
   const auto started = std::chrono::steady_clock::now();
   strFileList.assign(1, std::string());
   if (listOnly) return run_.ListFiles(selection, options).outcome;
@@ -154,8 +156,8 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
 
   const double elapsed = SecondsSince(started);
   const std::string timeText = elapsed >= 5 ? "Time = " + FormatDuration(elapsed) + "." : "";
-  SetLabel(control::lblCurrentFile, CurrentHost().Text(control::lblCurrentFile) + "  " + timeText);
-  SetLabel(control::cmdExtractData, kCreateCaption);
+  ShowCurrentFile(currentFile_ + "  " + timeText);
+  view_.SetStartCaption(kCreateCaption);
   return result.outcome;
 }
 
@@ -169,14 +171,15 @@ void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::
 // ---- what the run tells and asks -----------------------------------------------------------
 
 void IndexModule::CountingBegun() {
-  SetLabel(control::cmdExtractData, GetProgramText(text::kWalkCaption));
-  SetLabel(control::lblNowProcessingFile, GetProgramText(text::kCountingLabel) + " ...");
+  walking_ = true;
+  view_.SetStartCaption(GetProgramText(text::kWalkCaption));
+  view_.ShowNowProcessing(GetProgramText(text::kCountingLabel) + " ...");
 }
 
 bool IndexModule::FileCounted(std::string_view relativePath, std::uintmax_t size,
                               std::int32_t count, double totalSize) {
   if (blnListOnly_) {
-    LargeDisplay& display = CurrentHost().Display();
+    LargeDisplay& display = host_.Display();
     display.caption = Trim(Str(count)) + " file" + (count == 1 ? "" : "s") + ", " +
                       (count > 1 ? "total " : "") + "size " + FormatSize(totalSize, 2);
     strFileList.push_back(display.PathText(relativePath) + " (" +
@@ -185,54 +188,56 @@ bool IndexModule::FileCounted(std::string_view relativePath, std::uintmax_t size
     return display.IsVisible();
   }
   if (count % 10 == 0 && count >= 50) {
-    SetLabel(control::lblNowProcessingFile, "Counting files to be indexed ..." + Str(count));
+    view_.ShowNowProcessing("Counting files to be indexed ..." + Str(count));
   }
   return true;
 }
 
 void IndexModule::FilesCounted(std::int32_t count, double totalSize) {
-  SetLabel(control::lblTotalNumFiles, GetProgramText(text::kTotalFilesLabel) + ": " + Grouped(count));
-  SetLabel(control::lblTotalFileSize, "Total file size: " + FormatSize(totalSize, 2));
+  view_.ShowTotalFiles(GetProgramText(text::kTotalFilesLabel) + ": " + Grouped(count));
+  view_.ShowTotalFileSize("Total file size: " + FormatSize(totalSize, 2));
 }
 
 void IndexModule::CountingEnded() {
-  SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
-  SetLabel(control::lblDifferentWordsFoundSoFar, "");
-  SetLabel(control::lblNowProcessingFile, "");
+  walking_ = false;
+  view_.SetStartCaption(GetProgramText(text::kAfterWalkCaption));
+  view_.ShowWordsFound("");
+  view_.ShowNowProcessing("");
 }
 
 void IndexModule::ExtractionBegun() {
-  SetLabel(control::cmdExtractData, GetProgramText(text::kWalkCaption));
+  walking_ = true;
+  view_.SetStartCaption(GetProgramText(text::kWalkCaption));
 }
 
 void IndexModule::FileBegun(std::int16_t number, std::string_view path, std::uintmax_t size) {
   bool shortened = false;
-  SetLabel(control::lblCurrentFile, PathText(ShortenPath(path, kMaxCurrentFileLength, shortened)) +
+  ShowCurrentFile(PathText(ShortenPath(path, kMaxCurrentFileLength, shortened)) +
                                         " (" + FormatSize(static_cast<double>(size), 0) + ")");
-  SetLabel(control::lblNowProcessingFile, "Now processing file #" + Grouped(number) + ".");
+  view_.ShowNowProcessing("Now processing file #" + Grouped(number) + ".");
 }
 
 void IndexModule::TextSizeGrew(double totalTextSize) {
-  SetLabel(control::lblTotalTextSize, "Total text size: " + FormatSize(totalTextSize, 2));
+  view_.ShowTotalTextSize("Total text size: " + FormatSize(totalTextSize, 2));
 }
 
 void IndexModule::WordsFound(std::int32_t words, std::int16_t fileNumber) {
-  SetLabel(control::lblDifferentWordsFoundSoFar, "Different words found so far: " + Grouped(words));
+  view_.ShowWordsFound("Different words found so far: " + Grouped(words));
   const auto a = static_cast<int>(std::nearbyint((fileNumber + words) / 97.0)) % 24;
-  SetLabel(control::lblAsterisks, std::string(a, ' ') + "*" + std::string(24 - a, ' '));
+  view_.ShowProgressMark(std::string(a, ' ') + "*" + std::string(24 - a, ' '));
 }
 
 void IndexModule::DataFileWritten(std::int32_t words) {
-  SetLabel(control::lblNowProcessingFile,
-           GetProgramText(text::kDifferentWordsLabel) + ": " + Grouped(words));
+  view_.ShowNowProcessing(GetProgramText(text::kDifferentWordsLabel) + ": " + Grouped(words));
 }
 
 void IndexModule::ExtractionEnded() {
-  SetLabel(control::cmdExtractData, GetProgramText(text::kAfterWalkCaption));
-  SetLabel(control::lblDifferentWordsFoundSoFar, "");
+  walking_ = false;
+  view_.SetStartCaption(GetProgramText(text::kAfterWalkCaption));
+  view_.ShowWordsFound("");
 }
 
-void IndexModule::ProgressMarkEnded() { SetLabel(control::lblAsterisks, ""); }
+void IndexModule::ProgressMarkEnded() { view_.ShowProgressMark(""); }
 
 void IndexModule::RunEnded(RunOutcome outcome) {
   if (outcome == RunOutcome::Completed) blnIndexCreated = true;
@@ -240,19 +245,27 @@ void IndexModule::RunEnded(RunOutcome outcome) {
                         : outcome == RunOutcome::CompressionFailed ? "Compression error when creating index file."
                                                                    : "Data extraction stopped.";
   if (blnIndexCreated) message += "   Index file is " + PathText(projectName_ + "_index.tovl") + ".";
-  SetLabel(control::lblCurrentFile, message);
+  ShowCurrentFile(message);
 }
 
-bool IndexModule::StopRequested() { return CurrentHost().Flag(flag::blnStopRun); }
+bool IndexModule::StopRequested() { return stopRequested_ || view_.StopRequested(); }
 
-bool IndexModule::QuitRequested() { return CurrentHost().Flag(flag::blnQuit); }
+bool IndexModule::QuitRequested() { return view_.QuitRequested(); }
+
+bool IndexModule::ScanBigPart(std::string_view path) { return AskScanBigPart(host_, path); }
+
+bool IndexModule::ScanDespiteChecksum(std::string_view path) {
+  return AskScanDespiteChecksum(host_, path);
+}
+
+Pace& IndexModule::ReadingPace() { return host_; }
 
 void IndexModule::ShowFailure(const Status& failure, std::string_view path) {
   const std::string reason = Utf8ToCp1252(failure.Text());
   switch (FailureOf(failure)) {
     case IndexRunFailure::kFileNameInvalid:
     case IndexRunFailure::kFolderNameInvalid:
-      MsgBox(PathText(path) + kCrLf + "The " +
+      host_.MsgBox(PathText(path) + kCrLf + "The " +
                  (FailureOf(failure) == IndexRunFailure::kFileNameInvalid ? "file" : "folder") +
                  " name contains an invalid character.",
              MsgButtons::OK, MsgIcon::Information, "Invalid file name");
@@ -262,7 +275,7 @@ void IndexModule::ShowFailure(const Status& failure, std::string_view path) {
       return;
     case IndexRunFailure::kDataFileNotWritten:
     case IndexRunFailure::kFilesNotPlaced:
-      MsgBox(reason, MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
+      host_.MsgBox(reason, MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
       return;
     case IndexRunFailure::kIndexFileNotWritten:
       Warn("Error when writing index file: " + reason, "Error");
@@ -277,7 +290,7 @@ void IndexModule::ShowFailure(const Status& failure, std::string_view path) {
 }
 
 bool IndexModule::StopAfterDocxProblem(const Status& failure, std::string_view path) {
-  return ReportDocxProblem(failure, path);
+  return ReportDocxProblem(host_, failure, path);
 }
 
 // ---- listings ------------------------------------------------------------------------------
@@ -289,7 +302,7 @@ RunOutcome IndexModule::ListFiles(const IndexProject& project) {
     Warn("No files are included.", caption_);
     return RunOutcome::Refused;
   }
-  LargeDisplay& display = CurrentHost().Display();
+  LargeDisplay& display = host_.Display();
   display.caption = kListCaption;
   display.copyEnabled = false;
   display.copyCaption = "Pause";
@@ -318,11 +331,11 @@ void IndexModule::ListIndexedFiles() {
   caption_ = kListIndexedCaption;
   const auto count = static_cast<std::int32_t>(strFileList.size()) - 1;
   if (count == 1) {
-    MsgBox("Only one file was indexed:" + std::string(kCrLf) + PathText(strFileList[1]),
+    host_.MsgBox("Only one file was indexed:" + std::string(kCrLf) + PathText(strFileList[1]),
            MsgButtons::OK, MsgIcon::Information, caption_);
     return;
   }
-  LargeDisplay& display = CurrentHost().Display();
+  LargeDisplay& display = host_.Display();
   display.caption = kListIndexedCaption;
   display.Clear();
   display.Show();
@@ -334,7 +347,7 @@ void IndexModule::ListIndexedFiles() {
 
 void IndexModule::ShowListing(std::vector<std::string>& lines, std::int32_t count,
                               const std::string& closingLine) {
-  LargeDisplay& display = CurrentHost().Display();
+  LargeDisplay& display = host_.Display();
   if (display.blnReportBufferFull) {
     std::string text = display.Text();
     const std::size_t note = text.find(display.strBufferFullMessage);

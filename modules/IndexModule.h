@@ -3,8 +3,9 @@
 // hands the selection to an IndexRun (index/IndexRun), whose steps it shows; the same for the
 // listing of the files a run would take.
 //
-// It talks to the person through the host: its boxes, its progress labels, the start button's
-// caption, and the flags "blnStopRun" (pause box Cancel) and "blnQuit" (Quit).
+// It talks to the person through the host (boxes, the large display) and the index window's
+// view (the progress labels, the start button's caption, the quit request); the pause box's
+// Cancel stops the run.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,22 +15,25 @@
 #include "index/IndexRun.h"
 #include "index/IndexRunProgress.h"
 #include "modules/DocxDialogue.h"
+#include "modules/IndexView.h"
 
 namespace tovl {
 
-class IndexModule final : private IndexRunProgress {
+class Host;
+
+class IndexModule final : private IndexRunProgress, private DocxQuestions {
  public:
   static constexpr std::int32_t kMaxNumFiles = IndexRunOptions::kMaxNumFiles;
   static constexpr const char* kCreateCaption = "Create index file";
   static constexpr const char* kListCaption = "List files";
   static constexpr const char* kListIndexedCaption = "List files which were indexed";
 
-  IndexModule();
+  IndexModule(Host& host, IndexView& view);
 
   // The start button: the checks, the overwrite question, the run, the file-limit report. A
   // click while a run is going never starts another: during a walk it shows the "Paused" box,
   // whose Cancel stops the run; between the walks it does nothing.
-  RunOutcome cmdExtractData_Click(const IndexProject& project);
+  RunOutcome CreateIndex(const IndexProject& project);
   bool IsRunning() const { return blnRunning_; }
   // "List files": counts and lists in the large display what a run would take.
   RunOutcome ListFiles(const IndexProject& project);
@@ -55,6 +59,11 @@ class IndexModule final : private IndexRunProgress {
   bool ValidateProject(IndexProject& project, bool listOnly);
   void PauseBox();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
+  void Warn(const std::string& text, const std::string& title);
+  // A path inside a message or a label, in the form the host's texts hold one.
+  std::string PathText(std::string_view path);
+  // Shows the text in the current-file label, and keeps it: the run's time goes after it.
+  void ShowCurrentFile(std::string text);
   // Sorts the lines 1 .. count and shows them in the large display.
   void ShowListing(std::vector<std::string>& lines, std::int32_t count, const std::string& closingLine);
 
@@ -72,15 +81,25 @@ class IndexModule final : private IndexRunProgress {
   void ExtractionEnded() override;
   void ProgressMarkEnded() override;
   void RunEnded(RunOutcome outcome) override;
+  // The pause box's Cancel, or the view's stop; also the DOCX reader's.
   bool StopRequested() override;
   bool QuitRequested() override;
   void ShowFailure(const Status& failure, std::string_view path) override;
   bool StopAfterDocxProblem(const Status& failure, std::string_view path) override;
-  DocxQuestions& Documents() override { return documents_; }
+  DocxQuestions& Documents() override { return *this; }
+  // The DOCX reader's questions, in the dialogue's boxes.
+  bool ScanBigPart(std::string_view path) override;
+  bool ScanDespiteChecksum(std::string_view path) override;
+  Pace& ReadingPace() override;
 
+  Host& host_;
+  IndexView& view_;
   IndexRun run_;
-  DocxDialogue documents_;
   bool blnRunning_ = false;
+  // Whether a walk goes, when a click of the start button pauses the run.
+  bool walking_ = false;
+  bool stopRequested_ = false;
+  std::string currentFile_;
   bool blnListOnly_ = false;
   std::string caption_;
   std::string projectName_;

@@ -29,6 +29,7 @@
 #include "windows/PathLines.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
+#include "windows/WindowsHost.h"
 #include "windows/frmMain.h"
 #include "windows/weblink.h"
 
@@ -87,7 +88,8 @@ frmIndexMain::frmIndexMain(frmMain& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window),
       txbTopFolder(TextBox(nullptr, "txbTopFolder", {})),
       cmdQuit(Button(nullptr, "cmdQuit", "Quit")),
-      launcher_(launcher) {
+      launcher_(launcher),
+      run_(WindowsHost(), *this) {
   setObjectName("frmIndexMain");
   MakeControls();
   ConnectHandlers();

@@ -18,7 +18,7 @@ namespace tovl {
 
 void frmIndexMain::cmdExtractData_Click() {
   if (run_.IsRunning()) {
-    run_.cmdExtractData_Click(ReadProject());  // pauses the run, or does nothing between walks
+    run_.CreateIndex(ReadProject());  // pauses the run, or does nothing between walks
     return;
   }
   const std::string name = Trim(ProjectName());
@@ -26,7 +26,7 @@ void frmIndexMain::cmdExtractData_Click() {
   strDataFilePath = OutputFolder() + name + "_data.tovl";
   ShowListFilesWhichWereIndexed(false);
   EnableIndexControls(false, true);
-  const RunOutcome outcome = run_.cmdExtractData_Click(ReadProject());
+  const RunOutcome outcome = run_.CreateIndex(ReadProject());
   EnableIndexControls(true, true);
   ShowListFilesWhichWereIndexed(run_.blnIndexCreated);
   switch (outcome) {
