@@ -8,11 +8,6 @@
 
 namespace tovl {
 
-ProjectFiles::ProjectFiles(const std::string& outputFolder, const std::string& projectName)
-    : index(outputFolder + projectName + "_index.tovl"),
-      data(outputFolder + projectName + "_data.tovl"),
-      lock(outputFolder + projectName + "_lock.tovl") {}
-
 Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
                        std::chrono::milliseconds wait) {
   LockFile lock;

@@ -14,7 +14,7 @@
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
 #include "index/DataFile.h"
-#include "index/IndexFilePlacing.h"
+#include "index/ProjectFiles.h"
 #include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
 
@@ -244,7 +244,7 @@ void IndexModule::RunEnded(RunOutcome outcome) {
   std::string message = outcome == RunOutcome::Completed           ? "Data extraction completed."
                         : outcome == RunOutcome::CompressionFailed ? "Compression error when creating index file."
                                                                    : "Data extraction stopped.";
-  if (blnIndexCreated) message += "   Index file is " + PathText(projectName_ + "_index.tovl") + ".";
+  if (blnIndexCreated) message += "   Index file is " + PathText(ProjectFiles("", projectName_).index) + ".";
   ShowCurrentFile(message);
 }
 

@@ -20,6 +20,7 @@
 #include "common/UserManual.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"
+#include "index/ProjectFiles.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
@@ -431,7 +432,7 @@ void frmIndexMain::txbProjectName_LostFocus() {
   txbProjectName->setText(PathToQString(Trim(ProjectName())));
   const std::string name = ProjectName();
   strIndexFilePath.clear();
-  if (!name.empty() && CheckProjectName(name)) strIndexFilePath = OutputFolder() + name + "_index.tovl";
+  if (!name.empty() && CheckProjectName(name)) strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
   blnCheckingProjectName = false;
 }
 

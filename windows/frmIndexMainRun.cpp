@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "common/StrProc.h"
+#include "index/ProjectFiles.h"
 #include "windows/FormControls.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -22,8 +23,9 @@ void frmIndexMain::cmdExtractData_Click() {
     return;
   }
   const std::string name = Trim(ProjectName());
-  strIndexFilePath = OutputFolder() + name + "_index.tovl";
-  strDataFilePath = OutputFolder() + name + "_data.tovl";
+  const ProjectFiles files(OutputFolder(), name);
+  strIndexFilePath = files.index;
+  strDataFilePath = files.data;
   ShowListFilesWhichWereIndexed(false);
   EnableIndexControls(false, true);
   const RunOutcome outcome = run_.CreateIndex(ReadProject());
