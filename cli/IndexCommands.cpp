@@ -152,13 +152,13 @@ int ExpandCommand(int argc, char** argv) {
     return kRefused;
   }
   TreatSignalsAsQuit();
-  if (!StartCompressor()) {
+  const CompressorSession compressor;
+  if (!compressor.Ready()) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
   }
   const Status expanded =
       plainFile ? ExpandFile(argv[2], out, false) : ExpandFileInto(argv[2], stream);
-  EndCompressor();
   if (!expanded.Ok()) {
     std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], expanded.Code());
     return 2;

@@ -108,7 +108,7 @@ std::string RunProject(WatchHost& host, const std::string& settingsFile,
   const double seconds = std::chrono::duration<double>(WatchClock::now() - started).count();
   char figures[96];
   std::snprintf(figures, sizeof figures, "%d files, %d words, %.1f s", run.NumFilesCounted(),
-                run.lexicon().lngNumWords(), seconds);
+                run.lexicon().NumWords(), seconds);
   return name + figures;
 }
 

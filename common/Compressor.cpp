@@ -33,7 +33,7 @@ struct DCtxFree {
   void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
 };
 
-// What StartCompressor takes and EndCompressor releases. The blocks are taken by the first
+// What a CompressorSession takes and releases. The blocks are taken by the first
 // transform that streams through them; expanding a head into memory needs none.
 struct Buffers {
   std::unique_ptr<ZSTD_CCtx, CCtxFree> compression{ZSTD_createCCtx()};
@@ -231,18 +231,23 @@ std::int32_t ExpandUnsizedHead(const InputFile& input, const HeadIsEnough& enoug
 
 }  // namespace
 
-bool StartCompressor() {
+CompressorSession::CompressorSession() {
+  if (buffers) return;
+  tookBuffers_ = true;
   try {
     buffers = std::make_unique<Buffers>();
   } catch (const std::bad_alloc&) {
     buffers.reset();
-    return false;
+    return;
   }
   if (!buffers->compression || !buffers->expansion) buffers.reset();
-  return buffers != nullptr;
 }
 
-void EndCompressor() { buffers.reset(); }
+CompressorSession::~CompressorSession() {
+  if (tookBuffers_) buffers.reset();
+}
+
+bool CompressorSession::Ready() const { return buffers != nullptr; }
 
 namespace {
 

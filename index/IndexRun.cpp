@@ -194,7 +194,7 @@ RunOutcome IndexRun::ExtractAndFinish(const FileSelection& selection, const Proj
   for (const CountedFile& file : countedFiles_) {
     fileList_.push_back(file.path.substr(selection.strTopFolder().size()));
   }
-  if (!StopOrQuit()) writer.AppendOccurrenceRows(store_, lexicon_.lngNumWords());
+  if (!StopOrQuit()) writer.AppendOccurrenceRows(store_, lexicon_.NumWords());
   CloseIndexFile(writer);
   RunOutcome outcome = RunOutcome::Stopped;
   if (StopOrQuit()) {
@@ -228,7 +228,7 @@ bool IndexRun::CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText
 void IndexRun::ExtractWords(IndexFileWriter& writer, const FileSelection& selection) {
   const auto numFiles = static_cast<std::int16_t>(NumFilesCounted());
   progress_.ExtractionBegun();
-  lexicon_.InitLexicon();
+  lexicon_.Reset();
   store_.Reset(numFiles);
   extractor_.SetTagMarkers("HTML");
   extractor_.SetPace(pace_);
@@ -239,7 +239,7 @@ void IndexRun::ExtractWords(IndexFileWriter& writer, const FileSelection& select
     writer.WriteFileListLine(std::string_view(file.path).substr(selection.strTopFolder().size()));
     ReadFile(file);
     if (StopOrQuit()) break;
-    if (lexicon_.bytMaxCount() > 0) store_.RecordFileCounts(lexicon_, fileNumber_);
+    if (lexicon_.MaxCount() > 0) store_.RecordFileCounts(lexicon_, fileNumber_);
   }
   fileNumber_ = std::min<std::int16_t>(fileNumber_, numFiles);
   pace_.DoEvents();
@@ -248,14 +248,14 @@ void IndexRun::ExtractWords(IndexFileWriter& writer, const FileSelection& select
 void IndexRun::WriteDataFileAndLexicon(std::string_view title, IndexFileWriter& writer,
                                        const std::string& dataWorkPath) {
   ShowWordsFoundSoFar();
-  store_.Finish(lexicon_.lngNumWords());
-  const Status written = WriteDataFile(dataWorkPath, store_, std::max(lexicon_.lngNumWords(), 1));
+  store_.Finish(lexicon_.NumWords());
+  const Status written = WriteDataFile(dataWorkPath, store_, std::max(lexicon_.NumWords(), 1));
   if (!written.Ok()) {
     Fail(RunFailure(IndexRunFailure::kDataFileNotWritten, written.Text()));
     return;
   }
   writer.WriteEndOfFileList();
-  progress_.DataFileWritten(lexicon_.lngNumWords());
+  progress_.DataFileWritten(lexicon_.NumWords());
   writer.WriteLexicon(lexicon_, std::string(title), VersionTimes100());
 }
 
@@ -271,13 +271,10 @@ RunOutcome IndexRun::CompressAndPlace(StagedFile& stagedText, StagedFile& staged
   std::error_code sizeError;
   const auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedText.WorkPath(), sizeError));
   StagedFile stagedIndex;
-  const bool compressed =
-      stagedIndex.CreateBeside(files.index) && StartCompressor() &&
-      [&] {
-        const Status result = CompressFile(stagedText.WorkPath(), stagedIndex);
-        EndCompressor();
-        return result.Ok();
-      }();
+  const bool compressed = stagedIndex.CreateBeside(files.index) && [&] {
+    const CompressorSession compressor;
+    return compressor.Ready() && CompressFile(stagedText.WorkPath(), stagedIndex).Ok();
+  }();
   // Quit (a signal on the command line) may come while the index is compressed.
   if (progress_.QuitRequested()) return RunOutcome::Quit;
   if (!compressed) return RunOutcome::CompressionFailed;
@@ -374,13 +371,13 @@ bool IndexRun::ReadLine(std::string_view line, LinePart part) {
   if (part == LinePart::kWhole && AnnouncesAttachments(line)) return false;
   LowerCaseAndPrepare(line, prepared_);
   extractor_.TokenizePreparedLine(prepared_, [this](const WordKey& word) { return AddWord(word); });
-  if (lexicon_.lngNumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
+  if (lexicon_.NumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
   return true;
 }
 
 bool IndexRun::AddWord(const WordKey& word) {
   bool isNew = false;
-  const std::int32_t number = lexicon_.AddWordToLexicon(word, isNew);
+  const std::int32_t number = lexicon_.AddWord(word, isNew);
   if (isNew && !DataFileFits(number, store_.intNumFilesInRun())) {
     Fail(RunFailure(IndexRunFailure::kTooManyWords));
   }
@@ -388,7 +385,7 @@ bool IndexRun::AddWord(const WordKey& word) {
 }
 
 void IndexRun::ShowWordsFoundSoFar() {
-  wordsShown_ = lexicon_.lngNumWords();
+  wordsShown_ = lexicon_.NumWords();
   progress_.WordsFound(wordsShown_, fileNumber_);
 }
 

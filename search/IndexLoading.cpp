@@ -229,10 +229,11 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     // file that claims more is damaged, and is refused before any of it is expanded.
     const std::uint64_t longest = LongestIndex(rowsStart, index);
     if (static_cast<std::uint64_t>(copy.length) > longest) return DamagedIndexFile();
-    const bool started = StartCompressor();
-    const Status expanded = started ? ExpandIndexFile(indexFile, true, copy, longest)
-                                    : Status(kCompressorOutOfMemory, "");
-    EndCompressor();
+    const Status expanded = [&] {
+      const CompressorSession compressor;
+      return compressor.Ready() ? ExpandIndexFile(indexFile, true, copy, longest)
+                                : Status(kCompressorOutOfMemory, "");
+    }();
     if (!expanded.Ok()) {
       return Status::Failure("Error when reading the index file: " +
                              std::to_string(expanded.Code()));

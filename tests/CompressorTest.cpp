@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -54,12 +55,14 @@ class Compressor : public TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    ASSERT_TRUE(StartCompressor());
+    session.emplace();
+    ASSERT_TRUE(session->Ready());
   }
   void TearDown() override {
-    EndCompressor();
+    session.reset();
     TempFolderTest::TearDown();
   }
+  std::optional<CompressorSession> session;
 
 
   // The names in the test's folder.
@@ -275,9 +278,21 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
   }
 }
 
-TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
+// A session made and gone while another is held leaves the held one's buffers in place.
+TEST_F(Compressor, AnInnerSessionLeavesTheOuterOnesBuffers) {
   const std::string compressed = MakeCompressed("proj_index.tovl", "text");
-  EndCompressor();
+  {
+    const CompressorSession inner;
+    EXPECT_TRUE(inner.Ready());
+  }
+  EXPECT_TRUE(session->Ready());
+  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorOk);
+  EXPECT_EQ(ReadBytes(PathOf("copy")), "text");
+}
+
+TEST_F(Compressor, NothingIsDoneWithoutASession) {
+  const std::string compressed = MakeCompressed("proj_index.tovl", "text");
+  session.reset();
   {
     StagedFile output;
     ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")));

@@ -113,7 +113,7 @@ TEST_F(IndexEngine, ARunWritesBothFilesAndTellsItsStepsInOrder) {
   EXPECT_TRUE(result.status.Ok());
   EXPECT_EQ(OutputNames(), (std::set<std::string>{"p_data.tovl", "p_index.tovl"}));
   EXPECT_EQ(run.FileList(), (std::vector<std::string>{"", "a.txt", "sub/b.txt"}));
-  EXPECT_EQ(run.lexicon().lngNumWords(), 3);
+  EXPECT_EQ(run.lexicon().NumWords(), 3);
   EXPECT_EQ(progress.steps,
             (std::vector<std::string>{"counting", "counted a.txt #1", "counted sub/b.txt #2", "files 2",
                                       "counting ended", "extraction", "file #1 a.txt",

@@ -35,9 +35,9 @@ namespace {
 
 std::string Expanded(const std::string& indexFile, const std::string& folder) {
   const std::string out = folder + "expanded.txt";
-  EXPECT_TRUE(StartCompressor());
+  const CompressorSession compressor;
+  EXPECT_TRUE(compressor.Ready());
   EXPECT_GE(ExpandFile(indexFile, out, false).Code(), 0);
-  EndCompressor();
   return ReadBytes(out);
 }
 
@@ -519,7 +519,7 @@ TEST_F(IndexRunTest, ARunStopsAtTheDataFilesLimitAndKeepsTheEarlierIndex) {
   EXPECT_EQ(host.boxes[1].text,
             "Overflow in module WBR.\r\nThe index has too many words for its number of files.");
   EXPECT_EQ(host.boxes[1].title, "Error");
-  EXPECT_EQ(run.lexicon().lngNumWords(), kWordsToTheLimit);
+  EXPECT_EQ(run.lexicon().NumWords(), kWordsToTheLimit);
   EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
   EXPECT_EQ(ReadBytes(dataFile), earlierData);
   EXPECT_EQ(OutputNames(), names);
