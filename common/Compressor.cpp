@@ -51,6 +51,11 @@ struct Buffers {
 
 std::unique_ptr<Buffers> buffers;
 
+// Whether an output took what was written to it: a staged file tells so by its Status, the
+// other outputs by a bool.
+bool Written(bool written) { return written; }
+bool Written(const Status& written) { return written.Ok(); }
+
 bool BeginsWithFrame(const char* data, std::ptrdiff_t size) {
   const unsigned char magic[4] = {ZSTD_MAGICNUMBER & 0xFF, (ZSTD_MAGICNUMBER >> 8) & 0xFF,
                                   (ZSTD_MAGICNUMBER >> 16) & 0xFF, ZSTD_MAGICNUMBER >> 24};
@@ -80,7 +85,7 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
         return ZSTD_getErrorCode(left) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
                                                                        : kInputUnreadable;
       }
-      if (!output.Write(buffers->out.get(), out.pos)) return kOutputUnwritable;
+      if (!output.Write(buffers->out.get(), out.pos).Ok()) return kOutputUnwritable;
       blockDone = lastBlock ? left == 0 : in.pos == in.size;
     }
   }
@@ -117,7 +122,7 @@ std::int32_t Expand(const InputFile& input, Output& output) {
       out = {buffers->out.get(), kBlockSize, 0};
       frameLeft = ZSTD_decompressStream(context, &out, &in);
       if (ZSTD_isError(frameLeft)) return ExpansionError(frameLeft);
-      if (!output.Write(buffers->out.get(), out.pos)) return kOutputUnwritable;
+      if (!Written(output.Write(buffers->out.get(), out.pos))) return kOutputUnwritable;
     } while (in.pos < in.size || (out.pos == out.size && frameLeft != 0));
   }
   return frameLeft == 0 ? kCompressorOk : kTruncatedFile;
@@ -184,11 +189,12 @@ std::int32_t ExpandIntoFile(const std::string& inputPath, const std::string& out
     return started;
   }
   StagedFile output;
-  const bool opened = replace ? output.CreateNamed(outputPath, input.Status())
-                              : output.CreateBeside(outputPath);
+  const bool opened = (replace ? output.CreateNamed(outputPath, input.Status())
+                               : output.CreateBeside(outputPath))
+                              .Ok();
   if (!opened) return kOutputUnwritable;
   if (const std::int32_t result = Expand(input, output); result != kCompressorOk) return result;
-  return output.Commit(replace ? inputPath : outputPath) ? kCompressorOk : kOutputUnwritable;
+  return output.Commit(replace ? inputPath : outputPath).Ok() ? kCompressorOk : kOutputUnwritable;
 }
 
 // A file that records no length is expanded to its end to learn the length and to check it,

@@ -210,9 +210,8 @@ RunOutcome IndexRun::ExtractAndFinish(const FileSelection& selection, const Proj
 bool IndexRun::CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText,
                                StagedFile& stagedData, IndexFileWriter& writer) {
   for (auto [staged, path] : {std::pair{&stagedText, &files.index}, std::pair{&stagedData, &files.data}}) {
-    if (!staged->CreateBeside(*path)) {
-      Fail(RunFailure(IndexRunFailure::kWorkFileNotMade, std::generic_category().message(errno)),
-           *path);
+    if (const Status created = staged->CreateBeside(*path); !created.Ok()) {
+      Fail(RunFailure(IndexRunFailure::kWorkFileNotMade, created.Text()), *path);
       return false;
     }
   }
@@ -271,7 +270,7 @@ RunOutcome IndexRun::CompressAndPlace(StagedFile& stagedText, StagedFile& staged
   std::error_code sizeError;
   const auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedText.WorkPath(), sizeError));
   StagedFile stagedIndex;
-  const bool compressed = stagedIndex.CreateBeside(files.index) && [&] {
+  const bool compressed = stagedIndex.CreateBeside(files.index).Ok() && [&] {
     const CompressorSession compressor;
     return compressor.Ready() && CompressFile(stagedText.WorkPath(), stagedIndex).Ok();
   }();

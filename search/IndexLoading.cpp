@@ -76,7 +76,7 @@ class DataFileWriter {
     if (buffer_.size() >= kBlock) Flush();
   }
   void Flush() {
-    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
+    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size()).Ok()) {
       throw IndexReadError(std::strerror(errno));
     }
     buffer_.clear();
@@ -99,7 +99,7 @@ Status PlaceDataFile(StagedFile& staged, LoadedIndex& index) {
   // The earlier data file goes before the new one takes its name, as the index run does it: a
   // file renamed over another is written out to the disk at once.
   DeleteFile(index.strDataFile);
-  if (!staged.Rename(index.strDataFile)) return Status::FromErrorNumber(errno);
+  if (!staged.Rename(index.strDataFile).Ok()) return Status::FromErrorNumber(errno);
   return {};
 }
 
@@ -319,7 +319,7 @@ Status CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copy
   // Under a work name of its own: another search may be making the same data file at once.
   StagedFile staged;
   Status created = ErrorOf([&] {
-    if (!staged.CreateBeside(index.strDataFile)) throw IndexReadError(std::strerror(errno));
+    if (!staged.CreateBeside(index.strDataFile).Ok()) throw IndexReadError(std::strerror(errno));
     std::vector<char> row(std::size_t(index.intNumFilesInIndex));
     DataFileWriter writer(staged);
     for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {

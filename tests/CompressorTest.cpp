@@ -124,10 +124,10 @@ TEST_F(Compressor, ACompressionLeavesItsSourceAndAnExpansionWithReplaceTakesItsI
   const std::string source = MakeFile("source.txt", original);
   {
     StagedFile output;
-    ASSERT_TRUE(output.CreateBeside(PathOf("source.z")));
+    ASSERT_TRUE(output.CreateBeside(PathOf("source.z")).Ok());
     ASSERT_EQ(CompressFile(source, output).Code(), kCompressorOk);
     EXPECT_EQ(ReadBytes(source), original);
-    ASSERT_TRUE(output.Commit(PathOf("source.z")));
+    ASSERT_TRUE(output.Commit(PathOf("source.z")).Ok());
   }
   ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(PathOf("source.z")), original);
@@ -192,7 +192,7 @@ TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
     {
       StagedFile output;
       if (c.workFileMade) {
-        ASSERT_TRUE(output.CreateBeside(source));
+        ASSERT_TRUE(output.CreateBeside(source).Ok());
       }
       EXPECT_EQ(CompressFile(c.source, output).Code(), c.result);
     }
@@ -257,7 +257,7 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   fs::permissions(source, fs::perms::none);
   {
     StagedFile output;
-    ASSERT_TRUE(output.CreateBeside(PathOf("proj_index.tovl")));
+    ASSERT_TRUE(output.CreateBeside(PathOf("proj_index.tovl")).Ok());
     EXPECT_EQ(CompressFile(source, output).Code(), kInputUnreadable);
   }
   EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
@@ -295,7 +295,7 @@ TEST_F(Compressor, NothingIsDoneWithoutASession) {
   session.reset();
   {
     StagedFile output;
-    ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")));
+    ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")).Ok());
     EXPECT_EQ(CompressFile(MakeFile("other.tovl"), output).Code(), kCompressorNotStarted);
   }
   EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorNotStarted);
