@@ -16,7 +16,8 @@ class StagedFile;
 // waiting up to `wait` for another run to finish; a run that cannot have the lock places
 // nothing (code EWOULDBLOCK). When the index file cannot take its name, the new data file goes
 // again, and the earlier index file stays beside no data file, which the search makes again.
-// A failure is the system's.
+// A failure of the lock is the system's, one of a file's renaming the StagedFile's; the text of
+// either is the system's description.
 Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
                        std::chrono::milliseconds wait);
 
