@@ -91,7 +91,7 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
   if (!listOnly) {
     project.txbProjectName = Trim(project.txbProjectName);
     if (project.txbProjectName.empty()) return refuse(GetProgramText(text::kNoProjectName));
-    if (!CheckProjectName(project.txbProjectName)) return false;
+    if (!CheckProjectName(host_, project.txbProjectName)) return false;
     project.txbTitle = Trim(project.txbTitle);
     if (project.txbTitle.empty()) return refuse(GetProgramText(text::kNoTitle));
     if (project.txbTitle.find('"') != std::string::npos) {

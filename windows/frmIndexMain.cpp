@@ -432,7 +432,7 @@ void frmIndexMain::txbProjectName_LostFocus() {
   txbProjectName->setText(PathToQString(Trim(ProjectName())));
   const std::string name = ProjectName();
   strIndexFilePath.clear();
-  if (!name.empty() && CheckProjectName(name)) strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
+  if (!name.empty() && CheckProjectName(WindowsHost(), name)) strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
   blnCheckingProjectName = false;
 }
 
