@@ -15,6 +15,7 @@
 #include "common/StrProc.h"
 #include "index/DataFile.h"
 #include "index/ProjectFiles.h"
+#include "modules/DocxDialogue.h"
 #include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
 

@@ -14,7 +14,6 @@
 #include "index/FileSelection.h"
 #include "index/IndexRun.h"
 #include "index/IndexRunProgress.h"
-#include "modules/DocxDialogue.h"
 #include "modules/IndexView.h"
 
 namespace tovl {
