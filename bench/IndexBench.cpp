@@ -79,13 +79,13 @@ void BM_AddWordToLexicon(benchmark::State& state) {
   }
   for (auto _ : state) {
     Lexicon lexicon;
-    lexicon.InitLexicon();
+    lexicon.Reset();
     bool isNew = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (i % 2000 == 0) lexicon.StartFile();
-      lexicon.AddWordToLexicon(std::string_view(text).substr(words[i].first, words[i].second), isNew);
+      lexicon.AddWord(std::string_view(text).substr(words[i].first, words[i].second), isNew);
     }
-    benchmark::DoNotOptimize(lexicon.lngNumWords());
+    benchmark::DoNotOptimize(lexicon.NumWords());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
 }
@@ -97,25 +97,25 @@ void BM_OccurrenceRows(benchmark::State& state) {
   std::mt19937 random(5);
   constexpr std::int16_t kFiles = 6000;
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   OccurrenceStore store;
   store.Reset(kFiles);
   bool isNew = false;
   for (std::int16_t file = 1; file <= kFiles; ++file) {
     lexicon.StartFile();
-    for (int w = 0; w < 300; ++w) lexicon.AddWordToLexicon(vocabulary[random() % vocabulary.size()], isNew);
+    for (int w = 0; w < 300; ++w) lexicon.AddWord(vocabulary[random() % vocabulary.size()], isNew);
     store.RecordFileCounts(lexicon, file);
   }
-  store.Finish(lexicon.lngNumWords());
+  store.Finish(lexicon.NumWords());
   for (auto _ : state) {
     std::string text;
-    for (std::int32_t k = 1; k <= lexicon.lngNumWords(); ++k) {
+    for (std::int32_t k = 1; k <= lexicon.NumWords(); ++k) {
       text.clear();
       store.AppendRowText(k, text);
       benchmark::DoNotOptimize(text.data());
     }
   }
-  state.SetItemsProcessed(state.iterations() * lexicon.lngNumWords());
+  state.SetItemsProcessed(state.iterations() * lexicon.NumWords());
 }
 BENCHMARK(BM_OccurrenceRows)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/ConsoleDisplay.h"
+#include "cli/ConsoleIndexView.h"
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
 #include "common/Interrupt.h"
@@ -17,9 +18,9 @@ namespace tovl {
 
 ConsoleHost::ConsoleHost() : BasicHost(std::make_unique<ConsoleDisplay>()) {}
 
-void ConsoleHost::ShowProgress(bool show) {
+void ConsoleHost::ShowProgress(const ConsoleIndexView* view) {
   ClearProgressLine();
-  showProgress_ = show && isatty(STDERR_FILENO) != 0;
+  progressView_ = isatty(STDERR_FILENO) != 0 ? view : nullptr;
   started_ = std::chrono::steady_clock::now();
 }
 
@@ -30,15 +31,8 @@ void ConsoleHost::ClearProgressLine() {
 }
 
 void ConsoleHost::ProcessEvents() {
-  if (!showProgress_) return;
-  std::string line;
-  for (const std::string_view label : {control::cmdExtractData, control::lblNowProcessingFile, control::lblTotalNumFiles,
-                            control::lblTotalTextSize, control::lblDifferentWordsFoundSoFar}) {
-    const std::string text = Text(label);
-    if (text.empty()) continue;
-    if (!line.empty()) line += " | ";
-    line += text;
-  }
+  if (progressView_ == nullptr) return;
+  std::string line = progressView_->ProgressLine();
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::steady_clock::now() - started_);
   line += " | " + std::to_string(seconds.count()) + " s";

@@ -8,12 +8,15 @@
 
 namespace tovl {
 
+class ConsoleIndexView;
+
 class ConsoleHost : public BasicHost {
  public:
   ConsoleHost();
   void AnswerQuestionsYes(bool yes) { answerYes_ = yes; }
-  // Starts or ends the progress line (only when stderr is a terminal).
-  void ShowProgress(bool show);
+  // Starts the progress line of an index run shown in the view, or ends it (nullptr); only when
+  // stderr is a terminal.
+  void ShowProgress(const ConsoleIndexView* view);
 
   // Whether a finished report is opened in the desktop's program for it (xdg-open).
   void OpenFiles(bool open) { openFiles_ = open; }
@@ -33,7 +36,7 @@ class ConsoleHost : public BasicHost {
 
   bool answerYes_ = false;
   bool openFiles_ = false;
-  bool showProgress_ = false;
+  const ConsoleIndexView* progressView_ = nullptr;
   bool lineShown_ = false;
   std::chrono::steady_clock::time_point started_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/ConsoleIndexView.h"
 #include "cli/Print.h"
 #include "cli/QuitSignals.h"
 #include "common/Compressor.h"
@@ -18,7 +19,6 @@
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"
-#include "modules/ControlNames.h"
 #include "modules/IndexModule.h"
 #include "modules/ProgramTextLoad.h"
 
@@ -69,11 +69,6 @@ bool ReadProject(std::string_view command, Arguments& args, IndexProject& projec
   return false;
 }
 
-void PrintLabel(ConsoleHost& host, std::string_view label) {
-  const std::string text = host.Text(label);
-  if (!text.empty()) Print(text + "\n");
-}
-
 bool LoadTexts() {
   return LoadProgramText("tovl.dat");
 }
@@ -98,18 +93,15 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   IndexProject project;
   if (!ReadProject("index", args, project)) return kRefused;
   if (!LoadTexts()) return kRefused;
-  IndexModule run;
+  ConsoleIndexView view;
+  IndexModule run(host, view);
   run.SetCommonWords(LoadCommonWords().strCommonWords);
   TreatSignalsAsQuit();
-  host.ShowProgress(true);
-  const RunOutcome outcome = run.cmdExtractData_Click(project);
-  host.ShowProgress(false);
+  host.ShowProgress(&view);
+  const RunOutcome outcome = run.CreateIndex(project);
+  host.ShowProgress(nullptr);
   // What the index window shows when its run has ended.
-  for (const std::string_view label : {control::lblTotalNumFiles, control::lblTotalFileSize,
-                                       control::lblTotalTextSize, control::lblNowProcessingFile,
-                                       control::lblCurrentFile}) {
-    PrintLabel(host, label);
-  }
+  if (const std::string lines = view.EndLines(); !lines.empty()) Print(lines);
   return outcome == RunOutcome::Completed ? 0 : kRefused;
 }
 
@@ -118,7 +110,8 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   IndexProject project;
   if (!ReadProject("list-files", args, project)) return kRefused;
   if (!LoadTexts()) return kRefused;
-  IndexModule run;
+  ConsoleIndexView view;
+  IndexModule run(host, view);
   const RunOutcome outcome = run.ListFiles(project);
   if (outcome != RunOutcome::Listed) return kRefused;
   Print(host.Display().Text() + "\n");
@@ -159,13 +152,13 @@ int ExpandCommand(int argc, char** argv) {
     return kRefused;
   }
   TreatSignalsAsQuit();
-  if (!StartCompressor()) {
+  const CompressorSession compressor;
+  if (!compressor.Ready()) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
   }
   const Status expanded =
       plainFile ? ExpandFile(argv[2], out, false) : ExpandFileInto(argv[2], stream);
-  EndCompressor();
   if (!expanded.Ok()) {
     std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], expanded.Code());
     return 2;

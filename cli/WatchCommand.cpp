@@ -24,6 +24,7 @@
 #include "common/Interrupt.h"
 #include "common/Language.h"
 #include "index/CommonWords.h"
+#include "cli/ConsoleIndexView.h"
 #include "modules/IndexModule.h"
 #include "modules/ProgramTextLoad.h"
 
@@ -94,10 +95,11 @@ std::string RunProject(WatchHost& host, const std::string& settingsFile,
   if (std::string refusal = LoadSavedProject(settingsFile, project); !refusal.empty()) {
     return refusal;
   }
-  IndexModule run;
+  ConsoleIndexView view;
+  IndexModule run(host, view);
   run.SetCommonWords(commonWords);
   host.lastBox.clear();
-  const RunOutcome outcome = run.cmdExtractData_Click(project);
+  const RunOutcome outcome = run.CreateIndex(project);
   const std::string name = project.txbProjectName + ": ";
   if (outcome != RunOutcome::Completed) {
     if (InterruptRequested()) return name + "ended by a signal; the earlier index is kept";
@@ -105,8 +107,8 @@ std::string RunProject(WatchHost& host, const std::string& settingsFile,
   }
   const double seconds = std::chrono::duration<double>(WatchClock::now() - started).count();
   char figures[96];
-  std::snprintf(figures, sizeof figures, "%d files, %d words, %.1f s", run.lngNumFilesCounted,
-                run.lexicon().lngNumWords(), seconds);
+  std::snprintf(figures, sizeof figures, "%d files, %d words, %.1f s", run.NumFilesCounted(),
+                run.lexicon().NumWords(), seconds);
   return name + figures;
 }
 

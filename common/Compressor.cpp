@@ -33,7 +33,7 @@ struct DCtxFree {
   void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
 };
 
-// What StartCompressor takes and EndCompressor releases. The blocks are taken by the first
+// What a CompressorSession takes and releases. The blocks are taken by the first
 // transform that streams through them; expanding a head into memory needs none.
 struct Buffers {
   std::unique_ptr<ZSTD_CCtx, CCtxFree> compression{ZSTD_createCCtx()};
@@ -50,6 +50,11 @@ struct Buffers {
 };
 
 std::unique_ptr<Buffers> buffers;
+
+// Whether an output took what was written to it: a staged file tells so by its Status, the
+// other outputs by a bool.
+bool Written(bool written) { return written; }
+bool Written(const Status& written) { return written.Ok(); }
 
 bool BeginsWithFrame(const char* data, std::ptrdiff_t size) {
   const unsigned char magic[4] = {ZSTD_MAGICNUMBER & 0xFF, (ZSTD_MAGICNUMBER >> 8) & 0xFF,
@@ -80,7 +85,7 @@ std::int32_t Compress(InputFile& input, StagedFile& output) {
         return ZSTD_getErrorCode(left) == ZSTD_error_memory_allocation ? kCompressorOutOfMemory
                                                                        : kInputUnreadable;
       }
-      if (!output.Write(buffers->out.get(), out.pos)) return kOutputUnwritable;
+      if (!output.Write(buffers->out.get(), out.pos).Ok()) return kOutputUnwritable;
       blockDone = lastBlock ? left == 0 : in.pos == in.size;
     }
   }
@@ -117,7 +122,7 @@ std::int32_t Expand(const InputFile& input, Output& output) {
       out = {buffers->out.get(), kBlockSize, 0};
       frameLeft = ZSTD_decompressStream(context, &out, &in);
       if (ZSTD_isError(frameLeft)) return ExpansionError(frameLeft);
-      if (!output.Write(buffers->out.get(), out.pos)) return kOutputUnwritable;
+      if (!Written(output.Write(buffers->out.get(), out.pos))) return kOutputUnwritable;
     } while (in.pos < in.size || (out.pos == out.size && frameLeft != 0));
   }
   return frameLeft == 0 ? kCompressorOk : kTruncatedFile;
@@ -184,11 +189,12 @@ std::int32_t ExpandIntoFile(const std::string& inputPath, const std::string& out
     return started;
   }
   StagedFile output;
-  const bool opened = replace ? output.CreateNamed(outputPath, input.Status())
-                              : output.CreateBeside(outputPath);
+  const bool opened = (replace ? output.CreateNamed(outputPath, input.Status())
+                               : output.CreateBeside(outputPath))
+                              .Ok();
   if (!opened) return kOutputUnwritable;
   if (const std::int32_t result = Expand(input, output); result != kCompressorOk) return result;
-  return output.Commit(replace ? inputPath : outputPath) ? kCompressorOk : kOutputUnwritable;
+  return output.Commit(replace ? inputPath : outputPath).Ok() ? kCompressorOk : kOutputUnwritable;
 }
 
 // A file that records no length is expanded to its end to learn the length and to check it,
@@ -231,18 +237,23 @@ std::int32_t ExpandUnsizedHead(const InputFile& input, const HeadIsEnough& enoug
 
 }  // namespace
 
-bool StartCompressor() {
+CompressorSession::CompressorSession() {
+  if (buffers) return;
+  tookBuffers_ = true;
   try {
     buffers = std::make_unique<Buffers>();
   } catch (const std::bad_alloc&) {
     buffers.reset();
-    return false;
+    return;
   }
   if (!buffers->compression || !buffers->expansion) buffers.reset();
-  return buffers != nullptr;
 }
 
-void EndCompressor() { buffers.reset(); }
+CompressorSession::~CompressorSession() {
+  if (tookBuffers_) buffers.reset();
+}
+
+bool CompressorSession::Ready() const { return buffers != nullptr; }
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The compression component: zstd frames with a content checksum, streamed in blocks of 1 MiB
-// so that memory does not grow with the file. Every use follows one order: StartCompressor; if
-// it succeeded, one CompressFile or ExpandFile; then EndCompressor, whatever the result.
+// so that memory does not grow with the file. A use holds a CompressorSession, which takes the
+// buffers when it is made and releases them when it goes, whatever the result; the transforms
+// below work while one is held.
 //
 // A compression writes into a work file that its caller made and holds, and places when it
 // will: two runs compressing at once never meet. An expansion's second path names the file to
@@ -26,7 +27,7 @@ class StreamTarget;
 
 // The codes of the failures of CompressFile and ExpandFile (0 when they succeed).
 inline constexpr std::int32_t kCompressorOk = 0;
-inline constexpr std::int32_t kCompressorNotStarted = -1;  // no successful StartCompressor
+inline constexpr std::int32_t kCompressorNotStarted = -1;  // no ready CompressorSession held
 inline constexpr std::int32_t kInputMissing = -2;          // no file at the input path
 inline constexpr std::int32_t kInputUnreadable = -3;       // the input cannot be opened or read
 inline constexpr std::int32_t kOutputUnwritable = -4;      // the output cannot be made or placed
@@ -39,10 +40,20 @@ inline constexpr std::int32_t kCompressorInterrupted = -9;  // the program was a
 // No bound on the length of an expansion.
 inline constexpr std::uint64_t kAnyLength = UINT64_MAX;
 
-// Takes the buffers; false when they cannot be had.
-bool StartCompressor();
-// Releases the buffers.
-void EndCompressor();
+// The buffers of the compression component, held from when this is made until it goes. A
+// session made while another is held uses that one's buffers and leaves them to it.
+class CompressorSession {
+ public:
+  CompressorSession();
+  ~CompressorSession();
+  CompressorSession(const CompressorSession&) = delete;
+  CompressorSession& operator=(const CompressorSession&) = delete;
+  // False when the buffers could not be had.
+  bool Ready() const;
+
+ private:
+  bool tookBuffers_ = false;
+};
 
 // Compresses the source into `output`, a work file made by StagedFile::CreateBeside; the
 // source stays as it was.

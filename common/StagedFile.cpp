@@ -83,6 +83,14 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// A failure of the code given, described by the system's error, which errno keeps.
+Status Failure(StagedFileFailure code) {
+  const int error = errno;
+  Status failure(static_cast<std::int32_t>(code), std::generic_category().message(error));
+  errno = error;
+  return failure;
+}
+
 }  // namespace
 
 bool IsWorkFileName(std::string_view name) {
@@ -147,13 +155,13 @@ StagedFile::~StagedFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool StagedFile::CreateBeside(const std::string& finalPath) {
+Status StagedFile::CreateBeside(const std::string& finalPath) {
   RemoveAbandonedWorkFiles(finalPath);
   for (int n = 1; n <= kMaxWorkNameTries; ++n) {
     const std::string candidate = finalPath + std::string(kWorkNameMark) + std::to_string(n);
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
-      if (errno != EEXIST) return false;
+      if (errno != EEXIST) return Failure(StagedFileFailure::kNotCreated);
       continue;
     }
     // Until the lock is taken, another writer may take the new file for an abandoned one and
@@ -164,51 +172,62 @@ bool StagedFile::CreateBeside(const std::string& finalPath) {
     if (IsNameOf(candidate, fd)) {
       fd_ = fd;
       workPath_ = candidate;
-      return true;
+      return {};
     }
     ::close(fd);
   }
-  return false;
+  return Failure(StagedFileFailure::kNotCreated);
 }
 
-bool StagedFile::CreateNamed(const std::string& workPath, const struct stat& replaced) {
+Status StagedFile::CreateNamed(const std::string& workPath, const struct stat& replaced) {
   struct stat stale {};
   if (::lstat(workPath.c_str(), &stale) == 0) {
     // Removing a name never touches what another name of the same file holds; the replaced
     // file's own name stays.
     if (!S_ISREG(stale.st_mode) || stale.st_uid != ::geteuid() ||
         (stale.st_dev == replaced.st_dev && stale.st_ino == replaced.st_ino)) {
-      return false;
+      errno = EEXIST;
+      return Failure(StagedFileFailure::kNotReplaceable);
     }
-    if (::unlink(workPath.c_str()) != 0) return false;
+    if (::unlink(workPath.c_str()) != 0) return Failure(StagedFileFailure::kNotReplaceable);
   }
   fd_ = ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-  if (fd_ < 0) return false;
+  if (fd_ < 0) return Failure(StagedFileFailure::kNotCreated);
   workPath_ = workPath;
   ::fchmod(fd_, replaced.st_mode & 07777);
-  return true;
+  return {};
 }
 
-bool StagedFile::TakePermissionsOf(const std::string& finalPath) {
+Status StagedFile::TakePermissionsOf(const std::string& finalPath) {
   struct stat replaced {};
-  if (::lstat(finalPath.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return true;
-  if (::faccessat(AT_FDCWD, finalPath.c_str(), W_OK, AT_EACCESS) != 0) return false;
-  return ::fchmod(fd_, replaced.st_mode & 07777) == 0;
+  if (::lstat(finalPath.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return {};
+  if (::faccessat(AT_FDCWD, finalPath.c_str(), W_OK, AT_EACCESS) != 0 ||
+      ::fchmod(fd_, replaced.st_mode & 07777) != 0) {
+    return Failure(StagedFileFailure::kNotReplaceable);
+  }
+  return {};
 }
 
-bool StagedFile::Write(const char* data, std::size_t size) { return WriteAll(fd_, data, size); }
-
-bool StagedFile::Commit(const std::string& finalPath) {
-  return ::fsync(fd_) == 0 && Rename(finalPath);
+Status StagedFile::Write(const char* data, std::size_t size) {
+  if (!WriteAll(fd_, data, size)) return Failure(StagedFileFailure::kNotWritten);
+  return {};
 }
 
-bool StagedFile::Rename(const std::string& finalPath) {
+Status StagedFile::Commit(const std::string& finalPath) {
+  if (::fsync(fd_) != 0) return Failure(StagedFileFailure::kNotFlushed);
+  return Rename(finalPath);
+}
+
+Status StagedFile::Rename(const std::string& finalPath) {
   // Renamed while the lock is held: a work file nobody holds may be taken for abandoned.
-  if (std::rename(workPath_.c_str(), finalPath.c_str()) != 0) return false;
+  if (std::rename(workPath_.c_str(), finalPath.c_str()) != 0) {
+    return Failure(StagedFileFailure::kNotRenamed);
+  }
   workPath_.clear();
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  return closed;
+  if (!closed) return Failure(StagedFileFailure::kNotRenamed);
+  return {};
 }
 
 StreamTarget::~StreamTarget() {

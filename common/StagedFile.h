@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Status.h"
+
 namespace tovl {
 
 class InputFile {
@@ -44,6 +46,16 @@ class InputFile {
 // ".part" and a number from 1 to 1000, written without leading zeros ("p_index.tovl.part2").
 bool IsWorkFileName(std::string_view name);
 
+// The codes of a staged file's failures. The text of each is the system's description of its
+// error, which errno still holds after the call.
+enum class StagedFileFailure : std::int32_t {
+  kNotCreated = 1,  // no work file could be made
+  kNotReplaceable,  // the file to be replaced may not be written, or stands in the way
+  kNotWritten,
+  kNotFlushed,
+  kNotRenamed,  // the work file could not take its final name, or close
+};
+
 class StagedFile {
  public:
   StagedFile() = default;
@@ -56,24 +68,24 @@ class StagedFile {
   // (a lock on it) for as long as this object has it: nothing else ever writes, renames or
   // removes it meanwhile. The work files of the same final path that nobody holds (a writer
   // killed or crashed left them) are removed first.
-  bool CreateBeside(const std::string& finalPath);
+  Status CreateBeside(const std::string& finalPath);
   // Creates the work file new under the given name, with the permissions of the file it will
   // replace. A stale one left there (a regular file of this user) is removed first; anything
   // else in its place (a link, a folder, another's file, the replaced file) is left alone and
   // the call fails.
-  bool CreateNamed(const std::string& workPath, const struct stat& replaced);
+  Status CreateNamed(const std::string& workPath, const struct stat& replaced);
   // Gives the work file the permissions of the regular file at the final path, when there is
-  // one (a link there gives nothing of what it leads to). False (EACCES) when that file may not
-  // be written: a file kept read-only is no more replaced than it could be written in place.
-  bool TakePermissionsOf(const std::string& finalPath);
+  // one (a link there gives nothing of what it leads to). Refused (EACCES) when that file may
+  // not be written: a file kept read-only is no more replaced than it could be written in place.
+  Status TakePermissionsOf(const std::string& finalPath);
   const std::string& WorkPath() const { return workPath_; }
-  bool Write(const char* data, std::size_t size);
+  Status Write(const char* data, std::size_t size);
   // Flushes the work file to the disk and renames it to the final path.
-  bool Commit(const std::string& finalPath);
+  Status Commit(const std::string& finalPath);
   // Renames the work file to the final path without waiting for the disk: for a file that a
   // crash may lose, such as a report made again on request or a data file the search makes
   // again, or one its writer has flushed itself, such as a compressed index.
-  bool Rename(const std::string& finalPath);
+  Status Rename(const std::string& finalPath);
 
  private:
   int fd_ = -1;

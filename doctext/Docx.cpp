@@ -58,9 +58,9 @@ std::string RunText(std::string_view raw) {
 
 // Refuses a part above the maximum; asks once about a part above the big size.
 Status SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked,
-                DocxQuestions& questions) {
-  if (size > static_cast<std::uint64_t>(lngMaxDocxPartSize)) return Status(kDocxPartTooLarge, "");
-  if (size <= static_cast<std::uint64_t>(lngBigDocxPartSize) || blnAsked) return {};
+                DocxQuestions& questions, const DocxLimits& limits) {
+  if (size > static_cast<std::uint64_t>(limits.maxPartSize)) return Status(kDocxPartTooLarge, "");
+  if (size <= static_cast<std::uint64_t>(limits.bigPartSize) || blnAsked) return {};
   blnAsked = true;
   if (questions.ScanBigPart(path)) return {};
   return Status(kDocxBigPartDeclined, "");
@@ -101,7 +101,8 @@ std::string DocumentPartText(std::string_view part, DocxQuestions& questions) {
   return text;
 }
 
-Status DocxToText(const std::string& path, std::string& text, DocxQuestions& questions) {
+Status DocxToText(const std::string& path, std::string& text, DocxQuestions& questions,
+                  const DocxLimits& limits) {
   ZipArchive archive;
   if (const Status opened = archive.Open(path); !opened.Ok()) {
     return Status(kDocxUnreadable, opened.Text());
@@ -111,16 +112,16 @@ Status DocxToText(const std::string& path, std::string& text, DocxQuestions& que
     return Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\".");
   }
   bool blnAsked = false;
-  if (Status gate = SizeGate(*recordedSize, path, blnAsked, questions); !gate.Ok()) return gate;
+  if (Status gate = SizeGate(*recordedSize, path, blnAsked, questions, limits); !gate.Ok()) return gate;
   std::string part;
   const Status read = archive.ReadEntry(
-      kDocumentPart, static_cast<std::uint64_t>(lngMaxDocxPartSize) + 1, part);
+      kDocumentPart, static_cast<std::uint64_t>(limits.maxPartSize) + 1, part);
   if (read.Code() == kZipFailed) return Status(kDocxUnreadable, read.Text());
   if (read.Code() == kZipChecksumError && !questions.ScanDespiteChecksum(path)) {
     return Status(kDocxChecksumDeclined, "");
   }
   // The record may understate the size: the gate again, on what was inflated.
-  if (Status gate = SizeGate(part.size(), path, blnAsked, questions); !gate.Ok()) return gate;
+  if (Status gate = SizeGate(part.size(), path, blnAsked, questions, limits); !gate.Ok()) return gate;
   text = DocumentPartText(part, questions);
   return {};
 }

@@ -8,11 +8,6 @@
 
 namespace tovl {
 
-ProjectFiles::ProjectFiles(const std::string& outputFolder, const std::string& projectName)
-    : index(outputFolder + projectName + "_index.tovl"),
-      data(outputFolder + projectName + "_data.tovl"),
-      lock(outputFolder + projectName + "_lock.tovl") {}
-
 Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
                        std::chrono::milliseconds wait) {
   LockFile lock;
@@ -27,11 +22,10 @@ Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& 
   // The earlier data file goes before the new one takes its name: a file renamed over another
   // is written out to the disk at once, hundreds of megabytes for a large data file.
   std::remove(files.data.c_str());
-  if (!data.Rename(files.data)) return Status::FromErrorNumber(errno);
-  if (!index.Commit(files.index)) {
-    const Status failed = Status::FromErrorNumber(errno);
+  if (Status renamed = data.Rename(files.data); !renamed.Ok()) return renamed;
+  if (Status committed = index.Commit(files.index); !committed.Ok()) {
     std::remove(files.data.c_str());
-    return failed;
+    return committed;
   }
   return {};
 }

@@ -4,20 +4,11 @@
 #include <string>
 
 #include "common/Status.h"
+#include "index/ProjectFiles.h"
 
 namespace tovl {
 
 class StagedFile;
-
-// The files of a project in its output folder.
-struct ProjectFiles {
-  ProjectFiles(const std::string& outputFolder, const std::string& projectName);
-  std::string index;  // <project>_index.tovl
-  std::string data;   // <project>_data.tovl
-  // <project>_lock.tovl, there only while a run puts its files in place; the file selection
-  // never takes it, as it never takes any ".tovl" file.
-  std::string lock;
-};
 
 // Gives the finished data file and index file their names: the data file first, so that an
 // index file is never beside a data file of a later run. Runs of one project do this one at a
@@ -25,7 +16,8 @@ struct ProjectFiles {
 // waiting up to `wait` for another run to finish; a run that cannot have the lock places
 // nothing (code EWOULDBLOCK). When the index file cannot take its name, the new data file goes
 // again, and the earlier index file stays beside no data file, which the search makes again.
-// A failure is the system's.
+// A failure of the lock is the system's, one of a file's renaming the StagedFile's; the text of
+// either is the system's description.
 Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
                        std::chrono::milliseconds wait);
 

@@ -52,7 +52,7 @@ void IndexFileWriter::WriteEndOfFileList() { WriteLine("\"End of file list\""); 
 
 void IndexFileWriter::WriteLexicon(const Lexicon& lexicon, std::string_view title,
                                    int versionTimes100) {
-  WriteLine(std::to_string(lexicon.lngNumWords()) + "," + Quoted(title));
+  WriteLine(std::to_string(lexicon.NumWords()) + "," + Quoted(title));
   for (const std::int32_t number : lexicon.WordNumbersInOrder()) {
     WriteLine(std::to_string(number) + "," + Quoted(lexicon.Word(number)));
   }

@@ -12,17 +12,17 @@ constexpr std::size_t kInitialWords = 1000;
 
 }  // namespace
 
-void Lexicon::InitLexicon() {
+void Lexicon::Reset() {
   words_.Clear(kInitialWords);
   counts_.clear();
   counted_.clear();
-  bytMaxCount_ = 0;
+  maxCount_ = 0;
 }
 
 void Lexicon::StartFile() {
   for (const std::int32_t number : counted_) counts_[number - 1] = 0;
   counted_.clear();
-  bytMaxCount_ = 0;
+  maxCount_ = 0;
 }
 
 std::vector<std::int32_t> Lexicon::WordNumbersInOrder() const {
@@ -34,9 +34,9 @@ std::vector<std::int32_t> Lexicon::WordNumbersInOrder() const {
   return numbers;
 }
 
-std::uint8_t ScaledCount(std::uint8_t bytCount, std::uint8_t bytMaxCount) {
-  if (bytMaxCount == Lexicon::kMaxCount) return bytCount;
-  const double scaled = std::nearbyint(bytCount * static_cast<double>(Lexicon::kMaxCount) / bytMaxCount);
+std::uint8_t ScaledCount(std::uint8_t count, std::uint8_t maxCount) {
+  if (maxCount == Lexicon::kMaxCount) return count;
+  const double scaled = std::nearbyint(count * static_cast<double>(Lexicon::kMaxCount) / maxCount);
   return scaled < 1 ? 1 : static_cast<std::uint8_t>(scaled);
 }
 

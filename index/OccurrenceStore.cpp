@@ -55,14 +55,14 @@ void OccurrenceStore::Reset(std::int16_t intNumFilesInRun) {
 }
 
 void OccurrenceStore::RecordFileCounts(const Lexicon& lexicon, std::int16_t intFileNumber) {
-  const std::uint8_t bytMaxCount = lexicon.bytMaxCount();
+  const std::uint8_t maxCount = lexicon.MaxCount();
   std::array<std::uint8_t, 256> scaled{};  // by count, once worked out (a scaled count is never 0)
   for (const std::int32_t word : lexicon.CountedWords()) {
     if (recorded_.empty() || recorded_.back().size() == kBlockSize) {
       recorded_.emplace_back().reserve(kBlockSize);
     }
     const std::uint8_t count = lexicon.Count(word);
-    if (scaled[count] == 0) scaled[count] = ScaledCount(count, bytMaxCount);
+    if (scaled[count] == 0) scaled[count] = ScaledCount(count, maxCount);
     recorded_.back().push_back({word, intFileNumber, scaled[count]});
   }
 }

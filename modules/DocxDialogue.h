@@ -1,12 +1,18 @@
 #pragma once
-// The DOCX reader's questions and failures as the person meets them: boxes through the host.
-// Both modules hand it to the reader.
+// The DOCX reader's questions and failures as the person meets them: boxes through a host. The
+// index module asks them through the functions below, the search module through the dialogue.
 #include <string>
 #include <string_view>
 
 #include "search/ExtractFinder.h"
 
 namespace tovl {
+
+class Host;
+
+// "Big file": Yes scans; No is answered with a hint, and the part is not scanned.
+bool AskScanBigPart(Host& host, std::string_view path);
+bool AskScanDespiteChecksum(Host& host, std::string_view path);
 
 class DocxDialogue final : public DocumentQuestions {
  public:
@@ -26,6 +32,6 @@ class DocxDialogue final : public DocumentQuestions {
 
 // Tells the person about a failure of DocxToText; true when the index run or the search must
 // stop.
-bool ReportDocxProblem(const Status& failure, std::string_view path);
+bool ReportDocxProblem(Host& host, const Status& failure, std::string_view path);
 
 }  // namespace tovl

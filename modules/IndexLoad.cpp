@@ -80,17 +80,20 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
     return false;
   }
-  if (!StartCompressor()) {
-    MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
-           "Error");
-    return false;
-  }
   // The load reads the index file it opens here, whatever takes its name meanwhile.
   InputFile opened;
   ExpandedIndex copy;
-  Status expanded = OpenCompressedFile(indexFile, opened);
-  if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
-  EndCompressor();
+  Status expanded;
+  {
+    const CompressorSession compressor;
+    if (!compressor.Ready()) {
+      MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
+             "Error");
+      return false;
+    }
+    expanded = OpenCompressedFile(indexFile, opened);
+    if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
+  }
   if (!expanded.Ok()) {
     ShowUnreadableIndexFile(expanded.Code());
     return false;

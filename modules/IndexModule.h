@@ -1,141 +1,107 @@
 #pragma once
-// The index run: checks a project, counts the files it selects, reads each one into the
-// lexicon and the occurrence store, and writes the index file and the data file. The same
-// driver serves the list-only run, which only counts and lists.
+// The index module's controller: checks a project, asks before overwriting its index, and
+// hands the selection to an IndexRun (index/IndexRun), whose steps it shows; the same for the
+// listing of the files a run would take.
 //
-// The run talks to the person through the host: its boxes, its progress labels, the start
-// button's caption, and the flags "blnStopRun" (pause box Cancel) and "blnQuit" (Quit).
-#include <chrono>
+// It talks to the person through the host (boxes, the large display) and the index window's
+// view (the progress labels, the start button's caption, the quit request); the pause box's
+// Cancel stops the run.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "doctext/LineReader.h"
 #include "index/FileSelection.h"
-#include "index/Lexicon.h"
-#include "index/OccurrenceStore.h"
-#include "index/WordExtractor.h"
+#include "index/IndexRun.h"
+#include "index/IndexRunProgress.h"
+#include "modules/IndexView.h"
 
 namespace tovl {
 
-class IndexFileWriter;
-class StagedFile;
-struct ProjectFiles;
+class Host;
 
-enum class RunOutcome {
-  Refused,            // a check failed, or the person declined; nothing was written
-  NoFiles,            // the counting walk admitted no file
-  Listed,             // a list-only run ended
-  Completed,          // index file compressed, data file with its trailer
-  Stopped,            // stopped by the person or an error; the earlier index left as it was
-  CompressionFailed,  // the index could not be compressed; the earlier index left as it was
-  Quit,               // left at once; the earlier index left as it was
-  FileLimit,          // too many files; nothing written
-  Busy,               // a click while a run is going: it paused the run or did nothing
-};
-
-class IndexModule {
+class IndexModule final : private IndexRunProgress, private DocxQuestions {
  public:
-  static constexpr std::int32_t kMaxNumFiles = 32000;
+  static constexpr std::int32_t kMaxNumFiles = IndexRunOptions::kMaxNumFiles;
   static constexpr const char* kCreateCaption = "Create index file";
   static constexpr const char* kListCaption = "List files";
   static constexpr const char* kListIndexedCaption = "List files which were indexed";
 
+  IndexModule(Host& host, IndexView& view);
+
   // The start button: the checks, the overwrite question, the run, the file-limit report. A
   // click while a run is going never starts another: during a walk it shows the "Paused" box,
   // whose Cancel stops the run; between the walks it does nothing.
-  RunOutcome cmdExtractData_Click(const IndexProject& project);
+  RunOutcome CreateIndex(const IndexProject& project);
   bool IsRunning() const { return blnRunning_; }
   // "List files": counts and lists in the large display what a run would take.
   RunOutcome ListFiles(const IndexProject& project);
-  // Whether the last walk stopped at lngMaxNumFiles with more files to take, and the box that
-  // tells a run so.
-  bool FileLimitReached() const { return blnFileLimitReached_; }
+  // Whether the last walk stopped at the most files a run takes with more files to take, and
+  // the box that tells a run so.
+  bool FileLimitReached() const { return run_.FileLimitReached(); }
   void ShowFileLimitReached();
   // "List files which were indexed": the file list of the last completed run.
   void ListIndexedFiles();
 
   void SetCommonWords(std::vector<std::string> strCommonWords);
 
-  std::int32_t lngMaxNumFiles = kMaxNumFiles;
-  // How long a completed run waits for another run of its project to finish putting its files
-  // in place before it gives up.
-  std::chrono::milliseconds placingWait{10000};
+  IndexRunOptions options;
   bool blnIndexCreated = false;
-  std::int32_t lngNumFilesCounted = 0;
-  double dblTotalFileSize = 0;
-  double dblTotalTextSize = 0;
   // 1-based: after a run the path of each file indexed, relative to the top folder; after a
   // listing the line shown for each file.
   std::vector<std::string> strFileList{std::string()};
-  const Lexicon& lexicon() const { return lexicon_; }
+  std::int32_t NumFilesCounted() const { return run_.NumFilesCounted(); }
+  const Lexicon& lexicon() const { return run_.lexicon(); }
 
  private:
   RunOutcome RunIndexing(const IndexProject& project, bool listOnly);
   bool ValidateProject(IndexProject& project, bool listOnly);
-  void WalkFolder(const FileSelection& selection, const std::string& folder);
-  void CountFile(const FileSelection& selection, const std::string& path, std::uintmax_t size,
-                 int kind);
-  // The steps of a run after the counting walk: the work files, the extraction walk, the
-  // writing, the compression and the placing of the files, the end message.
-  RunOutcome ExtractAndFinish(const IndexProject& project, const FileSelection& selection);
-  bool CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText, StagedFile& stagedData,
-                       IndexFileWriter& writer);
-  void ExtractWords(IndexFileWriter& writer, const FileSelection& selection);
-  void WriteDataFileAndLexicon(const IndexProject& project, IndexFileWriter& writer,
-                               const std::string& dataWorkPath);
-  void CloseIndexFile(IndexFileWriter& writer);
-  RunOutcome CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData, const ProjectFiles& files);
-  void ShowEndOfRun(const IndexProject& project, RunOutcome outcome);
-  RunOutcome StopForLackOfMemory();
-  // Reads one counted file, never more of it than was counted.
-  void ProcessFile(const std::string& path, int textKind, std::uintmax_t countedSize);
-  void ReadTextSource(const std::string& path, int textKind, std::uintmax_t countedSize);
-  // A line as the reader gives it: whole, or a piece of a line too long to be held at once.
-  enum class LinePart { kWhole, kGoesOn, kLastPiece };
-  // Trims, repairs and lower-cases one line, or a piece of one, and cuts it into words; false
-  // when the rest of the file is not to be read (only a whole line can say so).
-  bool ProcessLine(std::string_view line, LinePart part = LinePart::kWhole);
-  bool AddWord(const WordKey& word);
-  void ShowWordsFoundSoFar();
   void PauseBox();
   void ShowNoFilesMessage(const FileSelection& selection, const std::string& title);
+  void Warn(const std::string& text, const std::string& title);
+  // A path inside a message or a label, in the form the host's texts hold one.
+  std::string PathText(std::string_view path);
+  // Shows the text in the current-file label, and keeps it: the run's time goes after it.
+  void ShowCurrentFile(std::string text);
   // Sorts the lines 1 .. count and shows them in the large display.
   void ShowListing(std::vector<std::string>& lines, std::int32_t count, const std::string& closingLine);
 
-  // Flags set by the person arrive while events are processed; the run keeps copies that it
-  // refreshes only then.
-  bool StopOrQuit();
-  bool Quit();
-  void SetStop();
-  void SetQuit();
-  void RefreshFlags();
+  // What the run tells and asks as it goes.
+  void CountingBegun() override;
+  bool FileCounted(std::string_view relativePath, std::uintmax_t size, std::int32_t count,
+                   double totalSize) override;
+  void FilesCounted(std::int32_t count, double totalSize) override;
+  void CountingEnded() override;
+  void ExtractionBegun() override;
+  void FileBegun(std::int16_t number, std::string_view path, std::uintmax_t size) override;
+  void TextSizeGrew(double totalTextSize) override;
+  void WordsFound(std::int32_t words, std::int16_t fileNumber) override;
+  void DataFileWritten(std::int32_t words) override;
+  void ExtractionEnded() override;
+  void ProgressMarkEnded() override;
+  void RunEnded(RunOutcome outcome) override;
+  // The pause box's Cancel, or the view's stop; also the DOCX reader's.
+  bool StopRequested() override;
+  bool QuitRequested() override;
+  void ShowFailure(const Status& failure, std::string_view path) override;
+  bool StopAfterDocxProblem(const Status& failure, std::string_view path) override;
+  DocxQuestions& Documents() override { return *this; }
+  // The DOCX reader's questions, in the dialogue's boxes.
+  bool ScanBigPart(std::string_view path) override;
+  bool ScanDespiteChecksum(std::string_view path) override;
+  Pace& ReadingPace() override;
 
+  Host& host_;
+  IndexView& view_;
+  IndexRun run_;
   bool blnRunning_ = false;
+  // Whether a walk goes, when a click of the start button pauses the run.
+  bool walking_ = false;
+  bool stopRequested_ = false;
+  std::string currentFile_;
   bool blnListOnly_ = false;
-  bool blnExtractionPhase_ = false;
-  bool blnFileLimitReached_ = false;
-  bool blnStopRun_ = false;
-  bool blnQuit_ = false;
-  std::uint64_t flagsEventCount_ = 0;
-  std::int32_t lngLongestPathLength_ = -1;
-  std::string strLongestPath_;
-  // A file the counting walk admitted: how its text is read, its full path, and its size then.
-  struct CountedFile {
-    int textKind;
-    std::string path;
-    std::uintmax_t size;
-  };
-  std::vector<CountedFile> countedFiles_;
   std::string caption_;
-  std::int16_t intFileNumber_ = 0;
-  std::int32_t wordsShown_ = 0;
-  Lexicon lexicon_;
-  OccurrenceStore store_;
-  WordExtractor extractor_;
-  LineReader reader_;     // one for every file, so that its block is taken once
-  std::string repaired_;  // a line whose UTF-8 is repaired
-  std::string prepared_;  // the line being cut into words
+  std::string projectName_;
 };
 
 }  // namespace tovl

@@ -7,11 +7,12 @@
 
 namespace tovl {
 
-bool CheckProjectName(std::string_view name) {
+bool CheckProjectName(Host& host, std::string_view name) {
   const char inadmissible = InadmissibleProjectNameCharacter(name);
   if (inadmissible == '\0') return true;
-  MsgBox("The project name contains an inadmissible character: " + std::string(1, inadmissible),
-         MsgButtons::OK, MsgIcon::Exclamation, "Project name");
+  host.MsgBox(
+      "The project name contains an inadmissible character: " + std::string(1, inadmissible),
+      MsgButtons::OK, MsgIcon::Exclamation, "Project name");
   return false;
 }
 

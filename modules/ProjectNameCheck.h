@@ -3,8 +3,10 @@
 
 namespace tovl {
 
-// False, after a warning box naming the first inadmissible character, when the project name
-// holds one.
-bool CheckProjectName(std::string_view name);
+class Host;
+
+// False, after a warning box of the host naming the first inadmissible character, when the
+// project name holds one.
+bool CheckProjectName(Host& host, std::string_view name);
 
 }  // namespace tovl

@@ -9,13 +9,13 @@
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
 #include "common/WriteWholeFile.h"
+#include "index/ProjectFiles.h"
 #include "modules/Host.h"
 #include "search/IndexFields.h"
 
 namespace tovl {
 namespace {
 
-constexpr std::string_view kIndexFileEnding = "_index.tovl";
 constexpr std::int16_t kSearchTypes = 3;
 constexpr std::int16_t kExtractSizes = 9;
 

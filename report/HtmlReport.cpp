@@ -62,7 +62,7 @@ class HtmlReport {
       return report;
     }
     errno = 0;
-    if (!file_.CreateBeside(report.path)) {
+    if (!file_.CreateBeside(report.path).Ok()) {
       report.status = SystemFailure(errno);
       return report;
     }
@@ -78,7 +78,7 @@ class HtmlReport {
     }
     WriteClosing(report.stopped);
     Flush();
-    if (writeError_ == 0 && !file_.Rename(report.path)) writeError_ = LastError();
+    if (writeError_ == 0 && !file_.Rename(report.path).Ok()) writeError_ = LastError();
     if (writeError_ != 0) report.status = SystemFailure(writeError_);
     return report;
   }
@@ -96,7 +96,7 @@ class HtmlReport {
   }
   // Hands the page written so far to the file; the first failure is kept.
   void Flush() {
-    if (writeError_ == 0 && !file_.Write(page_.data(), page_.size())) writeError_ = LastError();
+    if (writeError_ == 0 && !file_.Write(page_.data(), page_.size()).Ok()) writeError_ = LastError();
     page_.clear();
   }
 

@@ -76,7 +76,7 @@ class DataFileWriter {
     if (buffer_.size() >= kBlock) Flush();
   }
   void Flush() {
-    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
+    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size()).Ok()) {
       throw IndexReadError(std::strerror(errno));
     }
     buffer_.clear();
@@ -99,7 +99,7 @@ Status PlaceDataFile(StagedFile& staged, LoadedIndex& index) {
   // The earlier data file goes before the new one takes its name, as the index run does it: a
   // file renamed over another is written out to the disk at once.
   DeleteFile(index.strDataFile);
-  if (!staged.Rename(index.strDataFile)) return Status::FromErrorNumber(errno);
+  if (!staged.Rename(index.strDataFile).Ok()) return Status::FromErrorNumber(errno);
   return {};
 }
 
@@ -229,10 +229,11 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     // file that claims more is damaged, and is refused before any of it is expanded.
     const std::uint64_t longest = LongestIndex(rowsStart, index);
     if (static_cast<std::uint64_t>(copy.length) > longest) return DamagedIndexFile();
-    const bool started = StartCompressor();
-    const Status expanded = started ? ExpandIndexFile(indexFile, true, copy, longest)
-                                    : Status(kCompressorOutOfMemory, "");
-    EndCompressor();
+    const Status expanded = [&] {
+      const CompressorSession compressor;
+      return compressor.Ready() ? ExpandIndexFile(indexFile, true, copy, longest)
+                                : Status(kCompressorOutOfMemory, "");
+    }();
     if (!expanded.Ok()) {
       return Status::Failure("Error when reading the index file: " +
                              std::to_string(expanded.Code()));
@@ -318,7 +319,7 @@ Status CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copy
   // Under a work name of its own: another search may be making the same data file at once.
   StagedFile staged;
   Status created = ErrorOf([&] {
-    if (!staged.CreateBeside(index.strDataFile)) throw IndexReadError(std::strerror(errno));
+    if (!staged.CreateBeside(index.strDataFile).Ok()) throw IndexReadError(std::strerror(errno));
     std::vector<char> row(std::size_t(index.intNumFilesInIndex));
     DataFileWriter writer(staged);
     for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {

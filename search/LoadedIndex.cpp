@@ -4,12 +4,6 @@
 
 namespace tovl {
 
-namespace {
-
-constexpr std::string_view kIndexFileEnding = "_index.tovl";
-
-}  // namespace
-
 std::int32_t LoadedIndex::FindWordRow(std::string_view word) const {
   std::int32_t position = 0;
   const bool found = BinarySearchKeys(word, lngNumWords, position, [this](std::int32_t i) {
@@ -35,13 +29,6 @@ void LoadedIndex::AddWord(std::string_view word, std::int32_t row) {
   LoadedLexicon.push_back({static_cast<std::uint32_t>(strLexiconWords.size()),
                            static_cast<std::uint32_t>(word.size()), row});
   strLexiconWords += word;
-}
-
-bool IsIndexFileName(std::string_view indexFile) { return indexFile.ends_with(kIndexFileEnding); }
-
-std::string DataFilePath(std::string_view indexFile) {
-  indexFile.remove_suffix(kIndexFileEnding.size());
-  return std::string(indexFile) + "_data.tovl";
 }
 
 }  // namespace tovl

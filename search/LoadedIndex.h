@@ -8,6 +8,7 @@
 
 #include "common/FileIdentity.h"
 #include "common/StagedFile.h"
+#include "index/ProjectFiles.h"
 
 namespace tovl {
 
@@ -48,11 +49,5 @@ struct LoadedIndex {
   // another file in its place, or written again.
   bool ChangedOnDisk() const;
 };
-
-// Whether the path names an index file: its name ends in "_index.tovl".
-bool IsIndexFileName(std::string_view indexFile);
-// The data file of an index file, in the same folder: the index file's name with its
-// "_index.tovl" ending replaced by "_data.tovl". Only for a name IsIndexFileName accepts.
-std::string DataFilePath(std::string_view indexFile);
 
 }  // namespace tovl

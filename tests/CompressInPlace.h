@@ -12,10 +12,10 @@ namespace tovl {
 
 inline Status CompressInPlace(const std::string& path) {
   StagedFile output;
-  if (!output.CreateBeside(path)) return Status::FromErrorNumber(errno);
+  if (!output.CreateBeside(path).Ok()) return Status::FromErrorNumber(errno);
   const Status compressed = CompressFile(path, output);
   if (!compressed.Ok()) return compressed;
-  return output.Commit(path) ? Status() : Status::FromErrorNumber(errno);
+  return output.Commit(path).Ok() ? Status() : Status::FromErrorNumber(errno);
 }
 
 }  // namespace tovl

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -54,12 +55,14 @@ class Compressor : public TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    ASSERT_TRUE(StartCompressor());
+    session.emplace();
+    ASSERT_TRUE(session->Ready());
   }
   void TearDown() override {
-    EndCompressor();
+    session.reset();
     TempFolderTest::TearDown();
   }
+  std::optional<CompressorSession> session;
 
 
   // The names in the test's folder.
@@ -121,10 +124,10 @@ TEST_F(Compressor, ACompressionLeavesItsSourceAndAnExpansionWithReplaceTakesItsI
   const std::string source = MakeFile("source.txt", original);
   {
     StagedFile output;
-    ASSERT_TRUE(output.CreateBeside(PathOf("source.z")));
+    ASSERT_TRUE(output.CreateBeside(PathOf("source.z")).Ok());
     ASSERT_EQ(CompressFile(source, output).Code(), kCompressorOk);
     EXPECT_EQ(ReadBytes(source), original);
-    ASSERT_TRUE(output.Commit(PathOf("source.z")));
+    ASSERT_TRUE(output.Commit(PathOf("source.z")).Ok());
   }
   ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(PathOf("source.z")), original);
@@ -189,7 +192,7 @@ TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
     {
       StagedFile output;
       if (c.workFileMade) {
-        ASSERT_TRUE(output.CreateBeside(source));
+        ASSERT_TRUE(output.CreateBeside(source).Ok());
       }
       EXPECT_EQ(CompressFile(c.source, output).Code(), c.result);
     }
@@ -254,7 +257,7 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   fs::permissions(source, fs::perms::none);
   {
     StagedFile output;
-    ASSERT_TRUE(output.CreateBeside(PathOf("proj_index.tovl")));
+    ASSERT_TRUE(output.CreateBeside(PathOf("proj_index.tovl")).Ok());
     EXPECT_EQ(CompressFile(source, output).Code(), kInputUnreadable);
   }
   EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
@@ -275,12 +278,24 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
   }
 }
 
-TEST_F(Compressor, NothingIsDoneOutsideAStartAndAnEnd) {
+// A session made and gone while another is held leaves the held one's buffers in place.
+TEST_F(Compressor, AnInnerSessionLeavesTheOuterOnesBuffers) {
   const std::string compressed = MakeCompressed("proj_index.tovl", "text");
-  EndCompressor();
+  {
+    const CompressorSession inner;
+    EXPECT_TRUE(inner.Ready());
+  }
+  EXPECT_TRUE(session->Ready());
+  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorOk);
+  EXPECT_EQ(ReadBytes(PathOf("copy")), "text");
+}
+
+TEST_F(Compressor, NothingIsDoneWithoutASession) {
+  const std::string compressed = MakeCompressed("proj_index.tovl", "text");
+  session.reset();
   {
     StagedFile output;
-    ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")));
+    ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")).Ok());
     EXPECT_EQ(CompressFile(MakeFile("other.tovl"), output).Code(), kCompressorNotStarted);
   }
   EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorNotStarted);

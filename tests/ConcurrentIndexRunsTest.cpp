@@ -26,12 +26,15 @@ struct IndexProcess {
 // Whether the index file and the data file in place are one run's set: the data file has a row
 // for each word of the index and the length of the index's text in its trailer.
 void ExpectOneRunsSet(const std::string& indexFile, const std::string& dataFile) {
-  ASSERT_TRUE(StartCompressor());
   std::string text;
   InputFile compressed;
-  Status expanded = OpenCompressedFile(indexFile, compressed);
-  if (expanded.Ok()) expanded = ExpandFileToText(compressed, text);
-  EndCompressor();
+  Status expanded;
+  {
+    const CompressorSession compressor;
+    ASSERT_TRUE(compressor.Ready());
+    expanded = OpenCompressedFile(indexFile, compressed);
+    if (expanded.Ok()) expanded = ExpandFileToText(compressed, text);
+  }
   ASSERT_TRUE(expanded.Ok()) << expanded.Code();
   const std::string endOfList = "\"End of file list\"\r\n";
   const std::size_t lexicon = text.find(endOfList);

@@ -20,27 +20,27 @@ TEST(DataFile, RowsFollowEachOtherAcrossTheWrites) {
   OccurrenceStore store;
   store.Reset(kFiles);
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   bool isNew = false;
   for (std::int16_t file = 1; file <= kFiles; ++file) {
     lexicon.StartFile();
     for (int w = 1; w <= kWords; ++w) {
       const std::string word = std::string(1, 'w').append(std::to_string(w));
-      for (int times = 0; times < (w + file) % 4; ++times) lexicon.AddWordToLexicon(word, isNew);
+      for (int times = 0; times < (w + file) % 4; ++times) lexicon.AddWord(word, isNew);
     }
     store.RecordFileCounts(lexicon, file);
   }
-  store.Finish(lexicon.lngNumWords());
+  store.Finish(lexicon.NumWords());
 
   std::string expected;
   std::vector<std::uint8_t> row(kFiles);
-  for (std::int32_t k = 1; k <= lexicon.lngNumWords(); ++k) {
+  for (std::int32_t k = 1; k <= lexicon.NumWords(); ++k) {
     store.FillRow(k, row);
     expected.append(row.begin(), row.end());
   }
   TempFolder folder;
   const std::string path = folder.Path() + "data.tovl";
-  ASSERT_EQ(WriteDataFile(path, store, lexicon.lngNumWords()).Text(), "");
+  ASSERT_EQ(WriteDataFile(path, store, lexicon.NumWords()).Text(), "");
   EXPECT_EQ(ReadBytes(path), expected);
 
   ASSERT_EQ(AppendTrailer(path, 0x01020304).Text(), "");

@@ -221,7 +221,7 @@ TEST_F(Docx, ArchivesThatCannotBeRead) {
   EXPECT_TRUE(host.boxes.empty());
 
   host.Answer(MsgAnswer::OK);
-  EXPECT_TRUE(ReportDocxProblem(
+  EXPECT_TRUE(ReportDocxProblem(host,
       Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\"."), noPart));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Error");
@@ -259,7 +259,7 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
   const std::int32_t code = ReadDocx(path, text, error);
   EXPECT_EQ(code, kDocxChecksumDeclined);
   EXPECT_EQ(text, "");
-  EXPECT_TRUE(ReportDocxProblem(Status(code, error), path));
+  EXPECT_TRUE(ReportDocxProblem(host, Status(code, error), path));
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[1].text, "Error -2 when processing \r\n" + path);
 }
@@ -294,7 +294,7 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
     host.Answer(report);
     const std::int32_t code = ReadDocx(big, text, error);
     EXPECT_EQ(code, kDocxBigPartDeclined);
-    EXPECT_EQ(ReportDocxProblem(Status(code, error), big), report == MsgAnswer::Cancel);
+    EXPECT_EQ(ReportDocxProblem(host, Status(code, error), big), report == MsgAnswer::Cancel);
     ASSERT_EQ(host.boxes.size(), 3u);
     EXPECT_EQ(host.boxes[1].text,
               "You could try saving it as a text file\r\nand applying this program to that file.");
@@ -311,7 +311,7 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
     host.Answer(MsgAnswer::OK);
     const std::int32_t code = ReadDocx(huge, text, error);
     EXPECT_EQ(code, kDocxPartTooLarge);
-    EXPECT_TRUE(ReportDocxProblem(Status(code, error), huge));
+    EXPECT_TRUE(ReportDocxProblem(host, Status(code, error), huge));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "File too large");
     EXPECT_EQ(host.boxes[0].text, huge +

@@ -26,9 +26,9 @@ namespace {
 // Writes an index file, compressed, from its text.
 void WriteIndexFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-  ASSERT_TRUE(StartCompressor());
+  const CompressorSession compressor;
+  ASSERT_TRUE(compressor.Ready());
   ASSERT_EQ(CompressInPlace(path).Code(), kCompressorOk);
-  EndCompressor();
 }
 
 const std::string kFourFiles =

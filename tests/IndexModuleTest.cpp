@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ScriptedHost.h"
+#include "ScriptedIndexView.h"
 #include "TempFolder.h"
 #include "common/Compressor.h"
 #include "common/Language.h"
@@ -34,9 +35,9 @@ namespace {
 
 std::string Expanded(const std::string& indexFile, const std::string& folder) {
   const std::string out = folder + "expanded.txt";
-  EXPECT_TRUE(StartCompressor());
+  const CompressorSession compressor;
+  EXPECT_TRUE(compressor.Ready());
   EXPECT_GE(ExpandFile(indexFile, out, false).Code(), 0);
-  EndCompressor();
   return ReadBytes(out);
 }
 
@@ -80,7 +81,8 @@ class IndexRunTest : public ::testing::Test {
   std::string dataFile = out + "proj_data.tovl";
   IndexProject project;
   ScriptedHost host;
-  IndexModule run;
+  ScriptedIndexView view;
+  IndexModule run{host, view};
 };
 
 TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {
@@ -88,7 +90,7 @@ TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {
   Write("sub/b.txt", "apple \xE9t\xE9\r\n");
   project.txbIncludedFolders = "sub\r\n";
 
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
 
   const std::string expectedIndex =
       "\"a.txt\"\r\n"
@@ -111,7 +113,7 @@ TEST_F(IndexRunTest, WritesTheIndexFileAndTheDataFile) {
   for (int shift = 0; shift < 32; shift += 8) expectedData += static_cast<char>(size >> shift);
   EXPECT_EQ(ReadBytes(dataFile), expectedData);
 
-  EXPECT_EQ(host.Text("lblCurrentFile"),
+  EXPECT_EQ(view.Text("lblCurrentFile"),
             "Data extraction completed.   Index file is proj_index.tovl.  ");
   EXPECT_EQ(run.strFileList, (std::vector<std::string>{"", "a.txt", "sub/b.txt"}));
   EXPECT_TRUE(host.boxes.empty());
@@ -121,7 +123,7 @@ TEST_F(IndexRunTest, FilesWithoutAWordGiveOneBlankRow) {
   Write("a.txt", "<b></b> ,,, !!!\r\n");
   Write("b.txt", "-- x\r\n");  // a one-letter line end is no word
 
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
 
   const std::string index = Expanded(indexFile, folder.Path());
   EXPECT_NE(index.find("\"End of file list\"\r\n0,\"My, title\"\r\n106,\"End of lexicon\"\r\n"),
@@ -158,7 +160,7 @@ TEST_F(IndexRunTest, ChecksTheProjectBeforeTouchingAnything) {
     c.change(changed);
     host.boxes.clear();
     host.Answer(MsgAnswer::OK);
-    EXPECT_EQ(run.cmdExtractData_Click(changed), RunOutcome::Refused) << c.text;
+    EXPECT_EQ(run.CreateIndex(changed), RunOutcome::Refused) << c.text;
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.text);
     EXPECT_FALSE(fs::exists(indexFile));
@@ -170,31 +172,31 @@ TEST_F(IndexRunTest, AsksBeforeOverwritingAnIndex) {
   std::ofstream(indexFile) << "old index";
   std::ofstream(dataFile) << "old data";
   host.Answer(MsgAnswer::No);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Refused);
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::Refused);
   EXPECT_EQ(host.boxes[0].text, "An index file " + indexFile + " exists.  Overwrite this?");
   EXPECT_EQ(host.boxes[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(ReadBytes(indexFile), "old index");
   EXPECT_EQ(ReadBytes(dataFile), "old data");
 
   host.Answer(MsgAnswer::Yes);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   EXPECT_NE(ReadBytes(dataFile), "old data");
 }
 
 TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
   for (int i = 0; i < 5; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
-  for (const char* flag : {"blnStopRun", "blnQuit"}) {
+  for (const char* flag : {"stop", "quit"}) {
     int events = 0;
     host.onEvents = [&] {
       // Late enough to be inside the extraction walk.
-      if (++events == 40) host.SetFlag(flag, true);
+      if (++events == 40) (std::string(flag) == "quit" ? view.quit : view.stop) = true;
     };
-    const RunOutcome outcome = run.cmdExtractData_Click(project);
-    EXPECT_EQ(outcome, std::string(flag) == "blnQuit" ? RunOutcome::Quit : RunOutcome::Stopped) << flag;
+    const RunOutcome outcome = run.CreateIndex(project);
+    EXPECT_EQ(outcome, std::string(flag) == "quit" ? RunOutcome::Quit : RunOutcome::Stopped) << flag;
     EXPECT_FALSE(fs::exists(indexFile)) << flag;
     EXPECT_FALSE(fs::exists(dataFile)) << flag;
     if (outcome == RunOutcome::Stopped) {
-      EXPECT_EQ(host.Text("lblCurrentFile"), "Data extraction stopped.  ");
+      EXPECT_EQ(view.Text("lblCurrentFile"), "Data extraction stopped.  ");
     }
   }
 }
@@ -214,17 +216,17 @@ TEST_F(IndexRunTest, AClickDuringAWalkPausesTheRunAndAClickBetweenWalksDoesNothi
     bool paused = false;
     int clicksBetweenWalks = 0;
     host.onEvents = [&] {
-      const std::string caption = host.Text("cmdExtractData");
+      const std::string caption = view.Text("cmdExtractData");
       if (caption == "Please wait") {
         ++clicksBetweenWalks;
-        EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Busy);
-      } else if (!paused && host.Text("lblNowProcessingFile").starts_with("Now processing")) {
+        EXPECT_EQ(run.CreateIndex(project), RunOutcome::Busy);
+      } else if (!paused && view.Text("lblNowProcessingFile").starts_with("Now processing")) {
         paused = true;
         host.Answer(c.answer);
-        EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Busy);
+        EXPECT_EQ(run.CreateIndex(project), RunOutcome::Busy);
       }
     };
-    EXPECT_EQ(run.cmdExtractData_Click(project), c.outcome);
+    EXPECT_EQ(run.CreateIndex(project), c.outcome);
     host.onEvents = nullptr;
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "Paused");
@@ -239,7 +241,7 @@ TEST_F(IndexRunTest, AClickDuringAWalkPausesTheRunAndAClickBetweenWalksDoesNothi
 // nothing of the new one.
 TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
   for (int i = 0; i < 5; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   const std::string earlierIndex = ReadBytes(indexFile);
   const std::string earlierData = ReadBytes(dataFile);
   Write("f0.txt", "other words now\r\n");
@@ -252,8 +254,8 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
   // The index text's work file: a pipe in its place cannot be compressed.
   const std::string textWorkFile = "out/proj_index.tovl.part1";
   const Case cases[] = {
-      {"stopped", [&] { host.SetFlag("blnStopRun", true); }, RunOutcome::Stopped, {}},
-      {"quit", [&] { host.SetFlag("blnQuit", true); }, RunOutcome::Quit, {}},
+      {"stopped", [&] { view.stop = true; }, RunOutcome::Stopped, {}},
+      {"quit", [&] { view.quit = true; }, RunOutcome::Quit, {}},
       {"out of memory", [] { throw std::bad_alloc(); }, RunOutcome::Stopped, {"Error"}},
       {"the compression fails",
        [&] {
@@ -267,12 +269,12 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
     const std::set<std::string> names = OutputNames();
     int events = 0;
     host.onEvents = [&] {
-      if (c.during && !host.Text("lblTotalNumFiles").empty() && ++events == 20) c.during();
+      if (c.during && !view.Text("lblTotalNumFiles").empty() && ++events == 20) c.during();
     };
     host.boxes.clear();
     host.Answer(MsgAnswer::Yes);  // overwrite the index
     for (std::size_t i = 0; i < c.boxTitles.size(); ++i) host.Answer(MsgAnswer::OK);
-    EXPECT_EQ(run.cmdExtractData_Click(project), c.outcome);
+    EXPECT_EQ(run.CreateIndex(project), c.outcome);
     std::vector<std::string> titles;
     for (std::size_t i = 1; i < host.boxes.size(); ++i) titles.push_back(host.boxes[i].title);
     EXPECT_EQ(titles, c.boxTitles);
@@ -294,7 +296,7 @@ TEST_F(IndexRunTest, TheWorkFilesOfAnotherRunOfTheProjectAreLeftAlone) {
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     held.emplace_back(path, fd);
   }
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   for (const auto& [path, fd] : held) {
     EXPECT_EQ(ReadBytes(path), fs::path(path).filename().string());
     ::close(fd);
@@ -308,7 +310,7 @@ TEST_F(IndexRunTest, TheWorkFilesOfAnotherRunOfTheProjectAreLeftAlone) {
 // and one that would wait too long places nothing and says why.
 TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
   Write("a.txt", "alpha beta\r\n");
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   const std::string earlierIndex = ReadBytes(indexFile);
   const std::string earlierData = ReadBytes(dataFile);
   Write("a.txt", "gamma\r\n");
@@ -316,15 +318,15 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
   {
     LockFile other;
     ASSERT_TRUE(other.Take(lockFile, std::chrono::milliseconds(0)));
-    run.placingWait = std::chrono::milliseconds(0);
+    run.options.placingWait = std::chrono::milliseconds(0);
     host.Answer(MsgAnswer::Yes);  // overwrite the index
     host.Answer(MsgAnswer::OK);
-    EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+    EXPECT_EQ(run.CreateIndex(project), RunOutcome::Stopped);
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[1].text,
               "Another index run of this project is putting its files in place; the files of "
               "this run were not placed.");
-    EXPECT_EQ(host.Text("lblCurrentFile"), "Data extraction stopped.  ");
+    EXPECT_EQ(view.Text("lblCurrentFile"), "Data extraction stopped.  ");
     EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
     EXPECT_EQ(ReadBytes(dataFile), earlierData);
     EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_lock.tovl"}));
@@ -335,9 +337,9 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     other.reset();
   });
-  run.placingWait = std::chrono::seconds(10);
+  run.options.placingWait = std::chrono::seconds(10);
   host.Answer(MsgAnswer::Yes);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   letGo.join();
   EXPECT_NE(ReadBytes(indexFile), earlierIndex);
   EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl"}));
@@ -375,13 +377,13 @@ TEST_F(IndexRunTest, AFileSwappedAfterCountingIsReadAsCountedOrAsGone) {
     Write("b.txt", "gamma delta\r\n");
     fs::remove(indexFile);
     host.onEvents = [&] {
-      if (!host.Text("lblTotalNumFiles").empty() && fs::is_regular_file(fs::symlink_status(path)) &&
+      if (!view.Text("lblTotalNumFiles").empty() && fs::is_regular_file(fs::symlink_status(path)) &&
           ReadBytes(path) == "gamma delta\r\n") {
         fs::remove(path);
         c.swap();
       }
     };
-    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+    ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
     EXPECT_EQ(LexiconWords(), c.words);
     EXPECT_EQ(std::set<std::string>(run.strFileList.begin() + 1, run.strFileList.end()),
               (std::set<std::string>{"a.txt", "b.txt"}));
@@ -408,7 +410,7 @@ TEST_F(IndexRunTest, ALineLongerThanTheReaderHoldsGivesTheWordsOfTheWholeLine) {
   };
   Write("long.htm", lines[0] + "\r\n" + lines[1] + "\r\n");
 
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
 
   std::set<std::string> expected;
   WordExtractor whole;
@@ -437,7 +439,7 @@ TEST_F(IndexRunTest, AFolderNameTheIndexCannotHoldStopsTheRun) {
     project.txbIncludedFolders = name + "\r\n";
     host.boxes.clear();
     host.Answer(MsgAnswer::OK);
-    EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+    EXPECT_EQ(run.CreateIndex(project), RunOutcome::Stopped);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "Invalid file name");
     EXPECT_EQ(host.boxes[0].text, top + name + "\r\nThe folder name contains an invalid character.");
@@ -451,13 +453,13 @@ TEST_F(IndexRunTest, AFileThatCannotBeReadStopsTheRun) {
   Write("b.txt", "gamma delta\r\n");
   // Once counted, b.txt turns into a folder: it opens, but reading it fails.
   host.onEvents = [&] {
-    if (!host.Text("lblTotalNumFiles").empty() && fs::is_regular_file(top + "b.txt")) {
+    if (!view.Text("lblTotalNumFiles").empty() && fs::is_regular_file(top + "b.txt")) {
       fs::remove(top + "b.txt");
       fs::create_directory(top + "b.txt");
     }
   };
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::Stopped);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Error");
   EXPECT_EQ(host.boxes[0].text, std::generic_category().message(EISDIR) + ": " + top + "b.txt");
@@ -473,19 +475,19 @@ TEST_F(IndexRunTest, TheCurrentFileLabelShowsWhatTheCodePageLacksAsQuestionMarks
   Write("\xE6\x97\xA5\xE6\x9C\xAC/" + name, "An old garden.\r\n");
   project.txbIncludedFolders = "\xE6\x97\xA5\xE6\x9C\xAC\r\n";
   std::string label;
-  host.onText = [&](std::string_view control, std::string_view text) {
+  view.onText = [&](std::string_view control, std::string_view text) {
     if (control == "lblCurrentFile" && text.ends_with(")")) label = text;
   };
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   EXPECT_EQ(label, top.substr(0, 3) + "...?/??" + std::string(66, 'x') + ".txt (16 bytes)");
 }
 
 TEST_F(IndexRunTest, FileLimitEndsTheRunBeforeAnythingIsWritten) {
   for (int i = 0; i < 3; ++i) Write("f" + std::to_string(i) + ".txt", "alpha beta gamma delta\r\n");
-  run.lngMaxNumFiles = 2;
+  run.options.maxNumFiles = 2;
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::FileLimit);
-  EXPECT_EQ(host.Text("lblNowProcessingFile"), "Stopped at 2 files.");
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::FileLimit);
+  EXPECT_EQ(view.Text("lblNowProcessingFile"), "Stopped at 2 files.");
   EXPECT_EQ(host.boxes.at(0).text, "Too many files!  No more than 2 files can be indexed.");
   EXPECT_FALSE(fs::exists(indexFile));
 }
@@ -497,7 +499,7 @@ TEST_F(IndexRunTest, ARunStopsAtTheDataFilesLimitAndKeepsTheEarlierIndex) {
   constexpr int kFiles = 4096;
   constexpr int kWordsToTheLimit = 524288;
   for (int i = 1; i < kFiles; ++i) Write(std::to_string(i) + ".txt", "alpha\r\n");
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   const std::string earlierIndex = ReadBytes(indexFile);
   const std::string earlierData = ReadBytes(dataFile);
   const std::set<std::string> names = OutputNames();
@@ -512,12 +514,12 @@ TEST_F(IndexRunTest, ARunStopsAtTheDataFilesLimitAndKeepsTheEarlierIndex) {
   Write("many.txt", words);
   host.Answer(MsgAnswer::Yes);  // overwrite the index
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::Stopped);
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::Stopped);
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[1].text,
             "Overflow in module WBR.\r\nThe index has too many words for its number of files.");
   EXPECT_EQ(host.boxes[1].title, "Error");
-  EXPECT_EQ(run.lexicon().lngNumWords(), kWordsToTheLimit);
+  EXPECT_EQ(run.lexicon().NumWords(), kWordsToTheLimit);
   EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
   EXPECT_EQ(ReadBytes(dataFile), earlierData);
   EXPECT_EQ(OutputNames(), names);
@@ -527,7 +529,7 @@ TEST_F(IndexRunTest, NoAdmittedFileShowsTheNoFilesMessage) {
   Write("image.png", "not text at all");
   Write("noextension", "plain words here");
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(run.cmdExtractData_Click(project), RunOutcome::NoFiles);
+  EXPECT_EQ(run.CreateIndex(project), RunOutcome::NoFiles);
   EXPECT_EQ(host.boxes.at(0).text, GetProgramText(90) + ".");
   EXPECT_FALSE(fs::exists(indexFile));
 }
@@ -548,7 +550,7 @@ TEST_F(IndexRunTest, ThisProgramsWorkFilesAreNeverIndexed) {
                            "draft.part0", "minutes.partial"}) {
     Write(std::string("out/") + name, text);
   }
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   const std::set<std::string> indexed(run.strFileList.begin() + 1, run.strFileList.end());
   EXPECT_EQ(indexed, (std::set<std::string>{"a.txt", "out/draft.part0", "out/minutes.partial"}));
 }
@@ -558,8 +560,8 @@ TEST_F(IndexRunTest, AQuickRunShowsNoTimeWhereverTheClocksSecondTurns) {
   const std::time_t first = std::time(nullptr);
   while (std::time(nullptr) < first + 2) {
     fs::remove(indexFile);
-    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
-    ASSERT_EQ(host.Text("lblCurrentFile"),
+    ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
+    ASSERT_EQ(view.Text("lblCurrentFile"),
               "Data extraction completed.   Index file is proj_index.tovl.  ");
   }
 }
@@ -580,7 +582,7 @@ TEST_F(IndexRunTest, ReadsMailOnlyUpToItsBase64Part) {
   for (const Case& c : cases) {
     Write("mail.txt", "Subject: visible words\r\n" + c.line + "\r\nhidden\r\n");
     fs::remove(indexFile);
-    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed) << c.line;
+    ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed) << c.line;
     const std::string text = Expanded(indexFile, folder.Path());
     EXPECT_NE(text.find("\"visible\""), std::string::npos) << c.line;
     EXPECT_EQ(text.find("\"hidden\"") == std::string::npos, c.endsReading) << c.line;
@@ -603,7 +605,7 @@ TEST_F(IndexRunTest, ListsTheFilesARunWouldTake) {
 TEST_F(IndexRunTest, TheFilesIndexedAreListedTheSameEachTime) {
   Write("caf\xC3\xA9.txt", "coffee and cake\r\n");
   Write("b.txt", "some words here\r\n");
-  ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+  ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   const std::vector<std::string> indexed = run.strFileList;
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);

@@ -12,31 +12,31 @@ namespace {
 
 void AddTimes(Lexicon& lexicon, const std::string& word, int times) {
   bool isNew = false;
-  for (int i = 0; i < times; ++i) lexicon.AddWordToLexicon(word, isNew);
+  for (int i = 0; i < times; ++i) lexicon.AddWord(word, isNew);
 }
 
 TEST(Lexicon, NumbersWordsInTheOrderMetAndListsThemInOrdinalOrder) {
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   bool isNew = false;
-  EXPECT_EQ(lexicon.AddWordToLexicon("zebra", isNew), 1);
+  EXPECT_EQ(lexicon.AddWord("zebra", isNew), 1);
   EXPECT_TRUE(isNew);
-  EXPECT_EQ(lexicon.AddWordToLexicon("\xE9t\xE9", isNew), 2);  // été sorts after z
-  EXPECT_EQ(lexicon.AddWordToLexicon("42", isNew), 3);
-  EXPECT_EQ(lexicon.AddWordToLexicon("apple", isNew), 4);
-  EXPECT_EQ(lexicon.AddWordToLexicon("zebra", isNew), 1);
+  EXPECT_EQ(lexicon.AddWord("\xE9t\xE9", isNew), 2);  // été sorts after z
+  EXPECT_EQ(lexicon.AddWord("42", isNew), 3);
+  EXPECT_EQ(lexicon.AddWord("apple", isNew), 4);
+  EXPECT_EQ(lexicon.AddWord("zebra", isNew), 1);
   EXPECT_FALSE(isNew);
-  EXPECT_EQ(lexicon.lngNumWords(), 4);
+  EXPECT_EQ(lexicon.NumWords(), 4);
   EXPECT_EQ(lexicon.WordNumbersInOrder(), (std::vector<std::int32_t>{3, 4, 1, 2}));
 }
 
 TEST(Lexicon, KeepsEveryWordThroughGrowth) {
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   bool isNew = false;
-  for (int i = 0; i < 5000; ++i) lexicon.AddWordToLexicon(std::string(1, 'w').append(std::to_string(i)), isNew);
+  for (int i = 0; i < 5000; ++i) lexicon.AddWord(std::string(1, 'w').append(std::to_string(i)), isNew);
   for (int i = 0; i < 5000; ++i) {
-    EXPECT_EQ(lexicon.AddWordToLexicon(std::string(1, 'w').append(std::to_string(i)), isNew), i + 1);
+    EXPECT_EQ(lexicon.AddWord(std::string(1, 'w').append(std::to_string(i)), isNew), i + 1);
     EXPECT_FALSE(isNew);
   }
   const std::vector<std::int32_t> order = lexicon.WordNumbersInOrder();
@@ -47,18 +47,18 @@ TEST(Lexicon, KeepsEveryWordThroughGrowth) {
 
 TEST(Lexicon, CountsPerFileWithACeilingOf255) {
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   AddTimes(lexicon, "often", 300);
   AddTimes(lexicon, "once", 1);
   EXPECT_EQ(lexicon.Count(1), 255);
   EXPECT_EQ(lexicon.Count(2), 1);
-  EXPECT_EQ(lexicon.bytMaxCount(), 255);
+  EXPECT_EQ(lexicon.MaxCount(), 255);
   lexicon.StartFile();
-  EXPECT_EQ(lexicon.bytMaxCount(), 0);
+  EXPECT_EQ(lexicon.MaxCount(), 0);
   EXPECT_EQ(lexicon.Count(1), 0);
   EXPECT_TRUE(lexicon.CountedWords().empty());
   AddTimes(lexicon, "once", 2);
-  EXPECT_EQ(lexicon.bytMaxCount(), 2);
+  EXPECT_EQ(lexicon.MaxCount(), 2);
   EXPECT_EQ(lexicon.CountedWords().size(), 1u);
 }
 
@@ -80,7 +80,7 @@ TEST(OccurrenceStore, ScalesEachFilesCountsAgainstItsOwnLargest) {
   OccurrenceStore store;
   store.Reset(2);
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   const std::vector<std::pair<std::string, int>> files[] = {
       {{"three", 3}, {"one", 1}, {"also3", 3}, {"two", 2}, {"again1", 1}},
       {{"one", 6}, {"two", 1}},
@@ -90,9 +90,9 @@ TEST(OccurrenceStore, ScalesEachFilesCountsAgainstItsOwnLargest) {
     for (const auto& [word, times] : files[file - 1]) AddTimes(lexicon, word, times);
     store.RecordFileCounts(lexicon, file);
   }
-  store.Finish(lexicon.lngNumWords());
+  store.Finish(lexicon.NumWords());
   const std::vector<std::vector<std::uint8_t>> expected = {{255, 0}, {85, 255}, {255, 0}, {170, 42}, {85, 0}};
-  for (std::int32_t k = 1; k <= lexicon.lngNumWords(); ++k) {
+  for (std::int32_t k = 1; k <= lexicon.NumWords(); ++k) {
     std::vector<std::uint8_t> row(2);
     store.FillRow(k, row);
     EXPECT_EQ(row, expected[k - 1]) << lexicon.Word(k);
@@ -106,7 +106,7 @@ TEST(OccurrenceStore, KeepsEveryOccurrenceOfALongRun) {
   OccurrenceStore store;
   store.Reset(kFiles);
   Lexicon lexicon;
-  lexicon.InitLexicon();
+  lexicon.Reset();
   for (std::int16_t file = 1; file <= kFiles; ++file) {
     lexicon.StartFile();
     for (int w = 1; w <= kWords; ++w) {
@@ -114,7 +114,7 @@ TEST(OccurrenceStore, KeepsEveryOccurrenceOfALongRun) {
     }
     store.RecordFileCounts(lexicon, file);
   }
-  store.Finish(lexicon.lngNumWords());
+  store.Finish(lexicon.NumWords());
   std::vector<std::uint8_t> row(kFiles);
   for (const int w : {1, 2, 3, 4, 12, 29999, 30000}) {
     store.FillRow(w, row);
@@ -163,7 +163,7 @@ TEST(OccurrenceStore, RowsMatchThePlainEncodingOfTheirBytes) {
     OccurrenceStore store;
     store.Reset(numFiles);
     Lexicon lexicon;
-    lexicon.InitLexicon();
+    lexicon.Reset();
     for (std::int16_t file = 1; file <= numFiles; ++file) {
       lexicon.StartFile();
       // The word itself, as often as gives its byte against a second word counted 255 times.
@@ -171,7 +171,7 @@ TEST(OccurrenceStore, RowsMatchThePlainEncodingOfTheirBytes) {
       AddTimes(lexicon, "filler", 255);
       store.RecordFileCounts(lexicon, file);
     }
-    store.Finish(lexicon.lngNumWords());
+    store.Finish(lexicon.NumWords());
     const std::int32_t word = lexicon.Word(1) == "word" ? 1 : 2;
     std::vector<std::uint8_t> row(numFiles);
     store.FillRow(word, row);

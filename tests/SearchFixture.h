@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScriptedHost.h"
+#include "ScriptedIndexView.h"
 #include "TempFolder.h"
 #include "common/Language.h"
 #include "common/NumberFormat.h"
@@ -44,10 +45,11 @@ class SearchFixture : public ::testing::Test {
     project.chkIncludeSubfoldersOfSubfolders = true;
     project.txbMinimumFilesize = "0";
     project.txbMaximumFilesize = "0";
-    IndexModule run;
+    ScriptedIndexView view;
+    IndexModule run(host, view);
     // An index made again: the person agrees to overwrite the earlier one.
     if (std::filesystem::exists(indexFile)) host.Answer(MsgAnswer::Yes);
-    ASSERT_EQ(run.cmdExtractData_Click(project), RunOutcome::Completed);
+    ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
     host.boxes.clear();
   }
 

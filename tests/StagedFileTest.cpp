@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "TempFolder.h"
 
@@ -27,12 +29,12 @@ TEST(StagedFile, WorkFilesThatNoWriterHoldsGoWhenTheNextIsMade) {
   folder.Write("p_index.tovl.partial", "not a work file");
   folder.Write("q_index.tovl.part1", "another file's work file");
   StagedFile running;
-  ASSERT_TRUE(running.CreateBeside(final));  // takes part1, once the abandoned one is gone
+  ASSERT_TRUE(running.CreateBeside(final).Ok());  // takes part1, once the abandoned one is gone
   EXPECT_EQ(running.WorkPath(), final + ".part1");
   EXPECT_EQ(ReadBytes(running.WorkPath()), "");
 
   StagedFile next;
-  ASSERT_TRUE(next.CreateBeside(final));
+  ASSERT_TRUE(next.CreateBeside(final).Ok());
   EXPECT_EQ(next.WorkPath(), final + ".part2");
   EXPECT_EQ(ReadBytes(next.WorkPath()), "");
   EXPECT_EQ(Names(folder.Path()),
@@ -59,6 +61,26 @@ TEST(StagedFile, WorkNamesAreTheFinalNameAPartMarkAndANumberItGives) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsWorkFileName(c.name), c.workName) << c.name;
   }
+}
+
+// A failure says which step failed and, in the system's words, why; errno still holds the why.
+TEST(StagedFile, AFailureNamesItsStepAndTheSystemsReason) {
+  TempFolder folder;
+  const std::string missing = folder.Path() + "gone/p_index.tovl";
+  const std::string noSuchFolder = std::generic_category().message(ENOENT);
+
+  StagedFile notMade;
+  const Status created = notMade.CreateBeside(missing);
+  EXPECT_EQ(created.Code(), static_cast<std::int32_t>(StagedFileFailure::kNotCreated));
+  EXPECT_EQ(created.Text(), noSuchFolder);
+  EXPECT_EQ(errno, ENOENT);
+
+  StagedFile notPlaced;
+  ASSERT_TRUE(notPlaced.CreateBeside(folder.Path() + "p_index.tovl").Ok());
+  ASSERT_TRUE(notPlaced.Write("text", 4).Ok());
+  const Status renamed = notPlaced.Rename(missing);
+  EXPECT_EQ(renamed.Code(), static_cast<std::int32_t>(StagedFileFailure::kNotRenamed));
+  EXPECT_EQ(renamed.Text(), noSuchFolder);
 }
 
 }  // namespace

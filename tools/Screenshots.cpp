@@ -27,6 +27,7 @@
 #include "common/UserManual.h"
 #include "index/IndexSettings.h"
 #include "modules/IndexModule.h"
+#include "tests/ScriptedIndexView.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"
 #include "windows/CommonDialog.h"
@@ -154,8 +155,9 @@ std::string IndexSomeDocuments(const std::string& place) {
   project.chkIncludeSubfoldersOfSubfolders = true;
   project.txbMinimumFilesize = "0";
   project.txbOutputFolder = place + "/";
-  IndexModule run;
-  run.cmdExtractData_Click(project);
+  ScriptedIndexView view;
+  IndexModule run(WindowsHost(), view);
+  run.CreateIndex(project);
   return place + "/Documents_index.tovl";
 }
 

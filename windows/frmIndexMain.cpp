@@ -20,6 +20,7 @@
 #include "common/UserManual.h"
 #include "index/CommonWords.h"
 #include "index/IndexSettings.h"
+#include "index/ProjectFiles.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"
@@ -29,6 +30,7 @@
 #include "windows/PathLines.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
+#include "windows/WindowsHost.h"
 #include "windows/frmMain.h"
 #include "windows/weblink.h"
 
@@ -87,7 +89,8 @@ frmIndexMain::frmIndexMain(frmMain& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window),
       txbTopFolder(TextBox(nullptr, "txbTopFolder", {})),
       cmdQuit(Button(nullptr, "cmdQuit", "Quit")),
-      launcher_(launcher) {
+      launcher_(launcher),
+      run_(WindowsHost(), *this) {
   setObjectName("frmIndexMain");
   MakeControls();
   ConnectHandlers();
@@ -369,7 +372,7 @@ void frmIndexMain::SetDefaults() {
       "Click on the button at left to specify the top folder holding files to be indexed.");
   run_.blnIndexCreated = false;
   ShowListFilesWhichWereIndexed(false);
-  run_.lngMaxNumFiles = IndexModule::kMaxNumFiles;
+  run_.options.maxNumFiles = IndexModule::kMaxNumFiles;
   chkExcludeSpecialLetters->setText(ToQString(GetProgramText(text::kExcludeSpecialLetters)));
   run_.SetCommonWords(LoadCommonWords().strCommonWords);
   lblIntro->setText(ToQString(GetProgramText(text::kIndexIntro)));
@@ -429,7 +432,7 @@ void frmIndexMain::txbProjectName_LostFocus() {
   txbProjectName->setText(PathToQString(Trim(ProjectName())));
   const std::string name = ProjectName();
   strIndexFilePath.clear();
-  if (!name.empty() && CheckProjectName(name)) strIndexFilePath = OutputFolder() + name + "_index.tovl";
+  if (!name.empty() && CheckProjectName(WindowsHost(), name)) strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
   blnCheckingProjectName = false;
 }
 

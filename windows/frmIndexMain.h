@@ -2,17 +2,19 @@
 // The index module's window. The launcher makes it once and shows it when the module is called
 // up; quitting or closing it hides it and shows the launcher again.
 //
-// The window reads its controls into a plain project and hands it to the index run, which
-// writes its progress into the window's labels and its button captions through the host. Its
-// handlers are split by subject: frmIndexMain.cpp (making, loading, resetting, clearing,
-// leaving), frmIndexMainRun.cpp (index runs and listings), frmIndexMainSelection.cpp (the top
-// folder, subfolders and exclusions), frmIndexMainSettings.cpp (settings files).
+// The window reads its controls into a plain project and hands it to the index module, which
+// shows a run's progress in the window's labels and its start button's caption through the
+// window's IndexView. Its handlers are split by subject: frmIndexMain.cpp (making, loading,
+// resetting, clearing, leaving), frmIndexMainRun.cpp (index runs and listings),
+// frmIndexMainView.cpp (what a run shows), frmIndexMainSelection.cpp (the top folder,
+// subfolders and exclusions), frmIndexMainSettings.cpp (settings files).
 #include <QWidget>
 #include <array>
 #include <string>
 
 #include "index/FileSelection.h"
 #include "modules/IndexModule.h"
+#include "modules/IndexView.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +27,7 @@ namespace tovl {
 
 class frmMain;
 
-class frmIndexMain : public QWidget {
+class frmIndexMain : public QWidget, private IndexView {
   Q_OBJECT
 
  public:
@@ -85,6 +87,19 @@ class frmIndexMain : public QWidget {
   void CheckExcludedFiles();
   void ShowIncludedFoldersCount();
   void ShowExcludedFilesCount();
+
+  // What a run shows, and the person's requests (frmIndexMainView.cpp).
+  void SetStartCaption(std::string_view caption) override;
+  void ShowTotalFiles(std::string_view text) override;
+  void ShowTotalFileSize(std::string_view text) override;
+  void ShowTotalTextSize(std::string_view text) override;
+  void ShowNowProcessing(std::string_view text) override;
+  void ShowCurrentFile(std::string_view text) override;
+  void ShowWordsFound(std::string_view text) override;
+  void ShowProgressMark(std::string_view text) override;
+  void ClearRequests() override;
+  bool StopRequested() override;
+  bool QuitRequested() override;
 
   // Settings (frmIndexMainSettings.cpp).
   void cboSettings_Click();

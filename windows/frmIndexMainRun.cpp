@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "common/StrProc.h"
+#include "index/ProjectFiles.h"
 #include "windows/FormControls.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -18,15 +19,16 @@ namespace tovl {
 
 void frmIndexMain::cmdExtractData_Click() {
   if (run_.IsRunning()) {
-    run_.cmdExtractData_Click(ReadProject());  // pauses the run, or does nothing between walks
+    run_.CreateIndex(ReadProject());  // pauses the run, or does nothing between walks
     return;
   }
   const std::string name = Trim(ProjectName());
-  strIndexFilePath = OutputFolder() + name + "_index.tovl";
-  strDataFilePath = OutputFolder() + name + "_data.tovl";
+  const ProjectFiles files(OutputFolder(), name);
+  strIndexFilePath = files.index;
+  strDataFilePath = files.data;
   ShowListFilesWhichWereIndexed(false);
   EnableIndexControls(false, true);
-  const RunOutcome outcome = run_.cmdExtractData_Click(ReadProject());
+  const RunOutcome outcome = run_.CreateIndex(ReadProject());
   EnableIndexControls(true, true);
   ShowListFilesWhichWereIndexed(run_.blnIndexCreated);
   switch (outcome) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/DiskProc.h"
+#include "index/ProjectFiles.h"
 #include "common/Folder.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
@@ -53,7 +54,7 @@ void frmIndexMain::cmdOutputFolder_Click() {
     txbOutputFolder->clear();
   } else {
     // The index file named when the project name was checked lies in the output folder.
-    if (!strIndexFilePath.empty()) strIndexFilePath = folder + Trim(ProjectName()) + "_index.tovl";
+    if (!strIndexFilePath.empty()) strIndexFilePath = ProjectFiles(folder, Trim(ProjectName())).index;
     cmdExtractData->setFocus();
   }
 }

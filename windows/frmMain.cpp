@@ -20,7 +20,6 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
 #include "common/UserManual.h"
-#include "doctext/Docx.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/ProgramTextLoad.h"
@@ -44,8 +43,6 @@ constexpr const char* kCaption = "Quorvex File Search";
 // this far below the top of the copyright notice.
 constexpr int kNoteWidth = 7000, kNoteHeight = 300, kNoteInterval = 4000,
               kNoteBelowCopyright = 400;
-
-constexpr std::int32_t kMaxDocxPartSize = 10485760, kBigDocxPartSize = 5242880;
 
 constexpr int kLauncherWidth = 8400;
 constexpr int kModuleButtonHeight = 540, kButtonWidth = 1500, kGap = 120;
@@ -162,8 +159,6 @@ bool frmMain::Form_Load() {
   lblQuorvexSystems->setPalette(link);
   Place();
   show();
-  lngMaxDocxPartSize = kMaxDocxPartSize;
-  lngBigDocxPartSize = kBigDocxPartSize;
   return true;
 }
 

@@ -24,7 +24,6 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
 #include "common/UserManual.h"
-#include "doctext/Docx.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
 #include "windows/LauncherColours.h"
@@ -77,8 +76,6 @@ class Launcher : public ::testing::Test {
 
 TEST(LauncherStartUp, WritesItsTextsAndStandsAQuarterDownTheScreenCentred) {
   QuickQtHost host;
-  lngMaxDocxPartSize = 1;
-  lngBigDocxPartSize = 1;
   frmMain launcher;
   ASSERT_TRUE(launcher.Form_Load());
   EXPECT_TRUE(launcher.isVisible());
@@ -94,8 +91,6 @@ TEST(LauncherStartUp, WritesItsTextsAndStandsAQuarterDownTheScreenCentred) {
   EXPECT_TRUE(launcher.lblCopyright->text().contains(QString::fromStdString(VersionText())));
   EXPECT_EQ(launcher.palette().color(QPalette::Window), LauncherBackColour());
   EXPECT_EQ(launcher.lblQuorvexSystems->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(lngMaxDocxPartSize, 10485760);
-  EXPECT_EQ(lngBigDocxPartSize, 5242880);
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(launcher.pos(), QPoint((screen.width() - launcher.width()) / 2, screen.height() / 4));

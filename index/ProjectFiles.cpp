@@ -1,0 +1,27 @@
+#include "index/ProjectFiles.h"
+
+namespace tovl {
+namespace {
+
+std::string Joined(std::string_view folder, std::string_view name, std::string_view ending) {
+  std::string path(folder);
+  path += name;
+  path += ending;
+  return path;
+}
+
+}  // namespace
+
+ProjectFiles::ProjectFiles(std::string_view outputFolder, std::string_view projectName)
+    : index(Joined(outputFolder, projectName, kIndexFileEnding)),
+      data(Joined(outputFolder, projectName, kDataFileEnding)),
+      lock(Joined(outputFolder, projectName, kLockFileEnding)) {}
+
+bool IsIndexFileName(std::string_view indexFile) { return indexFile.ends_with(kIndexFileEnding); }
+
+std::string DataFilePath(std::string_view indexFile) {
+  indexFile.remove_suffix(kIndexFileEnding.size());
+  return std::string(indexFile) + std::string(kDataFileEnding);
+}
+
+}  // namespace tovl
