@@ -13,19 +13,42 @@
 #include <string>
 #include <vector>
 
-#include "modules/BasicHost.h"
-#include "modules/DocxDialogue.h"
-#include "modules/Reports.h"
+#include "common/LargeDisplay.h"
+#include "report/HtmlReport.h"
+#include "report/TextReport.h"
 #include "search/ExtractFinder.h"
 
 namespace tovl {
 namespace {
 
-struct SilentHost : BasicHost {
-  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
-    return MsgAnswer::OK;
-  }
+// The generated files and the corpus hold no DOCX document.
+struct NoDocuments final : DocumentQuestions {
+  bool ScanBigPart(std::string_view) override { return false; }
+  bool ScanDespiteChecksum(std::string_view) override { return false; }
+  bool StopRequested() override { return false; }
+  Pace& ReadingPace() override { return pace; }
+  void DocumentNotRead(const Status&, const std::string&, bool) override {}
+  NoPace pace;
 };
+
+// The two reports, each written whole, with nobody to stop them.
+struct WholeHtmlReport final : HtmlReportProgress {
+  void Started() override {}
+  void FileStarting() override {}
+  bool Stopped() override { return false; }
+};
+
+std::size_t TextReportSize(const ReportInput& input) {
+  LargeDisplay display;
+  NoPace pace;
+  WriteTextReport(input, display, pace);
+  return display.Text().size();
+}
+
+std::size_t HtmlReportPathSize(const ReportInput& input) {
+  WholeHtmlReport progress;
+  return WriteHtmlReport(input, progress).path.size();
+}
 
 std::string Env(const char* name, const char* fallback) {
   const char* value = getenv(name);
@@ -85,12 +108,10 @@ std::string GeneratedPage() {
 }
 
 void BM_FindOccurrences(benchmark::State& state) {
-  SilentHost host;
-  SetCurrentHost(&host);
   const std::string path = TheScratch().Folder() + "page.htm";
   const std::string page = GeneratedPage();
   std::ofstream(path, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
-  DocxDialogue documents;
+  NoDocuments documents;
   ExtractFinder finder(documents);
   finder.strSearchWords = {"garden"};
   for (auto _ : state) {
@@ -99,7 +120,6 @@ void BM_FindOccurrences(benchmark::State& state) {
   }
   state.counters["extracts"] = finder.intNumExtracts;
   state.SetBytesProcessed(static_cast<std::int64_t>(page.size() * state.iterations()));
-  SetCurrentHost(nullptr);
 }
 BENCHMARK(BM_FindOccurrences)->Unit(benchmark::kMicrosecond);
 
@@ -117,10 +137,8 @@ struct CorpusSearch {
     finder.strSearchWords = words;
     finder.blnPhraseCheckOnly = true;
     finder.intSearchType = kExactPhrase;
-    SilentHost host;
-    SetCurrentHost(&host);
     for (std::filesystem::recursive_directory_iterator it(corpus, error), end;
-         it != end && result.intNumFilesFound < SearchResult::kMaxNumFilesFound; it.increment(error)) {
+         it != end && result.intNumFilesFound < kMaxFilesFound; it.increment(error)) {
       if (!it->is_regular_file(error)) continue;
       finder.blnPhraseFound = false;
       finder.FindOccurrences(it->path().string());
@@ -129,7 +147,6 @@ struct CorpusSearch {
       result.strFilesFound[k] = it->path().string().substr(form.txbTopFolder.size());
       result.strFileTitles[k] = "Title of " + result.strFilesFound[k];
     }
-    SetCurrentHost(nullptr);
   }
 
   ReportInput Input() { return ReportInput{form, words, 1031, result, -1, finder}; }
@@ -137,7 +154,7 @@ struct CorpusSearch {
   SearchForm form;
   std::vector<std::string> words;
   SearchResult result;
-  DocxDialogue documents;
+  NoDocuments documents;
   ExtractFinder finder{documents};
 };
 
@@ -154,17 +171,11 @@ void BM_ReportOverCorpus(benchmark::State& state) {
     return;
   }
   setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
-  SilentHost host;
-  SetCurrentHost(&host);
-  for (auto _ : state) {
-    Report(search.Input());
-    benchmark::DoNotOptimize(host.Display().Text().size());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(Report(search.Input()));
   state.counters["files"] = search.result.intNumFilesFound;
-  SetCurrentHost(nullptr);
 }
-BENCHMARK(BM_ReportOverCorpus<GenerateTextReport>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportOverCorpus<GenerateHtmlReport>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<TextReportSize>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<HtmlReportPathSize>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
 
 // A wide stem: "con*" standing for 3,700 words, over 500 generated HTML files of about 25 KB
 // found by it, each holding a few of those words among common ones (about one word in 1,000).
@@ -211,7 +222,7 @@ struct WideStemSearch {
   SearchForm form;
   std::vector<std::string> words;
   SearchResult result;
-  DocxDialogue documents;
+  NoDocuments documents;
   ExtractFinder finder{documents};
 };
 
@@ -242,16 +253,10 @@ template <auto Report>
 void BM_ReportOfAWideStem(benchmark::State& state) {
   WideStemSearch& search = TheWideStemSearch();
   setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
-  SilentHost host;
-  SetCurrentHost(&host);
-  for (auto _ : state) {
-    Report(search.Input());
-    benchmark::DoNotOptimize(host.Display().Text().size());
-  }
-  SetCurrentHost(nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(Report(search.Input()));
 }
-BENCHMARK(BM_ReportOfAWideStem<GenerateTextReport>)->Name("BM_TextReportOfAWideStem")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportOfAWideStem<GenerateHtmlReport>)->Name("BM_HtmlReportOfAWideStem")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<TextReportSize>)->Name("BM_TextReportOfAWideStem")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<HtmlReportPathSize>)->Name("BM_HtmlReportOfAWideStem")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovl

@@ -80,30 +80,21 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
            MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
     return false;
   }
-  if (!StartCompressor()) {
-    MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
-           "Error");
-    return false;
-  }
-  // The load reads the index file it opens here, whatever takes its name meanwhile.
-  InputFile opened;
-  ExpandedIndex copy;
-  Status expanded = OpenCompressedFile(indexFile, opened);
-  if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
-  EndCompressor();
-  if (!expanded.Ok()) {
-    ShowUnreadableIndexFile(expanded.Code());
-    return false;
-  }
-  index.strIndexFile = indexFile;
-  index.strDataFile = DataFilePath(indexFile);
   Host& host = CurrentHost();
   HostLoadProgress progress(host);
-  const Status read = ReadIndexFile(opened, copy, index, progress);
-  if (read.Ok()) {
-    host.SetText(control::lblSearchableWords, SearchableWordsText(index));
-    return true;
+  const IndexLoadOutcome load = LoadIndexFile(indexFile, index, progress);
+  switch (load.failure) {
+    case IndexLoadFailure::kNone:
+      host.SetText(control::lblSearchableWords, SearchableWordsText(index));
+      return true;
+    case IndexLoadFailure::kNoCompressor:
+      MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
+             "Error");
+      return false;
+    case IndexLoadFailure::kNotExpanded: ShowUnreadableIndexFile(load.status.Code()); return false;
+    case IndexLoadFailure::kNotRead: break;
   }
+  const Status& read = load.status;
   if (read.Code() == kNoRoomForDataFile) ShowNoRoomForDataFile(index.strDataFile);
   MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Error");
   host.SetText(control::lblSearchableWords, read.Text());

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "doctext/FileHeadReader.h"
 #include "modules/DocxDialogue.h"
 #include "modules/SearchWordsCheck.h"
 #include "search/ChangedFiles.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
-#include "search/Scoring.h"
 #include "search/SearchForm.h"
 #include "search/SearchResult.h"
+#include "search/SearchRun.h"
 
 namespace tovl {
 
@@ -76,7 +75,7 @@ class SearchModule {
   bool blnIndexLoaded() const { return blnIndexLoaded_; }
   std::int16_t intMaxNumExtracts() const { return intMaxNumExtracts_; }
   // The most files a search lists; lowered by tests.
-  std::int16_t intMaxNumFilesFound = SearchResult::kMaxNumFilesFound;
+  std::int16_t intMaxNumFilesFound = kMaxFilesFound;
   // Whether the search words were edited after the last search.
   bool blnSearchWordsChanged = false;
   // Whether sorting was switched on after a search that found files.
@@ -86,26 +85,10 @@ class SearchModule {
   ParseOutcome ParseSearchWords();
   // The files found, and the top folder's check against the file list, no longer hold.
   void ForgetFilesFound();
-  bool ReadRows();
-  void ScoreAllOrPhrase(std::int16_t type, std::int32_t single);
-  void ScoreAnyWord(std::int32_t single);
-  void CollectFilesFound();
-  // Reads together the heads of the next files found from file k of the index on, as many as
-  // one batch takes and the list can still hold; the number of the last file looked at.
-  std::int32_t ReadHeadsAheadFrom(std::int32_t k);
-  // Reads together the heads of the listed files found from v on, as many as one batch takes.
-  void ReadFoundHeadsAheadFrom(std::int16_t v);
-  bool ListFileFound(std::int16_t k);
   void FinishSearch();
-  bool ListingStopped(const char* note);
   void ShowNotSpecified(const std::string& name);
-  // The full path of file k of the index, and of file v of the files found, under the top
-  // folder.
-  std::string FullPathOf(std::int32_t k) const;
-  std::string FoundPathOf(std::int16_t v) const;
   // The number of the single file in the file list (compared exactly), or -1.
   std::int32_t SingleFileNumber() const;
-  void AppendToResults(std::string_view text);
   // False when the report could not be written.
   bool Report();
 
@@ -113,13 +96,11 @@ class SearchModule {
   bool blnIndexLoaded_ = false;
   bool blnTopFolderChecked_ = false;
   std::vector<std::string> strSearchWords_;
-  std::vector<SearchWordData> searchWordData_;
   SearchResult result_;
   DocxDialogue docxDialogue_;
   ExtractFinder finder_{docxDialogue_};
-  FileHeadReader fileHead_;
+  SearchRun search_;
   std::int16_t intMaxNumExtracts_ = -1;
-  bool quit_ = false;
   SearchOutcome outcome_ = SearchOutcome::Ran;  // of the search running
 };
 

@@ -245,6 +245,23 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
   return {};
 }
 
+IndexLoadOutcome LoadIndexFile(const std::string& indexFile, LoadedIndex& index,
+                               IndexLoadProgress& progress) {
+  if (!StartCompressor()) return {IndexLoadFailure::kNoCompressor, {}};
+  // The load reads the index file it opens here, whatever takes its name meanwhile.
+  InputFile opened;
+  ExpandedIndex copy;
+  Status expanded = OpenCompressedFile(indexFile, opened);
+  if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
+  EndCompressor();
+  if (!expanded.Ok()) return {IndexLoadFailure::kNotExpanded, expanded};
+  index.strIndexFile = indexFile;
+  index.strDataFile = DataFilePath(indexFile);
+  Status read = ReadIndexFile(opened, copy, index, progress);
+  if (!read.Ok()) return {IndexLoadFailure::kNotRead, std::move(read)};
+  return {};
+}
+
 Status ReadFileList(IndexFields& fields, LoadedIndex& index) {
   return ErrorOf([&] {
     index.strFileList.assign(1, std::string());
@@ -260,7 +277,6 @@ Status ReadFileList(IndexFields& fields, LoadedIndex& index) {
       index.strFileList.push_back(std::move(path));
     }
     index.intNumFilesInIndex = static_cast<std::int16_t>(index.strFileList.size() - 1);
-    index.intFileScores.assign(index.strFileList.size(), 0);
   });
 }
 

@@ -27,7 +27,6 @@ struct LoadedIndex {
   std::int32_t lngNumWords = 0;
   std::string strLexiconWords;  // the words of the lexicon, one after another
   std::vector<LoadedLexiconEntry> LoadedLexicon{LoadedLexiconEntry()};  // 1-based, word order
-  std::vector<std::int16_t> intFileScores{0};                          // 1-based
   std::string strIndexFile;
   std::string strDataFile;
   // The index file as the load opened it, and the data file the rows are read from, held open from

@@ -302,8 +302,9 @@ TEST_F(SearchRun, ListsAtMostTheLimitAndPassesOverFilesGoneFromTheTopFolder) {
 TEST_F(SearchRun, StopEndsTheListing) {
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) Write(name, "apple\r\n");
   Index();
+  // Stop is pressed once the first file found is listed.
   host.onEvents = [&] {
-    if (module.result().intNumFilesFound == 1) host.SetFlag("blnStop", true);
+    if (Results().find("\"apple\"") != std::string::npos) host.SetFlag("blnStop", true);
   };
   EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
   EXPECT_EQ(Results(), top + module.index().strFileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
