@@ -113,12 +113,12 @@ void BM_FindOccurrences(benchmark::State& state) {
   std::ofstream(path, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
   NoDocuments documents;
   ExtractFinder finder(documents);
-  finder.strSearchWords = {"garden"};
+  finder.searchWords = {"garden"};
   for (auto _ : state) {
     finder.FindOccurrences(path);
-    benchmark::DoNotOptimize(finder.intNumExtracts);
+    benchmark::DoNotOptimize(finder.numExtracts);
   }
-  state.counters["extracts"] = finder.intNumExtracts;
+  state.counters["extracts"] = finder.numExtracts;
   state.SetBytesProcessed(static_cast<std::int64_t>(page.size() * state.iterations()));
 }
 BENCHMARK(BM_FindOccurrences)->Unit(benchmark::kMicrosecond);
@@ -134,15 +134,15 @@ struct CorpusSearch {
     form.txbSearchWords = Env("TOVL_WORD", "python");
     form.cboSearchType = kAnyWord;
     words = {form.txbSearchWords};
-    finder.strSearchWords = words;
-    finder.blnPhraseCheckOnly = true;
-    finder.intSearchType = kExactPhrase;
+    finder.searchWords = words;
+    finder.phraseCheckOnly = true;
+    finder.searchType = SearchType::ExactPhrase;
     for (std::filesystem::recursive_directory_iterator it(corpus, error), end;
          it != end && result.intNumFilesFound < kMaxFilesFound; it.increment(error)) {
       if (!it->is_regular_file(error)) continue;
-      finder.blnPhraseFound = false;
+      finder.phraseFound = false;
       finder.FindOccurrences(it->path().string());
-      if (!finder.blnPhraseFound) continue;
+      if (!finder.phraseFound) continue;
       const std::int16_t k = result.intNumFilesFound++;
       result.strFilesFound[k] = it->path().string().substr(form.txbTopFolder.size());
       result.strFileTitles[k] = "Title of " + result.strFilesFound[k];
@@ -234,15 +234,15 @@ WideStemSearch& TheWideStemSearch() {
 void BM_FindOccurrencesOfAWideStem(benchmark::State& state) {
   WideStemSearch& search = TheWideStemSearch();
   ExtractFinder& finder = search.finder;
-  finder.strSearchWords = search.words;
-  finder.intSearchType = kAnyWord;
-  finder.blnPhraseCheckOnly = false;
+  finder.searchWords = search.words;
+  finder.searchType = SearchType::AnyWord;
+  finder.phraseCheckOnly = false;
   std::int64_t extracts = 0;
   for (auto _ : state) {
     extracts = 0;
     for (std::int16_t i = 0; i < search.result.intNumFilesFound; ++i) {
       finder.FindOccurrences(search.form.txbTopFolder + search.result.strFilesFound[i]);
-      extracts += finder.intNumExtracts;
+      extracts += finder.numExtracts;
     }
   }
   state.counters["extracts"] = static_cast<double>(extracts);

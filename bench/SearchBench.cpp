@@ -117,7 +117,7 @@ void BM_CountChangedFiles(benchmark::State& state) {
   if (!Prepare(state)) return;
   LoadedIndex index;
   if (!Load(state, index)) return;
-  const ChangedFilesCheck check{{index.strFileList.begin() + 1, index.strFileList.end()},
+  const ChangedFilesCheck check{{index.fileList.begin() + 1, index.fileList.end()},
                                 Setting("TOVL_BENCH_TOP"), index.indexFileLoaded};
   std::int32_t changed = 0;
   for (auto _ : state) benchmark::DoNotOptimize(changed = CountChangedFiles(check));
@@ -132,9 +132,9 @@ std::vector<SearchWordData> Rows(std::size_t files) {
   std::mt19937 random(5);
   std::vector<SearchWordData> words(2);
   for (SearchWordData& word : words) {
-    word.lngRow = 1;
+    word.row = 1;
     for (std::size_t k = 0; k < files; ++k) {
-      word.bytCounts.push_back(random() % 3 == 0 ? std::uint8_t(1 + random() % 255) : 0);
+      word.counts.push_back(random() % 3 == 0 ? std::uint8_t(1 + random() % 255) : 0);
     }
   }
   return words;

@@ -140,8 +140,8 @@ int ListCommand(ConsoleHost& host, int argc, char** argv) {
   if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;
   const LoadedIndex& index = module.index();
   // The window tells the only file of an index in a box; here it is the listing as well.
-  if (index.intNumFilesInIndex == 1) {
-    PrintPath(index.strFileList[1]);
+  if (index.numFilesInIndex == 1) {
+    PrintPath(index.fileList[1]);
     Print("\n");
     return 0;
   }

@@ -22,9 +22,9 @@ std::string Grouped(std::int64_t value) {
 }
 
 std::string SearchableWordsText(const LoadedIndex& index) {
-  return "There are " + Grouped(index.lngNumWords) + " searchable words in " +
-         (index.intNumFilesInIndex == 1 ? std::string("one file.")
-                                        : Grouped(index.intNumFilesInIndex) + " files.");
+  return "There are " + Grouped(index.numWords) + " searchable words in " +
+         (index.numFilesInIndex == 1 ? std::string("one file.")
+                                        : Grouped(index.numFilesInIndex) + " files.");
 }
 
 // What the person sees of a load: the index's title, and the note in the results box while the
@@ -95,7 +95,7 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
     case IndexLoadFailure::kNotRead: break;
   }
   const Status& read = load.status;
-  if (read.Code() == kNoRoomForDataFile) ShowNoRoomForDataFile(index.strDataFile);
+  if (read.Code() == kNoRoomForDataFile) ShowNoRoomForDataFile(index.dataFile);
   MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Error");
   host.SetText(control::lblSearchableWords, read.Text());
   return false;

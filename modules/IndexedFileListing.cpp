@@ -24,9 +24,9 @@ void SearchModule::cmdListIndexedFiles_Click() {
       return;
     }
   }
-  const std::int16_t n = index_.intNumFilesInIndex;
+  const std::int16_t n = index_.numFilesInIndex;
   if (n == 1) {
-    MsgBox("Only one file was indexed:\r\n" + host.PathText(index_.strFileList[1]), MsgButtons::OK,
+    MsgBox("Only one file was indexed:\r\n" + host.PathText(index_.fileList[1]), MsgButtons::OK,
            MsgIcon::Information, kCaption);
     return;
   }
@@ -35,7 +35,7 @@ void SearchModule::cmdListIndexedFiles_Click() {
   display.strBufferFullMessage = "THE FILE LIST BUFFER IS FULL.";
   display.Clear();
   std::vector<std::string> paths(std::size_t(n) + 1);
-  for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = display.PathText(index_.strFileList[k]);
+  for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = display.PathText(index_.fileList[k]);
   if (!form.optByFolder) SortAscendingEx(paths, 1, n, true);
   display.Clear();
   display.Show();

@@ -51,14 +51,6 @@ class HostSearchProgress final : public SearchProgress {
   Host& host_;
 };
 
-SearchType SearchTypeOf(std::int16_t item) {
-  switch (item) {
-    case kAnyWord: return SearchType::AnyWord;
-    case kExactPhrase: return SearchType::ExactPhrase;
-    default: return SearchType::AllWords;
-  }
-}
-
 }  // namespace
 
 void SearchModule::RunSearch() {
@@ -68,7 +60,7 @@ void SearchModule::RunSearch() {
   result_.intNumFilesFound = 0;
 
   const SearchScope scope{form.txbTopFolder, form.optSearchSingleFile ? SingleFileNumber() : 0};
-  const SearchOptions options{SearchTypeOf(form.cboSearchType), form.chkSortMatches,
+  const SearchOptions options{SearchTypeOfItem(form.cboSearchType), form.chkSortMatches,
                               form.chkDisplayDescriptions, intMaxNumFilesFound};
   HostSearchProgress progress(host);
   SearchRunResult run =
@@ -81,9 +73,9 @@ void SearchModule::RunSearch() {
 std::int32_t SearchModule::SingleFileNumber() const {
   const std::string relative =
       form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
-  const auto found = std::find(index_.strFileList.begin() + 1, index_.strFileList.end(), relative);
-  return found == index_.strFileList.end() ? -1
-                                           : static_cast<std::int32_t>(found - index_.strFileList.begin());
+  const auto found = std::find(index_.fileList.begin() + 1, index_.fileList.end(), relative);
+  return found == index_.fileList.end() ? -1
+                                           : static_cast<std::int32_t>(found - index_.fileList.begin());
 }
 
 void SearchModule::FinishSearch() {
@@ -117,7 +109,7 @@ void SearchModule::DisplayNoFilesFound() {
 }
 
 bool SearchModule::Report() {
-  const ReportInput input{form, strSearchWords_, index_.intNumFilesInIndex, result_,
+  const ReportInput input{form, strSearchWords_, index_.numFilesInIndex, result_,
                           intMaxNumExtracts_, finder_};
   if (form.optHTMLReport) return GenerateHtmlReport(input);
   GenerateTextReport(input);

@@ -138,11 +138,11 @@ bool SearchModule::IndexNeedsLoading() const { return !blnIndexLoaded_ || IndexC
 
 std::optional<ChangedFilesCheck> SearchModule::ChangedFilesSinceIndexMade(
     const std::string& indexFile, const std::string& topFolder) const {
-  if (!blnIndexLoaded_ || indexFile != index_.strIndexFile || topFolder.empty()) {
+  if (!blnIndexLoaded_ || indexFile != index_.indexFile || topFolder.empty()) {
     return std::nullopt;
   }
   return ChangedFilesCheck{
-      {index_.strFileList.begin() + 1, index_.strFileList.begin() + 1 + index_.intNumFilesInIndex},
+      {index_.fileList.begin() + 1, index_.fileList.begin() + 1 + index_.numFilesInIndex},
       topFolder, index_.indexFileLoaded};
 }
 
@@ -166,8 +166,8 @@ void SearchModule::ScopeChanged() {
 }
 
 bool SearchModule::TopFolderHasIndexedFile() {
-  for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
-    const std::string& path = index_.strFileList[std::size_t(k)];
+  for (std::int32_t k = 1; k <= index_.numFilesInIndex; ++k) {
+    const std::string& path = index_.fileList[std::size_t(k)];
     if (path.size() >= 10 && LowerCase(path.substr(path.size() - 10)) == "index.html") continue;
     if (FileExists(form.txbTopFolder + path)) {
       blnTopFolderChecked_ = true;

@@ -63,7 +63,7 @@ class TextReport {
 
   void WriteHeader() {
     const SearchForm& form = input_.form;
-    const std::size_t intNumSearchWords = input_.strSearchWords.size();
+    const std::size_t intNumSearchWords = input_.searchWords.size();
     Write(std::string("Search word") + (intNumSearchWords > 1 ? "s" : "") + ": " +
               form.txbSearchWords,
           1);
@@ -75,7 +75,7 @@ class TextReport {
             2);
     }
     if (intNumSearchWords > 1) Write(std::string("Search type: ") + SearchTypeText(form.cboSearchType), 1);
-    if (input_.intNumFilesInIndex > 1 && !form.optSearchSingleFile) {
+    if (input_.numFilesInIndex > 1 && !form.optSearchSingleFile) {
       Write("Files found:" + Str(input_.result.intNumFilesFound), 1);
     }
     if (form.optSearchSingleFile) Write("File: " + display_.PathText(FoundFilePath(input_, 0)), 1);
@@ -101,32 +101,32 @@ class TextReport {
     Write(display_.PathText(path), 1);
     const std::size_t lngTextBeforeNote = display_.Text().size();
     if (blnBigFile) Write(kSearchingNote, 0);
-    finder.blnPhraseCheckOnly = false;
+    finder.phraseCheckOnly = false;
     finder.FindOccurrences(path);
     if (blnBigFile) display_.CutTo(lngTextBeforeNote);
-    if (finder.intNumExtracts == 0) {
+    if (finder.numExtracts == 0) {
       Write("", 1);
       return true;
     }
-    lngTotalNumExtracts_ += finder.intNumExtracts;
-    for (std::int32_t x = 0; x < finder.intNumExtracts; ++x) {
+    lngTotalNumExtracts_ += finder.numExtracts;
+    for (std::int32_t x = 0; x < finder.numExtracts; ++x) {
       pace_.DoEvents();
       if (display_.closeCaption == "Close") {
         display_.copyEnabled = true;
         return false;
       }
       if (!display_.IsVisible()) return false;
-      const std::string line = CleanExtract(finder.strExtracts[x]);
+      const std::string line = CleanExtract(finder.extracts[x]);
       display_.WidenDisplayIfNeeded(line, 95, 0.95);
       Write(line, 1);
-      if (x + 1 == input_.intMaxNumExtracts) break;
+      if (x + 1 == input_.maxNumExtracts) break;
       if (display_.blnReportBufferFull) return false;
       display_.ShowEnd();
     }
-    if (ExtractsLimited(finder.intNumExtracts, input_.intMaxNumExtracts)) {
+    if (ExtractsLimited(finder.numExtracts, input_.maxNumExtracts)) {
       blnSomeExtractsLimited_ = true;
     }
-    const std::string countLine = ExtractCountLine(finder.intNumExtracts, input_.intMaxNumExtracts);
+    const std::string countLine = ExtractCountLine(finder.numExtracts, input_.maxNumExtracts);
     if (!countLine.empty()) Write(countLine, 1);
     Write("", 1, true);
     return true;
@@ -135,11 +135,11 @@ class TextReport {
   void WriteClosing() {
     display_.copyEnabled = true;
     display_.closeCaption = "Close";
-    const std::int16_t intMaxNumExtracts = input_.intMaxNumExtracts;
+    const std::int16_t maxNumExtracts = input_.maxNumExtracts;
     if (blnSomeExtractsLimited_) {
-      Write(intMaxNumExtracts == 1
+      Write(maxNumExtracts == 1
                 ? "At most one extract was requested. Some occurrences are not included above."
-                : "A maximum of" + Str(intMaxNumExtracts) +
+                : "A maximum of" + Str(maxNumExtracts) +
                       " extracts were requested.  Some occurrences are not included above..",
             1);
     } else {

@@ -6,7 +6,6 @@
 #include "common/FileProc.h"
 #include "common/QuickSort.h"
 #include "search/PhraseCheckAhead.h"
-#include "search/SearchForm.h"
 
 namespace tovl {
 
@@ -49,7 +48,7 @@ SearchRunResult SearchRun::Search(const LoadedIndex& index, const std::vector<st
     return run;
   }
 
-  scores_.assign(std::size_t(index.intNumFilesInIndex) + 1, 0);
+  scores_.assign(std::size_t(index.numFilesInIndex) + 1, 0);
   progress.ScoringStarted();
   if (rows_.size() == 1 || options_.type == SearchType::AnyWord) {
     if (!ScoreAnyWord(pace, progress)) {
@@ -67,10 +66,10 @@ SearchRunResult SearchRun::Search(const LoadedIndex& index, const std::vector<st
 
 bool SearchRun::ReadRows(Pace& pace, SearchProgress& progress) {
   for (SearchWordData& word : rows_) {
-    word.bytCounts.assign(1, 0);
+    word.counts.assign(1, 0);
     // A row the data file cannot give (cut in place from outside) counts as absent.
-    if (word.lngRow >= 1 && !index_->ReadRow(word.lngRow, word.bytCounts)) {
-      std::fill(word.bytCounts.begin(), word.bytCounts.end(), 0);
+    if (word.row >= 1 && !index_->ReadRow(word.row, word.counts)) {
+      std::fill(word.counts.begin(), word.counts.end(), 0);
     }
     pace.DoEvents();
     if (progress.QuitRequested()) return false;
@@ -80,10 +79,10 @@ bool SearchRun::ReadRows(Pace& pace, SearchProgress& progress) {
 
 void SearchRun::ScoreAllOrPhrase(ExtractFinder& finder, Pace& pace, SearchProgress& progress) {
   const bool phrase = options_.type == SearchType::ExactPhrase;
-  finder.strSearchWords = *words_;
-  finder.intSearchType = kExactPhrase;
-  finder.blnPhraseCheckOnly = true;
-  const std::int32_t files = index_->intNumFilesInIndex;
+  finder.searchWords = *words_;
+  finder.searchType = SearchType::ExactPhrase;
+  finder.phraseCheckOnly = true;
+  const std::int32_t files = index_->numFilesInIndex;
   std::vector<std::string> candidates;
   if (phrase) {
     for (std::int32_t k = 1; k <= files; ++k) {
@@ -113,7 +112,7 @@ void SearchRun::ScoreAllOrPhrase(ExtractFinder& finder, Pace& pace, SearchProgre
 }
 
 bool SearchRun::ScoreAnyWord(Pace& pace, SearchProgress& progress) {
-  for (std::int32_t k = 1; k <= index_->intNumFilesInIndex; ++k) {
+  for (std::int32_t k = 1; k <= index_->numFilesInIndex; ++k) {
     if (Scored(k)) {
       scores_[std::size_t(k)] = AnyWordScore(rows_, std::size_t(k), options_.sortMatches);
       // Quitting is looked at only when events were let through.
@@ -139,12 +138,12 @@ void SearchRun::CollectFilesFound(Pace& pace, SearchProgress& progress) {
 void SearchRun::CollectSorted(Pace& pace, SearchProgress& progress) {
   std::int16_t& found = found_->intNumFilesFound;
   std::vector<std::string>& paths = found_->strFilesFound;
-  for (std::int32_t k = 1; k <= index_->intNumFilesInIndex && found < options_.maxFilesFound; ++k) {
+  for (std::int32_t k = 1; k <= index_->numFilesInIndex && found < options_.maxFilesFound; ++k) {
     const std::int16_t score = scores_[std::size_t(k)];
     if (score <= 0 || !FileExists(FullPathOf(k))) continue;
     const std::string digits = std::to_string(score);
     paths[std::size_t(found++)] =
-        std::string(kScoreWidth - digits.size(), ' ') + digits + index_->strFileList[std::size_t(k)];
+        std::string(kScoreWidth - digits.size(), ' ') + digits + index_->fileList[std::size_t(k)];
   }
   if (found > 1) SortDescending(paths, 0, found - 1);
   for (std::int16_t v = 0; v < found; ++v) paths[std::size_t(v)].erase(0, kScoreWidth);
@@ -159,11 +158,11 @@ void SearchRun::CollectSorted(Pace& pace, SearchProgress& progress) {
 void SearchRun::CollectInIndexOrder(Pace& pace, SearchProgress& progress) {
   std::int16_t& found = found_->intNumFilesFound;
   std::int32_t readAheadTo = 0;
-  for (std::int32_t k = 1; k <= index_->intNumFilesInIndex; ++k) {
+  for (std::int32_t k = 1; k <= index_->numFilesInIndex; ++k) {
     if (scores_[std::size_t(k)] >= 1) {
       if (k > readAheadTo) readAheadTo = ReadHeadsAheadFrom(k);
       if (fileHead_.Exists(FullPathOf(k))) {
-        found_->strFilesFound[std::size_t(found)] = index_->strFileList[std::size_t(k)];
+        found_->strFilesFound[std::size_t(found)] = index_->fileList[std::size_t(k)];
         if (!ListFileFound(found, progress)) break;
         if (++found == options_.maxFilesFound) break;
       }
@@ -184,7 +183,7 @@ std::int32_t SearchRun::ReadHeadsAheadFrom(std::int32_t k) {
   const std::size_t room = std::size_t(options_.maxFilesFound - found_->intNumFilesFound);
   const std::size_t count = std::min(kHeadsReadTogether, room);
   std::vector<std::string> paths;
-  for (; k <= index_->intNumFilesInIndex && paths.size() < count; ++k) {
+  for (; k <= index_->numFilesInIndex && paths.size() < count; ++k) {
     if (scores_[std::size_t(k)] >= 1) paths.push_back(FullPathOf(k));
   }
   fileHead_.ReadAhead(std::move(paths));
@@ -220,7 +219,7 @@ bool SearchRun::ListFileFound(std::int16_t v, SearchProgress& progress) {
 }
 
 std::string SearchRun::FullPathOf(std::int32_t k) const {
-  return scope_->topFolder + index_->strFileList[std::size_t(k)];
+  return scope_->topFolder + index_->fileList[std::size_t(k)];
 }
 
 std::string SearchRun::FoundPathOf(std::int16_t v) const {

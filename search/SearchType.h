@@ -10,4 +10,13 @@ enum class SearchType : std::int16_t {
   ExactPhrase,  // a file holding the words one after another, in the order typed
 };
 
+// The search type of an item of the search window's list (SearchForm::cboSearchType).
+inline SearchType SearchTypeOfItem(std::int16_t item) {
+  switch (item) {
+    case 0: return SearchType::AnyWord;
+    case 2: return SearchType::ExactPhrase;
+    default: return SearchType::AllWords;
+  }
+}
+
 }  // namespace tovl

@@ -201,7 +201,7 @@ TEST_F(HtmlReportTest, LimitedExtracts) {
   for (const Case& c : cases) {
     result.intNumFilesFound = 0;
     Found("rivers.htm", c.fileContent, "Rivers");
-    intMaxNumExtracts = c.max;
+    maxNumExtracts = c.max;
     const std::string blocks = FileBlocks();
     const std::string counted = blocks.substr(0, blocks.find("<br></font>"));
     EXPECT_TRUE(counted.ends_with(c.countLine)) << counted;

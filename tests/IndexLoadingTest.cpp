@@ -99,12 +99,12 @@ class IndexLoading : public SearchFixture {
 TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
   WriteIndexFile(indexFile, kFourFiles);
   ASSERT_TRUE(Load());
-  EXPECT_EQ(index.intNumFilesInIndex, 4);
-  EXPECT_EQ(index.strFileList, (std::vector<std::string>{"", "a.txt", "b.txt", "c.txt", "d.txt"}));
-  EXPECT_EQ(index.lngNumWords, 2);
+  EXPECT_EQ(index.numFilesInIndex, 4);
+  EXPECT_EQ(index.fileList, (std::vector<std::string>{"", "a.txt", "b.txt", "c.txt", "d.txt"}));
+  EXPECT_EQ(index.numWords, 2);
   EXPECT_EQ(index.FindWordRow("pear"), 2);
   EXPECT_EQ(index.FindWordRow("plum"), -1);
-  EXPECT_EQ(index.strDataFile, dataFile);
+  EXPECT_EQ(index.dataFile, dataFile);
   EXPECT_EQ(ReadBytes(dataFile), std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size()));
   EXPECT_EQ(host.Text("lblSearchableWords"), "There are 2 searchable words in 4 files.");
   EXPECT_EQ(host.Text("lblTitle(1)"), "Four, files");
@@ -264,7 +264,7 @@ TEST_F(IndexLoading, AnIndexFileReplacedDuringTheLoadIsReadAsItWasOpened) {
     fs::rename(next, indexFile);
   };
   ASSERT_TRUE(Load());
-  EXPECT_EQ(index.intNumFilesInIndex, 2000);
+  EXPECT_EQ(index.numFilesInIndex, 2000);
   EXPECT_TRUE(ReadBytes(dataFile) == firstData);
 }
 
@@ -385,7 +385,7 @@ TEST_F(IndexLoading, FileListNamesKeepTheirOuterBlanks) {
                             "\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
                             "106,\"End of lexicon\"\r\n\"1,-3\"\r\n");
   ASSERT_TRUE(Load());
-  EXPECT_EQ(index.strFileList,
+  EXPECT_EQ(index.fileList,
             (std::vector<std::string>{"", " notes.txt", "notes.txt", "tail.txt ", "a/ b /c"}));
 }
 
@@ -410,8 +410,8 @@ TEST_F(IndexLoading, TheDataFileIsNamedAfterTheIndexFileInItsFolder) {
   const std::string nested = folder.MakeFolder("dd/old_index.tovl.bak") + "/p1_index.tovl";
   WriteIndexFile(nested, kFourFiles);
   EXPECT_TRUE(LoadIndex(nested, "Search", index));
-  EXPECT_EQ(index.strDataFile, folder.Path() + "dd/old_index.tovl.bak/p1_data.tovl");
-  EXPECT_TRUE(fs::exists(index.strDataFile));
+  EXPECT_EQ(index.dataFile, folder.Path() + "dd/old_index.tovl.bak/p1_data.tovl");
+  EXPECT_TRUE(fs::exists(index.dataFile));
 
   const std::string copy = folder.Path() + "dd/old_index.tovl.copy";
   fs::copy_file(nested, copy);
@@ -510,7 +510,7 @@ TEST_F(IndexLoading, DamagedIndexesNeverCrashTheLoad) {
     if (LoadIndex(indexFile, "Search", loaded)) {
       EXPECT_EQ(counting.boxes, 0);
       EXPECT_EQ(fs::file_size(dataFile),
-                std::uintmax_t(loaded.intNumFilesInIndex) * std::uintmax_t(loaded.lngNumWords) + 4);
+                std::uintmax_t(loaded.numFilesInIndex) * std::uintmax_t(loaded.numWords) + 4);
     } else {
       EXPECT_EQ(counting.boxes, 1);
       EXPECT_FALSE(counting.Text("lblSearchableWords").empty());

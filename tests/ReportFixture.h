@@ -54,12 +54,12 @@ class ReportTest : public TempFolderTest {
                 std::int16_t filesInIndex, bool singleFile) {
     form.txbSearchWords = typed;
     words = searchWords;
-    intNumFilesInIndex = filesInIndex;
+    numFilesInIndex = filesInIndex;
     form.optSearchSingleFile = singleFile;
   }
 
   ReportInput Input() {
-    return ReportInput{form, words, intNumFilesInIndex, result, intMaxNumExtracts, finder};
+    return ReportInput{form, words, numFilesInIndex, result, maxNumExtracts, finder};
   }
 
   static std::string Lines(const std::vector<std::string>& lines) {
@@ -71,9 +71,9 @@ class ReportTest : public TempFolderTest {
   ScriptedHost host;
   SearchForm form;
   std::vector<std::string> words = {"river"};
-  std::int16_t intNumFilesInIndex = 5;
+  std::int16_t numFilesInIndex = 5;
   SearchResult result;
-  std::int16_t intMaxNumExtracts = -1;
+  std::int16_t maxNumExtracts = -1;
   DocxDialogue documents;
   ExtractFinder finder{documents};
 };

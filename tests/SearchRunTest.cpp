@@ -59,11 +59,11 @@ class SearchRunOnAnIndex : public ::testing::Test {
     folder.Write("top/a.htm", "<html><head><title>Fruit</title></head><body>apple pear</body></html>");
     folder.Write("top/b.txt", "pear apple apple apple then\r\n");
     folder.Write("top/c.txt", "pear pear pear pear pear plum\r\n");
-    index.strFileList = {"", "a.htm", "b.txt", "c.txt", "gone.txt"};
-    index.intNumFilesInIndex = 4;
+    index.fileList = {"", "a.htm", "b.txt", "c.txt", "gone.txt"};
+    index.numFilesInIndex = 4;
     const char* words[] = {"apple", "pear", "plum"};
     for (std::int32_t row = 1; row <= 3; ++row) index.AddWord(words[row - 1], row);
-    index.lngNumWords = 3;
+    index.numWords = 3;
     const std::string rows = {1, 3, 0, 2, /**/ 1, 1, 5, 1, /**/ 0, 0, 1, 0};
     int error = 0;
     ASSERT_TRUE(index.dataFileHeld.Open(folder.Write("p_data.tovl", rows), error)) << error;

@@ -30,7 +30,7 @@ TEST_F(SearchRun, FindsTheFilesHoldingTheWordsUnderEachType) {
   // The results of the files found, in the order of the index's file list.
   const auto listed = [&](const std::set<std::string>& found) {
     std::string text;
-    for (const std::string& file : module.index().strFileList) {
+    for (const std::string& file : module.index().fileList) {
       if (found.contains(file)) text += lines.at(file);
     }
     return text;
@@ -112,7 +112,7 @@ TEST_F(SearchRun, ThePhraseIsCheckedInTheCandidatesInTheirOrder) {
 
   std::vector<std::string> expected;
   std::set<std::string> found;
-  const std::vector<std::string>& files = module.index().strFileList;
+  const std::vector<std::string>& files = module.index().fileList;
   for (std::size_t k = 1; k < files.size(); ++k) {
     if (files[k] != "f11.txt") {
       expected.push_back("Now searching file #" + std::to_string(k) + " for exact phrase.");
@@ -307,7 +307,7 @@ TEST_F(SearchRun, StopEndsTheListing) {
     if (Results().find("\"apple\"") != std::string::npos) host.SetFlag("blnStop", true);
   };
   EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
-  EXPECT_EQ(Results(), top + module.index().strFileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
+  EXPECT_EQ(Results(), top + module.index().fileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
   EXPECT_EQ(module.result().intNumFilesFound, 1);
 }
 
@@ -477,7 +477,7 @@ TEST_F(SearchRun, ListsTheIndexedFilesAlphabeticallyOrByFolder) {
       "The file(path)s given below are relative to the top folder at the time the index file was "
       "created.  Be sure to set the top folder to the one currently containing the files to be "
       "searched.\r\n\r\n";
-  const std::vector<std::string>& files = module.index().strFileList;
+  const std::vector<std::string>& files = module.index().fileList;
   module.cmdListIndexedFiles_Click();
   ASSERT_EQ(files.size(), 4u);
   EXPECT_EQ(host.Display().Text(), note + "a/x.htm\r\na/z.htm\r\nB/y.htm\r\n\r\nThat's all.\r\n");
