@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/StrProc.h"
-#include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/Reports.h"
 #include "modules/SearchModule.h"
@@ -14,57 +13,51 @@ namespace tovl {
 namespace {
 
 // What the person sees of a search running, and the requests the search asks about.
-class HostSearchProgress final : public SearchProgress {
+class ViewSearchProgress final : public SearchProgress {
  public:
-  explicit HostSearchProgress(Host& host) : host_(host) {}
+  ViewSearchProgress(Host& host, SearchView& view) : host_(host), view_(view) {}
 
-  bool QuitRequested() override { return host_.Flag(flag::blnQuit); }
-  bool StopRequested() override { return host_.Flag(flag::blnStop); }
-  void ScoringStarted() override {
-    host_.SetFlag(flag::blnStop, false);
-    host_.SetText(control::cmdSearch, "Stop");
-  }
+  bool QuitRequested() override { return view_.QuitRequested(); }
+  bool StopRequested() override { return view_.StopRequested(); }
+  void ScoringStarted() override { view_.SetSearchRunning(true); }
   void CheckingPhrase(std::int32_t file) override {
-    host_.SetText(control::txbFiles,
-                  "Now searching file #" + std::to_string(file) + " for exact phrase.");
+    view_.ShowFilesFound("Now searching file #" + std::to_string(file) + " for exact phrase.");
   }
   void FileListed(std::int16_t found, const std::string& path, const std::string& title,
                   const std::string& firstLine) override {
-    if (found == 0) host_.SetText(control::txbFiles, "");
-    host_.AppendText(control::txbFiles, FoundFileText(host_.PathText(path), title, firstLine));
+    if (found == 0) view_.ShowFilesFound("");
+    view_.AppendFileFound(FoundFileText(host_.PathText(path), title, firstLine));
   }
-  void ListingStopped(std::string_view note) override {
-    host_.AppendText(control::txbFiles, note);
-  }
+  void ListingStopped(std::string_view note) override { view_.AppendFileFound(note); }
   // The results box loses its last kilobyte, to make room for the box.
   void OutOfMemory() override {
-    MsgBox("Error 7: Out of memory", MsgButtons::OK, MsgIcon::Exclamation, "Error");
-    std::string text = host_.Text(control::txbFiles);
+    host_.MsgBox("Error 7: Out of memory", MsgButtons::OK, MsgIcon::Exclamation, "Error");
+    std::string text = view_.FilesFoundText();
     if (text.size() > 1024) {
       text.resize(text.size() - 1024);
       text += std::string(" [snip]") + kCrLf + kCrLf;
-      host_.SetText(control::txbFiles, text);
+      view_.ShowFilesFound(text);
     }
   }
 
  private:
   Host& host_;
+  SearchView& view_;
 };
 
 }  // namespace
 
 void SearchModule::RunSearch() {
-  Host& host = CurrentHost();
-  host.SetText(control::lblNumFilesFound, "");
-  host.SetText(control::txbFiles, std::string("Now searching ...") + kCrLf);
+  view_.ShowNumFilesFound("");
+  view_.ShowFilesFound(std::string("Now searching ...") + kCrLf);
   result_.intNumFilesFound = 0;
 
   const SearchScope scope{form.txbTopFolder, form.optSearchSingleFile ? SingleFileNumber() : 0};
   const SearchOptions options{SearchTypeOfItem(form.cboSearchType), form.chkSortMatches,
                               form.chkDisplayDescriptions, intMaxNumFilesFound};
-  HostSearchProgress progress(host);
+  ViewSearchProgress progress(host_, view_);
   SearchRunResult run =
-      search_.Search(index_, strSearchWords_, scope, options, finder_, host, progress);
+      search_.Search(index_, strSearchWords_, scope, options, finder_, host_, progress);
   if (run.quit) return;
   result_ = std::move(run.found);
   FinishSearch();
@@ -79,21 +72,20 @@ std::int32_t SearchModule::SingleFileNumber() const {
 }
 
 void SearchModule::FinishSearch() {
-  Host& host = CurrentHost();
-  host.SetText(control::cmdSearch, "Search");
+  view_.SetSearchRunning(false);
   const std::int16_t found = result_.intNumFilesFound;
   if (form.optSearchSingleFile) {
-    host.SetText(control::lblNumFilesFound, found > 0 ? "Found" : "Not found");
+    view_.ShowNumFilesFound(found > 0 ? "Found" : "Not found");
   } else {
-    host.SetText(control::lblNumFilesFound, "Number of files found with matches:" + Str(found));
+    view_.ShowNumFilesFound("Number of files found with matches:" + Str(found));
   }
   if (found == 0) {
     DisplayNoFilesFound();
   } else if (found == intMaxNumFilesFound) {
-    host.AppendText(control::txbFiles, std::string(kCrLf) + "Maximum number of files reached (" +
-                                           std::to_string(intMaxNumFilesFound) + ")." + kCrLf);
+    view_.AppendFileFound(std::string(kCrLf) + "Maximum number of files reached (" +
+                          std::to_string(intMaxNumFilesFound) + ")." + kCrLf);
   }
-  if (form.chkGenerateHTML && found > 0 && !Report()) outcome_ = SearchOutcome::ReportFailed;
+  if (form.chkGenerateHTML && found > 0 && !WriteReport()) outcome_ = SearchOutcome::ReportFailed;
 }
 
 void SearchModule::DisplayNoFilesFound() {
@@ -105,14 +97,14 @@ void SearchModule::DisplayNoFilesFound() {
       "The file does not contain all the search words.", "The file does not contain that phrase."};
   const std::size_t type = std::size_t(std::clamp<std::int16_t>(form.cboSearchType, kAnyWord, kExactPhrase));
   const char* text = form.optSearchSingleFile ? kSingleFile[type] : kAllFiles[type];
-  CurrentHost().SetText(control::txbFiles, std::string(text) + kCrLf);
+  view_.ShowFilesFound(std::string(text) + kCrLf);
 }
 
-bool SearchModule::Report() {
+bool SearchModule::WriteReport() {
   const ReportInput input{form, strSearchWords_, index_.numFilesInIndex, result_,
                           intMaxNumExtracts_, finder_};
-  if (form.optHTMLReport) return GenerateHtmlReport(input);
-  GenerateTextReport(input);
+  if (form.optHTMLReport) return GenerateHtmlReport(input, host_, view_);
+  GenerateTextReport(input, host_);
   return true;
 }
 

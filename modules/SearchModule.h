@@ -1,15 +1,16 @@
 #pragma once
 // The search module without its window: the state the window keeps between clicks (the loaded
 // index, the search words, the files found) and what its buttons do. The window reads its
-// controls into `form` and calls these; the command line does the same. Boxes, labels, the
-// results box ("txbFiles") and the flags "blnStop", "blnStopHTMLReport" and "blnQuit" go through
-// the host.
+// controls into `form` and calls these; the command line does the same. Boxes go through the
+// host, the labels, the results box and the person's stop and quit requests through the view.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "modules/DocxDialogue.h"
+#include "modules/Host.h"
+#include "modules/SearchView.h"
 #include "modules/SearchWordsCheck.h"
 #include "search/ChangedFiles.h"
 #include "search/ExtractFinder.h"
@@ -31,17 +32,18 @@ class SearchModule {
  public:
   SearchForm form;
 
-  SearchModule() = default;
+  // The host and the view must outlive the module.
+  SearchModule(Host& host, SearchView& view) : host_(host), view_(view) {}
   SearchModule(const SearchModule&) = delete;
   SearchModule& operator=(const SearchModule&) = delete;
 
   // The search button: the checks, loading the index when needed, the search and, when asked,
   // the report.
-  SearchOutcome cmdSearch_Click();
+  SearchOutcome Search();
   // The report button: the report of the last search.
-  void cmdGenerateHTML_Click();
+  void ReportLastSearch();
   // "List indexed files": the file list of the index in the large display.
-  void cmdListIndexedFiles_Click();
+  void ListIndexedFiles();
   // The index file was chosen: loads it.
   bool ChooseIndexFile(const std::string& indexFile);
   // The first step of quitting.
@@ -63,8 +65,6 @@ class SearchModule {
   // The window counts it off its own thread.
   std::optional<ChangedFilesCheck> ChangedFilesSinceIndexMade(const std::string& indexFile,
                                                               const std::string& topFolder) const;
-  void RunSearch();
-  void DisplayNoFilesFound();
   bool TopFolderHasIndexedFile();
   bool CheckSingleFileIndexed(const std::string& message);
   bool CheckMaxNumExtracts(bool forSearch);
@@ -83,6 +83,9 @@ class SearchModule {
 
  private:
   ParseOutcome ParseSearchWords();
+  // The search once the checks passed: the files found in the results box, then the report.
+  void RunSearch();
+  void DisplayNoFilesFound();
   // The files found, and the top folder's check against the file list, no longer hold.
   void ForgetFilesFound();
   void FinishSearch();
@@ -90,8 +93,10 @@ class SearchModule {
   // The number of the single file in the file list (compared exactly), or -1.
   std::int32_t SingleFileNumber() const;
   // False when the report could not be written.
-  bool Report();
+  bool WriteReport();
 
+  Host& host_;
+  SearchView& view_;
   LoadedIndex index_;
   bool blnIndexLoaded_ = false;
   bool blnTopFolderChecked_ = false;

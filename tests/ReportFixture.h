@@ -9,6 +9,7 @@
 #include "modules/DocxDialogue.h"
 #include "report/ReportInput.h"
 #include "tests/ScriptedHost.h"
+#include "tests/ScriptedSearchView.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -69,6 +70,7 @@ class ReportTest : public TempFolderTest {
   }
 
   ScriptedHost host;
+  ScriptedSearchView view;
   SearchForm form;
   std::vector<std::string> words = {"river"};
   std::int16_t numFilesInIndex = 5;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScriptedHost.h"
+#include "ScriptedSearchView.h"
 #include "TempFolder.h"
 #include "common/Language.h"
 #include "common/NumberFormat.h"
@@ -77,18 +78,19 @@ class SearchFixture : public ::testing::Test {
   SearchOutcome Search(const std::string& words, std::int16_t type) {
     module.form.txbSearchWords = words;
     module.form.cboSearchType = type;
-    return module.cmdSearch_Click();
+    return module.Search();
   }
 
-  std::string Results() const { return host.Text("txbFiles"); }
+  std::string Results() const { return view.filesFound; }
 
   ScriptedHost host;
+  ScriptedSearchView view;
   TempFolder folder;
   std::string top = folder.Path() + "top/";
   std::string out = folder.Path() + "out/";
   std::string indexFile = out + "proj_index.tovl";
   std::string dataFile = out + "proj_data.tovl";
-  SearchModule module;
+  SearchModule module{host, view};
 };
 
 }  // namespace tovl

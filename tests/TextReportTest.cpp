@@ -13,7 +13,7 @@ namespace {
 class TextReportTest : public ReportTest {
  protected:
   const std::string& Report() {
-    GenerateTextReport(Input());
+    GenerateTextReport(Input(), host);
     return host.Display().Text();
   }
 };

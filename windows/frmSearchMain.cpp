@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/FileProc.h"
 #include "common/Folder.h"
@@ -57,6 +58,7 @@ constexpr int kTimerInterval = 1000;
 constexpr const char* kMinimisedCaption = "TOVL -- Search Module";
 constexpr const char* kStopCaption = "Stop";
 constexpr const char* kSearchCaption = "Search";
+constexpr const char* kReportCaption = "Report ->";
 
 enum ClearButton { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearchWords,
                    kClearSingleFile };
@@ -146,7 +148,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       fraReport(Frame(this, "fraReport", "Report")),
       optHTMLReport(Option(fraReport, "optHTMLReport", "HTML")),
       optTextReport(Option(fraReport, "optTextReport", "Text")),
-      cmdGenerateHTML(Button(this, control::cmdGenerateHTML, "Report ->")),
+      cmdGenerateHTML(Button(this, control::cmdGenerateHTML, kReportCaption)),
       lblMaxNumExtracts(Label(this, "lblMaxNumExtracts", "Maximum number of extracts:")),
       txbMaxNumExtracts(TextBox(this, "txbMaxNumExtracts", false)),
       lblLeaveBlank(Label(this, "lblLeaveBlank", "Leave blank if no limit.")),
@@ -167,8 +169,10 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
                ClearButton(this, kClearSingleFile, "single file")},
       Timer1(new QTimer(this)),
       lblChangedFiles(Label(this, "lblChangedFiles", "")),
-      launcher_(launcher) {
+      launcher_(launcher),
+      host_(WindowsHost()) {
   setObjectName("frmSearchMain");
+  host_.ShowGatheredTextWith([this] { ShowGatheredFilesFound(); });
   txbFiles->setObjectName(ObjectName(control::txbFiles));
   txbFiles->setReadOnly(true);
   // Only the program writes the results box: nothing there to undo, and keeping the record of
@@ -349,6 +353,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
 }
 
 frmSearchMain::~frmSearchMain() {
+  host_.ShowGatheredTextWith({});
   for (QThread* counting : findChildren<QThread*>()) counting->wait();
 }
 
@@ -374,7 +379,7 @@ void frmSearchMain::Form_Load() {
 
 void frmSearchMain::SetDefaults() {
   // The module is new: no index loaded, nothing found, the top folder not checked.
-  module_ = std::make_unique<SearchModule>();
+  module_ = std::make_unique<SearchModule>(host_, *this);
   txbIndexFile->clear();
   txbTopFolder->clear();
   txbSearchWords->clear();
@@ -492,7 +497,7 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
   busy_ = true;
   // Nothing can be clicked until the operation lets events through: a quick one never locks.
   bool locked = false;
-  QtHost& host = WindowsHost();
+  QtHost& host = host_;
   host.WhenEventsLetThrough([&] {
     locked = true;
     EnableFormControls(*this, false, true, true, true);
@@ -501,7 +506,7 @@ void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
     }
     if (stopButton != nullptr) stopButton->setEnabled(true);
     // A report started meanwhile has made its button a stop button.
-    if (cmdGenerateHTML->text() == kStopCaption) cmdGenerateHTML->setEnabled(true);
+    if (reportRunning_) cmdGenerateHTML->setEnabled(true);
   });
   host.RestartEventClock();
   operation();
@@ -576,7 +581,7 @@ void frmSearchMain::cmdSpecifyFile_Click() {
   const std::string caption = FromQString(cmdSpecifyFile->text());
   const std::string top = PathFromQString(txbTopFolder->text());
   if (top.empty()) {
-    MsgBox(GetProgramText(text::kTopFolderFirst), MsgButtons::OK, MsgIcon::None, caption);
+    host_.MsgBox(GetProgramText(text::kTopFolderFirst), MsgButtons::OK, MsgIcon::None, caption);
     return;
   }
   FileDialogRequest request;
@@ -589,7 +594,7 @@ void frmSearchMain::cmdSpecifyFile_Click() {
     module_->ScopeChanged();
     txbSingleFile->setText(PathToQString(name));
     if (!IsInFolder(name, top, false)) {
-      MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
+      host_.MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
              MsgIcon::Exclamation, caption);
       txbSingleFile->clear();
       return;
@@ -635,11 +640,11 @@ void frmSearchMain::ShowScopeBold() {
 void frmSearchMain::cmdListIndexedFiles_Click() {
   ReadForm();
   PlaceLargeDisplay(LargeDisplayPlace::OverTheSingleFile);
-  WhileLocked(nullptr, [&] { module_->cmdListIndexedFiles_Click(); });
+  WhileLocked(nullptr, [&] { module_->ListIndexedFiles(); });
 }
 
 void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
-  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
+  frmLargeDisplay& display = host_.LargeDisplayWindow();
   display.setWindowIcon(launcher_.windowIcon());
   if (display.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
     display.setWindowState(Qt::WindowNoState);
@@ -678,8 +683,9 @@ void frmSearchMain::txbSearchWords_Change() {
 }
 
 void frmSearchMain::cmdSearch_Click() {
-  if (cmdSearch->text() == kStopCaption) {
-    CurrentHost().SetFlag(flag::blnStop, true);
+  if (searchRunning_) {
+    stopRequested_ = true;
+    searchRunning_ = false;
     cmdSearch->setText(kSearchCaption);
     return;
   }
@@ -688,19 +694,19 @@ void frmSearchMain::cmdSearch_Click() {
   if (chkGenerateHTML->isChecked() && optTextReport->isChecked()) {
     PlaceLargeDisplay(LargeDisplayPlace::BelowTheSearchType);
   }
-  WhileLocked(cmdSearch, [&] { module_->cmdSearch_Click(); });
+  WhileLocked(cmdSearch, [&] { module_->Search(); });
   ShowFormChanges();
 }
 
 void frmSearchMain::cmdGenerateHTML_Click() {
-  if (cmdGenerateHTML->text() == kStopCaption) {
-    CurrentHost().SetFlag(flag::blnStopHTMLReport, true);
+  if (reportRunning_) {
+    reportStopRequested_ = true;
     return;
   }
   if (busy_) return;
   ReadForm();
   if (optTextReport->isChecked()) PlaceLargeDisplay(LargeDisplayPlace::BelowTheSearchType);
-  WhileLocked(nullptr, [&] { module_->cmdGenerateHTML_Click(); });
+  WhileLocked(nullptr, [&] { module_->ReportLastSearch(); });
   ShowFormChanges();
 }
 
@@ -823,7 +829,7 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
   if (!WriteSettingsFile(path, CurrentSettings())) return;
   if (popUp) {
     const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
-    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,
+    host_.PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,
                                             380, 2000, at.y() * kTwipsPerPixel + 1000,
                                             at.x() * kTwipsPerPixel);
   }
@@ -907,10 +913,9 @@ void frmSearchMain::cmdQuit_Click() {
   }
   // The running operation stops at its next look at the flags; the quit ends once it returned.
   quitRequested_ = true;
-  Host& host = CurrentHost();
-  host.SetFlag(flag::blnStop, true);
-  host.SetFlag(flag::blnStopHTMLReport, true);
-  if (host.Display().closeCaption == kStopCaption) host.Display().closeCaption = "Close";
+  stopRequested_ = true;
+  reportStopRequested_ = true;
+  if (host_.Display().closeCaption == kStopCaption) host_.Display().closeCaption = "Close";
   launcher_.SetQuit(true);
   hide();
 }
@@ -929,5 +934,51 @@ void frmSearchMain::Unload() {
   launcher_.SetQuit(true);
   launcher_.ModuleUnloaded();
 }
+
+void frmSearchMain::ShowFilesFound(std::string_view text) {
+  filesFoundGathered_.clear();
+  txbFiles->setPlainText(ToQString(text));
+}
+
+void frmSearchMain::AppendFileFound(std::string_view text) { filesFoundGathered_ += text; }
+
+std::string frmSearchMain::FilesFoundText() const {
+  ShowGatheredFilesFound();
+  return FromQString(txbFiles->toPlainText());
+}
+
+void frmSearchMain::ShowGatheredFilesFound() const {
+  if (filesFoundGathered_.empty()) return;
+  QtHost::AppendLinesTo(*txbFiles, std::exchange(filesFoundGathered_, std::string()));
+}
+
+void frmSearchMain::ShowNumFilesFound(std::string_view text) {
+  lblNumFilesFound->setText(ToQString(text));
+}
+
+void frmSearchMain::ShowSearchableWords(std::string_view text) {
+  lblSearchableWords->setText(ToQString(text));
+}
+
+void frmSearchMain::ShowIndexTitle(std::string_view title) {
+  lblTitle[1]->setText(ToQString(title));
+}
+
+// A running operation's button is a stop button, enabled in the window locked meanwhile.
+void frmSearchMain::SetSearchRunning(bool running) {
+  searchRunning_ = running;
+  if (running) stopRequested_ = false;
+  cmdSearch->setText(running ? kStopCaption : kSearchCaption);
+  if (running) cmdSearch->setEnabled(true);
+}
+
+void frmSearchMain::SetReportRunning(bool running) {
+  reportRunning_ = running;
+  reportStopRequested_ = false;
+  cmdGenerateHTML->setText(running ? kStopCaption : kReportCaption);
+  if (running) cmdGenerateHTML->setEnabled(true);
+}
+
+bool frmSearchMain::QuitRequested() const { return launcher_.blnQuit(); }
 
 }  // namespace tovl

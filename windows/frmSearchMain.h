@@ -2,9 +2,9 @@
 // The search module's window: the person names an index file, the top folder (or one file
 // under it) and the search words, searches, reads the files found in the results box and asks
 // for a report or a listing of the index. It reads its controls into the search module's form
-// and calls the search module for every step; the module writes back through the host by
-// control name (the results box "txbFiles", "lblNumFilesFound", the captions of "cmdSearch"
-// and "cmdGenerateHTML").
+// and calls the search module for every step; the module shows what it does through the
+// window's SearchView (the results box, the labels, the captions of the search and report
+// buttons) and asks it for the person's stop requests.
 //
 // The launcher makes it once and shows it when the module is called up, filling the top
 // folder and index file first when the index module handed an index over; quitting or closing
@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "modules/SearchView.h"
 #include "search/ChangedFiles.h"
 
 class QCheckBox;
@@ -31,10 +32,11 @@ class QTimer;
 namespace tovl {
 
 class frmMain;
+class QtHost;
 class SearchModule;
 struct SearchSettings;
 
-class frmSearchMain : public QWidget {
+class frmSearchMain : public QWidget, public SearchView {
   Q_OBJECT
 
  public:
@@ -99,6 +101,20 @@ class frmSearchMain : public QWidget {
   void LoadSettings(std::string path);
   void AdjustCopyToClipboardButton();
 
+  // What the search module shows and asks. The files found are gathered and shown at once, when
+  // the host shows what it gathered.
+  void ShowFilesFound(std::string_view text) override;
+  void AppendFileFound(std::string_view text) override;
+  std::string FilesFoundText() const override;
+  void ShowNumFilesFound(std::string_view text) override;
+  void ShowSearchableWords(std::string_view text) override;
+  void ShowIndexTitle(std::string_view title) override;
+  void SetSearchRunning(bool running) override;
+  void SetReportRunning(bool running) override;
+  bool StopRequested() const override { return stopRequested_; }
+  bool ReportStopRequested() const override { return reportStopRequested_; }
+  bool QuitRequested() const override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -146,13 +162,21 @@ class frmSearchMain : public QWidget {
   // it ends if that index is still the one loaded.
   void CountChangedFiles();
   void ShowChangedFiles(const ChangedFilesCheck& counted, std::int32_t changed);
+  void ShowGatheredFilesFound() const;
 
   frmMain& launcher_;
+  QtHost& host_;
   std::unique_ptr<SearchModule> module_;
   QString strFullCaption_;
   std::string strManualAddress_;  // the address lblUserManualURL opens
   bool busy_ = false;
   bool quitRequested_ = false;
+  // The search and the report running, and the person's requests to stop them.
+  bool searchRunning_ = false;
+  bool reportRunning_ = false;
+  bool stopRequested_ = false;
+  bool reportStopRequested_ = false;
+  mutable std::string filesFoundGathered_;
   std::optional<ChangedFilesCheck> changedFilesCounted_;
 };
 
