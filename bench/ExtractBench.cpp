@@ -15,7 +15,7 @@
 
 #include "common/LargeDisplay.h"
 #include "report/HtmlReport.h"
-#include "report/TextReport.h"
+#include "modules/TextReportDisplay.h"
 #include "search/ExtractFinder.h"
 
 namespace tovl {
@@ -40,8 +40,9 @@ struct WholeHtmlReport final : HtmlReportProgress {
 
 std::size_t TextReportSize(const ReportInput& input) {
   LargeDisplay display;
+  TextReportDisplay sink(display);
   NoPace pace;
-  WriteTextReport(input, display, pace);
+  WriteTextReport(input, sink, pace);
   return display.Text().size();
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/StrProc.h"
 #include "report/HtmlReport.h"
-#include "report/TextReport.h"
+#include "modules/TextReportDisplay.h"
 
 namespace tovl {
 namespace {
@@ -46,7 +46,8 @@ bool GenerateHtmlReport(const ReportInput& input, Host& host, SearchView& view) 
 }
 
 void GenerateTextReport(const ReportInput& input, Host& host) {
-  WriteTextReport(input, host.Display(), host);
+  TextReportDisplay sink(host.Display());
+  WriteTextReport(input, sink, host);
 }
 
 }  // namespace tovl
