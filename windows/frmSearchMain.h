@@ -11,6 +11,7 @@
 // it hides it, makes it new (as a window loaded again) and shows the launcher.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,14 @@ class frmSearchMain : public QWidget, public SearchView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The clear buttons, in the order of cmdClear.
+  enum Clear { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearchWords, kClearSingleFile };
+  // The items of cboSettings.
+  enum SettingsAction { kSaveForNextRun, kSaveToFile, kSaveBothWays, kLoadFromFile };
+  static constexpr const char* kStopCaption = "Stop";
+  static constexpr const char* kSearchCaption = "Search";
+  static constexpr const char* kReportCaption = "Report ->";
+
   void Form_Load();
   void Form_Activate();
   void Timer1_Timer();
@@ -150,8 +159,7 @@ class frmSearchMain : public QWidget, public SearchView {
   // Runs one of the module's long operations with the window locked but for Quit, the results
   // box and the stop button named; unlocks it however the operation ends and finishes a quit
   // asked for meanwhile.
-  template <typename Operation>
-  void WhileLocked(QPushButton* stopButton, Operation operation);
+  void WhileLocked(QPushButton* stopButton, const std::function<void()>& operation);
   void ShowScopeBold();
   // Places the large display window for the listing of indexed files or for the text report.
   enum class LargeDisplayPlace { OverTheSingleFile, BelowTheSearchType };
