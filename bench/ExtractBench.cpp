@@ -13,19 +13,43 @@
 #include <string>
 #include <vector>
 
-#include "modules/BasicHost.h"
-#include "modules/DocxDialogue.h"
-#include "modules/Reports.h"
+#include "common/LargeDisplay.h"
+#include "report/HtmlReport.h"
+#include "modules/TextReportDisplay.h"
 #include "search/ExtractFinder.h"
 
 namespace tovl {
 namespace {
 
-struct SilentHost : BasicHost {
-  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
-    return MsgAnswer::OK;
-  }
+// The generated files and the corpus hold no DOCX document.
+struct NoDocuments final : DocumentQuestions {
+  bool ScanBigPart(std::string_view) override { return false; }
+  bool ScanDespiteChecksum(std::string_view) override { return false; }
+  bool StopRequested() override { return false; }
+  Pace& ReadingPace() override { return pace; }
+  void DocumentNotRead(const Status&, const std::string&, bool) override {}
+  NoPace pace;
 };
+
+// The two reports, each written whole, with nobody to stop them.
+struct WholeHtmlReport final : HtmlReportProgress {
+  void Started() override {}
+  void FileStarting() override {}
+  bool Stopped() override { return false; }
+};
+
+std::size_t TextReportSize(const ReportInput& input) {
+  LargeDisplay display;
+  TextReportDisplay sink(display);
+  NoPace pace;
+  WriteTextReport(input, sink, pace);
+  return display.Text().size();
+}
+
+std::size_t HtmlReportPathSize(const ReportInput& input) {
+  WholeHtmlReport progress;
+  return WriteHtmlReport(input, progress).path.size();
+}
 
 std::string Env(const char* name, const char* fallback) {
   const char* value = getenv(name);
@@ -85,21 +109,18 @@ std::string GeneratedPage() {
 }
 
 void BM_FindOccurrences(benchmark::State& state) {
-  SilentHost host;
-  SetCurrentHost(&host);
   const std::string path = TheScratch().Folder() + "page.htm";
   const std::string page = GeneratedPage();
   std::ofstream(path, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
-  DocxDialogue documents;
+  NoDocuments documents;
   ExtractFinder finder(documents);
-  finder.strSearchWords = {"garden"};
+  finder.searchWords = {"garden"};
   for (auto _ : state) {
     finder.FindOccurrences(path);
-    benchmark::DoNotOptimize(finder.intNumExtracts);
+    benchmark::DoNotOptimize(finder.numExtracts);
   }
-  state.counters["extracts"] = finder.intNumExtracts;
+  state.counters["extracts"] = finder.numExtracts;
   state.SetBytesProcessed(static_cast<std::int64_t>(page.size() * state.iterations()));
-  SetCurrentHost(nullptr);
 }
 BENCHMARK(BM_FindOccurrences)->Unit(benchmark::kMicrosecond);
 
@@ -114,22 +135,19 @@ struct CorpusSearch {
     form.txbSearchWords = Env("TOVL_WORD", "python");
     form.cboSearchType = kAnyWord;
     words = {form.txbSearchWords};
-    finder.strSearchWords = words;
-    finder.blnPhraseCheckOnly = true;
-    finder.intSearchType = kExactPhrase;
-    SilentHost host;
-    SetCurrentHost(&host);
+    finder.searchWords = words;
+    finder.phraseCheckOnly = true;
+    finder.searchType = SearchType::ExactPhrase;
     for (std::filesystem::recursive_directory_iterator it(corpus, error), end;
-         it != end && result.intNumFilesFound < SearchResult::kMaxNumFilesFound; it.increment(error)) {
+         it != end && result.intNumFilesFound < kMaxFilesFound; it.increment(error)) {
       if (!it->is_regular_file(error)) continue;
-      finder.blnPhraseFound = false;
+      finder.phraseFound = false;
       finder.FindOccurrences(it->path().string());
-      if (!finder.blnPhraseFound) continue;
+      if (!finder.phraseFound) continue;
       const std::int16_t k = result.intNumFilesFound++;
       result.strFilesFound[k] = it->path().string().substr(form.txbTopFolder.size());
       result.strFileTitles[k] = "Title of " + result.strFilesFound[k];
     }
-    SetCurrentHost(nullptr);
   }
 
   ReportInput Input() { return ReportInput{form, words, 1031, result, -1, finder}; }
@@ -137,7 +155,7 @@ struct CorpusSearch {
   SearchForm form;
   std::vector<std::string> words;
   SearchResult result;
-  DocxDialogue documents;
+  NoDocuments documents;
   ExtractFinder finder{documents};
 };
 
@@ -154,17 +172,11 @@ void BM_ReportOverCorpus(benchmark::State& state) {
     return;
   }
   setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
-  SilentHost host;
-  SetCurrentHost(&host);
-  for (auto _ : state) {
-    Report(search.Input());
-    benchmark::DoNotOptimize(host.Display().Text().size());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(Report(search.Input()));
   state.counters["files"] = search.result.intNumFilesFound;
-  SetCurrentHost(nullptr);
 }
-BENCHMARK(BM_ReportOverCorpus<GenerateTextReport>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportOverCorpus<GenerateHtmlReport>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<TextReportSize>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<HtmlReportPathSize>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
 
 // A wide stem: "con*" standing for 3,700 words, over 500 generated HTML files of about 25 KB
 // found by it, each holding a few of those words among common ones (about one word in 1,000).
@@ -211,7 +223,7 @@ struct WideStemSearch {
   SearchForm form;
   std::vector<std::string> words;
   SearchResult result;
-  DocxDialogue documents;
+  NoDocuments documents;
   ExtractFinder finder{documents};
 };
 
@@ -223,15 +235,15 @@ WideStemSearch& TheWideStemSearch() {
 void BM_FindOccurrencesOfAWideStem(benchmark::State& state) {
   WideStemSearch& search = TheWideStemSearch();
   ExtractFinder& finder = search.finder;
-  finder.strSearchWords = search.words;
-  finder.intSearchType = kAnyWord;
-  finder.blnPhraseCheckOnly = false;
+  finder.searchWords = search.words;
+  finder.searchType = SearchType::AnyWord;
+  finder.phraseCheckOnly = false;
   std::int64_t extracts = 0;
   for (auto _ : state) {
     extracts = 0;
     for (std::int16_t i = 0; i < search.result.intNumFilesFound; ++i) {
       finder.FindOccurrences(search.form.txbTopFolder + search.result.strFilesFound[i]);
-      extracts += finder.intNumExtracts;
+      extracts += finder.numExtracts;
     }
   }
   state.counters["extracts"] = static_cast<double>(extracts);
@@ -242,16 +254,10 @@ template <auto Report>
 void BM_ReportOfAWideStem(benchmark::State& state) {
   WideStemSearch& search = TheWideStemSearch();
   setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
-  SilentHost host;
-  SetCurrentHost(&host);
-  for (auto _ : state) {
-    Report(search.Input());
-    benchmark::DoNotOptimize(host.Display().Text().size());
-  }
-  SetCurrentHost(nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(Report(search.Input()));
 }
-BENCHMARK(BM_ReportOfAWideStem<GenerateTextReport>)->Name("BM_TextReportOfAWideStem")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportOfAWideStem<GenerateHtmlReport>)->Name("BM_HtmlReportOfAWideStem")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<TextReportSize>)->Name("BM_TextReportOfAWideStem")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<HtmlReportPathSize>)->Name("BM_HtmlReportOfAWideStem")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovl

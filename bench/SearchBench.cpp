@@ -1,95 +1,127 @@
 // The search on an index already loaded (the window's case: the index stays in memory between
-// searches), loading the index, the count of files changed since the index was made, and the
+// searches), without the module around it, loading the index, the count of files changed since the index was made, and the
 // scoring of rows alone. The index is the one named by TOVL_BENCH_INDEX (made by
 // bench/search_corpus.sh), searched under TOVL_BENCH_TOP for the words of TOVL_BENCH_ANY,
 // TOVL_BENCH_ALL and TOVL_BENCH_PHRASE.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <optional>
 #include <random>
-#include <vector>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "common/Language.h"
-#include "common/ProgramFolder.h"
-#include "modules/BasicHost.h"
-#include "modules/IndexLoad.h"
-#include "modules/SearchModule.h"
+#include "common/CharClasses.h"
 #include "search/ChangedFiles.h"
+#include "search/FoundFileText.h"
 #include "search/IndexLoading.h"
 #include "search/Scoring.h"
+#include "search/SearchRun.h"
 
 namespace tovl {
 namespace {
-
-struct QuietHost : BasicHost {
-  MsgAnswer MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
-    return MsgAnswer::OK;
-  }
-};
 
 const char* Setting(const char* name, const char* otherwise = "") {
   const char* value = std::getenv(name);
   return value != nullptr ? value : otherwise;
 }
 
-bool Prepare(benchmark::State& state, QuietHost& host) {
-  SetCurrentHost(&host);
+bool Prepare(benchmark::State& state) {
   if (*Setting("TOVL_BENCH_INDEX") == '\0' || *Setting("TOVL_BENCH_TOP") == '\0') {
     state.SkipWithError("set TOVL_BENCH_INDEX and TOVL_BENCH_TOP (bench/search_corpus.sh does)");
     return false;
   }
-  LoadProgramTextFile(ProgramFolder() + "tovl.dat");
   return true;
 }
 
+struct QuietLoad final : IndexLoadProgress {
+  void TitleRead(std::string_view) override {}
+  void CreatingDataFile() override {}
+  void DataFileCreated(const Status&) override {}
+};
+
+bool Load(benchmark::State& state, LoadedIndex& index) {
+  QuietLoad progress;
+  if (LoadIndexFile(Setting("TOVL_BENCH_INDEX"), index, progress).Ok()) return true;
+  state.SkipWithError("the index did not load");
+  return false;
+}
+
 void BM_LoadIndex(benchmark::State& state) {
-  QuietHost host;
-  if (!Prepare(state, host)) return;
+  if (!Prepare(state)) return;
   for (auto _ : state) {
     LoadedIndex index;
-    benchmark::DoNotOptimize(LoadIndex(Setting("TOVL_BENCH_INDEX"), "Search", index));
+    benchmark::DoNotOptimize(Load(state, index));
   }
 }
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 
-// One search of the loaded index with the files found listed with their titles.
-void BM_SearchLoaded(benchmark::State& state, std::int16_t type, const char* wordsSetting,
+// The results box of a search: the lines of each file found.
+struct ResultsText final : SearchProgress {
+  bool QuitRequested() override { return false; }
+  bool StopRequested() override { return false; }
+  void ScoringStarted() override {}
+  void CheckingPhrase(std::int32_t) override {}
+  void FileListed(std::int16_t found, const std::string& path, const std::string& title,
+                  const std::string& firstLine) override {
+    if (found == 0) text.clear();
+    text += FoundFileText(path, title, firstLine);
+  }
+  void ListingStopped(std::string_view) override {}
+  void OutOfMemory() override {}
+  std::string text;
+};
+
+struct NoDocuments final : DocumentQuestions {
+  bool ScanBigPart(std::string_view) override { return false; }
+  bool ScanDespiteChecksum(std::string_view) override { return false; }
+  bool StopRequested() override { return false; }
+  Pace& ReadingPace() override { return pace; }
+  void DocumentNotRead(const Status&, const std::string&, bool) override {}
+  NoPace pace;
+};
+
+// One search of the loaded index with the files found listed with their titles, as the results
+// box shows them. The words are the lexicon's, as typed.
+void BM_SearchLoaded(benchmark::State& state, SearchType type, const char* wordsSetting,
                      const char* defaultWords) {
-  const char* words = Setting(wordsSetting, defaultWords);
-  QuietHost host;
-  if (!Prepare(state, host)) return;
-  SearchModule module;
-  module.form.txbIndexFile = Setting("TOVL_BENCH_INDEX");
-  module.form.txbTopFolder = Setting("TOVL_BENCH_TOP");
-  module.form.chkGenerateHTML = false;
-  module.form.txbSearchWords = words;
-  module.form.cboSearchType = type;
-  if (module.cmdSearch_Click() != SearchOutcome::Ran) state.SkipWithError("the search did not run");
-  for (auto _ : state) benchmark::DoNotOptimize(module.cmdSearch_Click());
-  state.counters["files"] = module.result().intNumFilesFound;
+  if (!Prepare(state)) return;
+  LoadedIndex index;
+  if (!Load(state, index)) return;
+  std::vector<std::string> words;
+  std::istringstream typed(Setting(wordsSetting, defaultWords));
+  for (std::string word; typed >> word;) words.push_back(LowerCase(word));
+  SearchScope scope{Setting("TOVL_BENCH_TOP")};
+  if (!scope.topFolder.ends_with('/')) scope.topFolder += '/';
+  NoDocuments documents;
+  ExtractFinder finder(documents);
+  NoPace pace;
+  ResultsText results;
+  SearchRun search;
+  std::int16_t found = 0;
+  for (auto _ : state) {
+    found = search.Search(index, words, scope, {type}, finder, pace, results).found.intNumFilesFound;
+  }
+  state.counters["files"] = found;
 }
-BENCHMARK_CAPTURE(BM_SearchLoaded, any, kAnyWord, "TOVL_BENCH_ANY", "module")
+BENCHMARK_CAPTURE(BM_SearchLoaded, any, SearchType::AnyWord, "TOVL_BENCH_ANY", "module")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchLoaded, all, kAllWords, "TOVL_BENCH_ALL", "socket thread")
+BENCHMARK_CAPTURE(BM_SearchLoaded, all, SearchType::AllWords, "TOVL_BENCH_ALL", "socket thread")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchLoaded, phrase, kExactPhrase, "TOVL_BENCH_PHRASE", "context manager")
+BENCHMARK_CAPTURE(BM_SearchLoaded, phrase, SearchType::ExactPhrase, "TOVL_BENCH_PHRASE",
+                  "context manager")
     ->Unit(benchmark::kMillisecond);
 
 // The count the search window makes after a load: the files changed since the index was made.
 void BM_CountChangedFiles(benchmark::State& state) {
-  QuietHost host;
-  if (!Prepare(state, host)) return;
-  SearchModule module;
-  module.form.txbIndexFile = Setting("TOVL_BENCH_INDEX");
-  if (!module.LoadIndex()) state.SkipWithError("the index did not load");
-  const std::optional<ChangedFilesCheck> check =
-      module.ChangedFilesSinceIndexMade(module.form.txbIndexFile, Setting("TOVL_BENCH_TOP"));
-  if (!check) return;
+  if (!Prepare(state)) return;
+  LoadedIndex index;
+  if (!Load(state, index)) return;
+  const ChangedFilesCheck check{{index.fileList.begin() + 1, index.fileList.end()},
+                                Setting("TOVL_BENCH_TOP"), index.indexFileLoaded};
   std::int32_t changed = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(changed = CountChangedFiles(*check));
-  state.counters["files"] = double(check->files.size());
+  for (auto _ : state) benchmark::DoNotOptimize(changed = CountChangedFiles(check));
+  state.counters["files"] = double(check.files.size());
   state.counters["changed"] = changed;
 }
 BENCHMARK(BM_CountChangedFiles)->Unit(benchmark::kMillisecond);
@@ -100,9 +132,9 @@ std::vector<SearchWordData> Rows(std::size_t files) {
   std::mt19937 random(5);
   std::vector<SearchWordData> words(2);
   for (SearchWordData& word : words) {
-    word.lngRow = 1;
+    word.row = 1;
     for (std::size_t k = 0; k < files; ++k) {
-      word.bytCounts.push_back(random() % 3 == 0 ? std::uint8_t(1 + random() % 255) : 0);
+      word.counts.push_back(random() % 3 == 0 ? std::uint8_t(1 + random() % 255) : 0);
     }
   }
   return words;

@@ -53,7 +53,7 @@ void FindWordRowInLexicon(benchmark::State& state) {
   SortAscending(words, 1, lngNumWords);
   LoadedIndex index;
   for (std::int32_t k = 1; k <= lngNumWords; ++k) index.AddWord(words[k], k);
-  index.lngNumWords = lngNumWords;
+  index.numWords = lngNumWords;
 
   std::int32_t k = 0;
   for (auto _ : state) {

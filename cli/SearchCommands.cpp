@@ -5,12 +5,12 @@
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/ConsoleSearchView.h"
 #include "cli/Print.h"
 #include "common/Cp1252.h"
 #include "common/Folder.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "modules/ControlNames.h"
 #include "modules/IndexLoad.h"
 #include "modules/ProgramTextLoad.h"
 #include "modules/SearchModule.h"
@@ -83,9 +83,9 @@ bool ReadForm(Arguments& args, SearchForm& form, std::string& error) {
 
 // The index file is checked as the window checks a chosen one: a name that does not end as an
 // index file's is refused.
-bool IndexFileNameAccepted(const std::string& indexFile) {
+bool IndexFileNameAccepted(const std::string& indexFile, Host& host) {
   if (indexFile.empty() || IsIndexFileName(indexFile)) return true;
-  ShowNotAnIndexFileName();
+  ShowNotAnIndexFileName(host);
   return false;
 }
 
@@ -94,7 +94,8 @@ bool IndexFileNameAccepted(const std::string& indexFile) {
 int SearchCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);
   host.OpenFiles(args.Flag("--open"));
-  SearchModule module;
+  ConsoleSearchView view;
+  SearchModule module(host, view);
   std::string error;
   if (!ReadForm(args, module.form, error)) {
     std::fprintf(stderr, "tovl search: %s\n", error.c_str());
@@ -103,15 +104,15 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
   if (!LoadProgramText("tovl.dat")) return kRefused;
   SearchForm& form = module.form;
   if (form.optSearchSingleFile && !form.txbSingleFile.starts_with(form.txbTopFolder)) {
-    MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
+    host.MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
     return kRefused;
   }
-  if (!IndexFileNameAccepted(form.txbIndexFile)) return kRefused;
-  const SearchOutcome outcome = module.cmdSearch_Click();
+  if (!IndexFileNameAccepted(form.txbIndexFile, host)) return kRefused;
+  const SearchOutcome outcome = module.Search();
   if (outcome == SearchOutcome::NotLoaded) return kNotLoaded;
   if (outcome == SearchOutcome::Refused) return kRefused;
-  Print(host.Text(control::txbFiles));
-  Print(host.Text(control::lblNumFilesFound) + "\n");
+  Print(view.filesFound);
+  Print(view.numFilesFound + "\n");
   if (outcome == SearchOutcome::ReportFailed) return kReportFailed;
   if (form.chkGenerateHTML && module.result().intNumFilesFound > 0) {
     if (form.optHTMLReport) {
@@ -126,7 +127,8 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
 
 int ListCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);
-  SearchModule module;
+  ConsoleSearchView view;
+  SearchModule module(host, view);
   module.form.txbIndexFile = Absolute(args.Value("--index").value_or(""));
   module.form.optByFolder = args.Flag("--by-folder");
   std::string error;
@@ -135,13 +137,13 @@ int ListCommand(ConsoleHost& host, int argc, char** argv) {
     return kRefused;
   }
   if (!LoadProgramText("tovl.dat")) return kRefused;
-  if (!IndexFileNameAccepted(module.form.txbIndexFile)) return kRefused;
-  module.cmdListIndexedFiles_Click();
+  if (!IndexFileNameAccepted(module.form.txbIndexFile, host)) return kRefused;
+  module.ListIndexedFiles();
   if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;
   const LoadedIndex& index = module.index();
   // The window tells the only file of an index in a box; here it is the listing as well.
-  if (index.intNumFilesInIndex == 1) {
-    PrintPath(index.strFileList[1]);
+  if (index.numFilesInIndex == 1) {
+    PrintPath(index.fileList[1]);
     Print("\n");
     return 0;
   }

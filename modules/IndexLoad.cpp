@@ -10,8 +10,6 @@
 #include "common/NumberFormat.h"
 #include "common/StagedFile.h"
 #include "common/StrProc.h"
-#include "modules/ControlNames.h"
-#include "modules/Host.h"
 #include "search/IndexLoading.h"
 
 namespace tovl {
@@ -22,98 +20,84 @@ std::string Grouped(std::int64_t value) {
 }
 
 std::string SearchableWordsText(const LoadedIndex& index) {
-  return "There are " + Grouped(index.lngNumWords) + " searchable words in " +
-         (index.intNumFilesInIndex == 1 ? std::string("one file.")
-                                        : Grouped(index.intNumFilesInIndex) + " files.");
+  return "There are " + Grouped(index.numWords) + " searchable words in " +
+         (index.numFilesInIndex == 1 ? std::string("one file.")
+                                        : Grouped(index.numFilesInIndex) + " files.");
 }
 
 // What the person sees of a load: the index's title, and the note in the results box while the
 // data file is built again.
-class HostLoadProgress final : public IndexLoadProgress {
+class ViewLoadProgress final : public IndexLoadProgress {
  public:
-  explicit HostLoadProgress(Host& host) : host_(host) {}
-  void TitleRead(std::string_view title) override { host_.SetText(control::lblTitle1, title); }
+  explicit ViewLoadProgress(SearchView& view) : view_(view) {}
+  void TitleRead(std::string_view title) override { view_.ShowIndexTitle(title); }
   void CreatingDataFile() override {
-    host_.SetText(control::txbFiles, std::string("Now creating data file ...") + kCrLf);
+    view_.ShowFilesFound(std::string("Now creating data file ...") + kCrLf);
   }
-  void DataFileCreated(const Status& created) override {
-    host_.SetText(control::txbFiles, created.Text());
-  }
+  void DataFileCreated(const Status& created) override { view_.ShowFilesFound(created.Text()); }
 
  private:
-  Host& host_;
+  SearchView& view_;
 };
 
 // The index file could not be expanded: damaged, most likely, unless memory ran out.
-void ShowUnreadableIndexFile(std::int32_t code) {
+void ShowUnreadableIndexFile(std::int32_t code, Host& host) {
   const std::string why =
       code == kCompressorOutOfMemory
           ? std::string("There was not enough memory to read it.")
           : std::string("Probably the index file is incomplete or corrupted.") + kCrLf +
                 "Try using the index module to recreate the index file.";
-  MsgBox("Error when reading the index file:" + std::to_string(code) + kCrLf + why, MsgButtons::OK,
+  host.MsgBox("Error when reading the index file:" + std::to_string(code) + kCrLf + why, MsgButtons::OK,
          MsgIcon::Critical, "Error");
 }
 
-void ShowNoRoomForDataFile(const std::string& dataFile) {
-  MsgBox("There is not enough space on Drive " + FolderOf(dataFile) + " to create the data file." +
+void ShowNoRoomForDataFile(const std::string& dataFile, Host& host) {
+  host.MsgBox("There is not enough space on Drive " + FolderOf(dataFile) + " to create the data file." +
              kCrLf + kCrLf + "You could try moving the index file to a disk with more space.",
          MsgButtons::OK, MsgIcon::Critical, "Insufficient disk space");
 }
 
 }  // namespace
 
-void ShowNotAnIndexFileName() {
-  MsgBox("Index file names must end in '_index.tovl'.", MsgButtons::OK, MsgIcon::Exclamation,
+void ShowNotAnIndexFileName(Host& host) {
+  host.MsgBox("Index file names must end in '_index.tovl'.", MsgButtons::OK, MsgIcon::Exclamation,
          "Invalid input");
 }
 
-bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index) {
+bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index,
+               Host& host, SearchView& view) {
   // Any other name would put the data file somewhere else than beside its index file.
   if (!IsIndexFileName(indexFile)) {
-    ShowNotAnIndexFileName();
+    ShowNotAnIndexFileName(host);
     return false;
   }
   if (!FileExists(indexFile)) {
-    MsgBox(std::string("The index file does not exist.") + kCrLf +
+    host.MsgBox(std::string("The index file does not exist.") + kCrLf +
                "Perhaps it has not yet been created by the index module.",
            MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
     return false;
   }
-  // The load reads the index file it opens here, whatever takes its name meanwhile.
-  InputFile opened;
-  ExpandedIndex copy;
-  Status expanded;
-  {
-    const CompressorSession compressor;
-    if (!compressor.Ready()) {
-      MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
+  ViewLoadProgress progress(view);
+  const IndexLoadOutcome load = LoadIndexFile(indexFile, index, progress);
+  switch (load.failure) {
+    case IndexLoadFailure::kNone:
+      view.ShowSearchableWords(SearchableWordsText(index));
+      return true;
+    case IndexLoadFailure::kNoCompressor:
+      host.MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
              "Error");
       return false;
-    }
-    expanded = OpenCompressedFile(indexFile, opened);
-    if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
+    case IndexLoadFailure::kNotExpanded: ShowUnreadableIndexFile(load.status.Code(), host); return false;
+    case IndexLoadFailure::kNotRead: break;
   }
-  if (!expanded.Ok()) {
-    ShowUnreadableIndexFile(expanded.Code());
-    return false;
-  }
-  index.strIndexFile = indexFile;
-  index.strDataFile = DataFilePath(indexFile);
-  Host& host = CurrentHost();
-  HostLoadProgress progress(host);
-  const Status read = ReadIndexFile(opened, copy, index, progress);
-  if (read.Ok()) {
-    host.SetText(control::lblSearchableWords, SearchableWordsText(index));
-    return true;
-  }
-  if (read.Code() == kNoRoomForDataFile) ShowNoRoomForDataFile(index.strDataFile);
-  MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Error");
-  host.SetText(control::lblSearchableWords, read.Text());
+  const Status& read = load.status;
+  if (read.Code() == kNoRoomForDataFile) ShowNoRoomForDataFile(index.dataFile, host);
+  host.MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  view.ShowSearchableWords(read.Text());
   return false;
 }
 
-void OfferDataFileDeletion(const std::string& dataFile) {
+void OfferDataFileDeletion(const std::string& dataFile, Host& host) {
   if (!FileExists(dataFile)) return;
   std::error_code error;
   const auto length = std::filesystem::file_size(dataFile, error);
@@ -124,7 +108,7 @@ void OfferDataFileDeletion(const std::string& dataFile) {
   }
   const auto kb = static_cast<std::int32_t>(std::min<std::uintmax_t>(length, 2147483647));
   const MsgAnswer answer =
-      MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
+      host.MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
                  "Do you wish to delete it?" + kCrLf +
                  "(If so, it will be recreated next time you search.)",
              MsgButtons::YesNo, MsgIcon::Question, "Delete data file?");

@@ -1,41 +1,38 @@
 // "List indexed files": the paths of the loaded index in the large display, alphabetically or
 // in the order the index run met them, with a blank line wherever the folder changes.
 #include "common/QuickSort.h"
-#include "modules/ControlNames.h"
-#include "modules/Host.h"
 #include "modules/SearchModule.h"
 
 namespace tovl {
 
-void SearchModule::cmdListIndexedFiles_Click() {
+void SearchModule::ListIndexedFiles() {
   static constexpr const char* kCaption = "List indexed files";
-  Host& host = CurrentHost();
   if (form.txbIndexFile.empty()) {
     ShowNotSpecified("Index file");
     return;
   }
   if (IndexNeedsLoading()) {
-    host.SetText(control::txbFiles, "Now reading index file ...");
+    view_.ShowFilesFound("Now reading index file ...");
     LoadIndex();
-    host.SetText(control::txbFiles, "");
+    view_.ShowFilesFound("");
     if (!blnIndexLoaded_) {
-      MsgBox("Cannot list the files which were indexed\r\nbecause the index file could not be read.",
+      host_.MsgBox("Cannot list the files which were indexed\r\nbecause the index file could not be read.",
              MsgButtons::OK, MsgIcon::Exclamation, kCaption);
       return;
     }
   }
-  const std::int16_t n = index_.intNumFilesInIndex;
+  const std::int16_t n = index_.numFilesInIndex;
   if (n == 1) {
-    MsgBox("Only one file was indexed:\r\n" + host.PathText(index_.strFileList[1]), MsgButtons::OK,
+    host_.MsgBox("Only one file was indexed:\r\n" + host_.PathText(index_.fileList[1]), MsgButtons::OK,
            MsgIcon::Information, kCaption);
     return;
   }
-  LargeDisplay& display = host.Display();
+  LargeDisplay& display = host_.Display();
   display.copyCaption = "Pause";
   display.strBufferFullMessage = "THE FILE LIST BUFFER IS FULL.";
   display.Clear();
   std::vector<std::string> paths(std::size_t(n) + 1);
-  for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = display.PathText(index_.strFileList[k]);
+  for (std::size_t k = 1; k <= std::size_t(n); ++k) paths[k] = display.PathText(index_.fileList[k]);
   if (!form.optByFolder) SortAscendingEx(paths, 1, n, true);
   display.Clear();
   display.Show();

@@ -3,57 +3,51 @@
 #include <string>
 
 #include "common/StrProc.h"
-#include "modules/ControlNames.h"
-#include "modules/Host.h"
 #include "report/HtmlReport.h"
-#include "report/TextReport.h"
+#include "modules/TextReportDisplay.h"
 
 namespace tovl {
 namespace {
 
-class HostReportProgress final : public HtmlReportProgress {
+class ViewReportProgress final : public HtmlReportProgress {
  public:
-  explicit HostReportProgress(Host& host) : host_(host) {}
-  void Started() override {
-    host_.SetText(control::cmdGenerateHTML, "Stop");
-    host_.SetFlag(flag::blnStopHTMLReport, false);
-  }
-  void FileStarting() override { host_.AppendText(control::txbFiles, "."); }
+  ViewReportProgress(Host& host, SearchView& view) : host_(host), view_(view) {}
+  void Started() override { view_.SetReportRunning(true); }
+  void FileStarting() override { view_.AppendFileFound("."); }
   bool Stopped() override {
     host_.DoEvents();
-    return host_.Flag(flag::blnStopHTMLReport);
+    return view_.ReportStopRequested();
   }
 
  private:
   Host& host_;
+  SearchView& view_;
 };
 
 }  // namespace
 
-bool GenerateHtmlReport(const ReportInput& input) {
-  Host& host = CurrentHost();
-  const std::string strSavedFiles = host.Text(control::txbFiles);
-  host.SetText(control::txbFiles, "Now generating HTML report ..");
-  HostReportProgress progress(host);
+bool GenerateHtmlReport(const ReportInput& input, Host& host, SearchView& view) {
+  const std::string strSavedFiles = view.FilesFoundText();
+  view.ShowFilesFound("Now generating HTML report ..");
+  ViewReportProgress progress(host, view);
   const HtmlReportResult report = WriteHtmlReport(input, progress);
-  if (report.started) host.SetText(control::cmdGenerateHTML, "Report ->");
+  if (report.started) view.SetReportRunning(false);
   if (!report.status.Ok()) {
     // The person is told why, and the search window is left as after a report.
     const std::string& reason = report.status.Text();
-    MsgBox("Error when writing file " + host.PathText(report.path) + "." +
-               (reason.empty() ? "" : std::string(kCrLf) + reason),
-           MsgButtons::OK, MsgIcon::Exclamation, "Error");
-    host.SetText(control::cmdGenerateHTML, "Report ->");
+    host.MsgBox("Error when writing file " + host.PathText(report.path) + "." +
+                    (reason.empty() ? "" : std::string(kCrLf) + reason),
+                MsgButtons::OK, MsgIcon::Exclamation, "Error");
+    view.SetReportRunning(false);
   }
-  host.SetText(control::txbFiles, strSavedFiles);
+  view.ShowFilesFound(strSavedFiles);
   if (report.status.Ok() && !report.stopped) host.OpenFileWithProgram(report.path);
-  host.SetFlag(flag::blnStopHTMLReport, false);
   return report.status.Ok();
 }
 
-void GenerateTextReport(const ReportInput& input) {
-  Host& host = CurrentHost();
-  WriteTextReport(input, host.Display(), host);
+void GenerateTextReport(const ReportInput& input, Host& host) {
+  TextReportDisplay sink(host.Display());
+  WriteTextReport(input, sink, host);
 }
 
 }  // namespace tovl

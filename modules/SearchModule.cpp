@@ -9,8 +9,6 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
-#include "modules/ControlNames.h"
-#include "modules/Host.h"
 #include "modules/IndexLoad.h"
 #include "modules/SearchWordsCheck.h"
 #include "search/IndexLoading.h"
@@ -24,16 +22,15 @@ constexpr const char* kReportCaption = "Report";
 
 }  // namespace
 
-SearchOutcome SearchModule::cmdSearch_Click() {
-  Host& host = CurrentHost();
-  host.SetText(control::txbFiles, "");
-  if (!form.optHTMLReport) host.Display().closeCaption = "Stop";
+SearchOutcome SearchModule::Search() {
+  view_.ShowFilesFound("");
+  if (!form.optHTMLReport) host_.Display().closeCaption = "Stop";
   if (form.txbIndexFile.empty()) {
     ShowNotSpecified("Index file");
     return SearchOutcome::Refused;
   }
   if (!FileExists(form.txbIndexFile)) {
-    MsgBox("Index file not found.", MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
+    host_.MsgBox("Index file not found.", MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
     return SearchOutcome::Refused;
   }
   if (form.txbTopFolder.empty()) {
@@ -41,7 +38,7 @@ SearchOutcome SearchModule::cmdSearch_Click() {
     return SearchOutcome::Refused;
   }
   if (form.optSearchSingleFile && form.txbSingleFile.empty()) {
-    MsgBox(GetProgramText(text::kNoSingleFile), MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
+    host_.MsgBox(GetProgramText(text::kNoSingleFile), MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
     return SearchOutcome::Refused;
   }
   if (!PassesCharacterCheck(form.txbSearchWords, kSearchCaption)) return SearchOutcome::Refused;
@@ -57,7 +54,7 @@ SearchOutcome SearchModule::cmdSearch_Click() {
     case ParseOutcome::Ready: break;
   }
   if (!TopFolderHasIndexedFile() && !blnTopFolderChecked_) {
-    MsgBox(std::string("No indexed file occurs in the top folder or any subfolder.") + kCrLf +
+    host_.MsgBox(std::string("No indexed file occurs in the top folder or any subfolder.") + kCrLf +
                kCrLf + "There seems to be a mismatch between the top folder" + kCrLf +
                "and the index file.",
            MsgButtons::OK, MsgIcon::Critical, kSearchCaption);
@@ -79,7 +76,7 @@ ParseOutcome SearchModule::ParseSearchWords() {
   return outcome;
 }
 
-void SearchModule::cmdGenerateHTML_Click() {
+void SearchModule::ReportLastSearch() {
   if (form.txbIndexFile.empty()) {
     ShowNotSpecified("Index file");
     return;
@@ -91,28 +88,27 @@ void SearchModule::cmdGenerateHTML_Click() {
   if (IndexChangedOnDisk() && !LoadIndex()) return;
   const char* title = kReportCaption;
   if (result_.intNumFilesFound == 0) {
-    MsgBox(std::string("Nothing to report.  Either there are no matches") + kCrLf +
+    host_.MsgBox(std::string("Nothing to report.  Either there are no matches") + kCrLf +
                "or a search has not yet been performed.",
            MsgButtons::OK, MsgIcon::Exclamation, title);
   } else if (blnSearchWordsChanged) {
-    MsgBox(GetProgramText(text::kSearchWordsChanged) + kCrLf + GetProgramText(text::kSearchAgainBeforeReport), MsgButtons::OK, MsgIcon::Information,
+    host_.MsgBox(GetProgramText(text::kSearchWordsChanged) + kCrLf + GetProgramText(text::kSearchAgainBeforeReport), MsgButtons::OK, MsgIcon::Information,
            title);
   } else if (blnSortRequestedLate) {
-    MsgBox(std::string("Sorting has been requested.") + kCrLf + GetProgramText(text::kSearchAgainBeforeReport),
+    host_.MsgBox(std::string("Sorting has been requested.") + kCrLf + GetProgramText(text::kSearchAgainBeforeReport),
            MsgButtons::OK, MsgIcon::Information, title);
   } else if (CheckMaxNumExtracts(false)) {
-    Report();
+    WriteReport();
   }
 }
 
 bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
-  Host& host = CurrentHost();
-  host.SetText(control::txbFiles, "");
-  host.SetText(control::lblNumFilesFound, "");
+  view_.ShowFilesFound("");
+  view_.ShowNumFilesFound("");
   result_.intNumFilesFound = 0;
   const std::string name = Trim(indexFile);
   if (!IsIndexFileName(name)) {
-    ShowNotAnIndexFileName();
+    ShowNotAnIndexFileName(host_);
     form.txbIndexFile.clear();
     return false;
   }
@@ -128,7 +124,7 @@ bool SearchModule::ChooseIndexFile(const std::string& indexFile) {
 bool SearchModule::LoadIndex() {
   // Another index takes the place of the one loaded: what was found in that one is gone with it.
   if (blnIndexLoaded_) ForgetFilesFound();
-  blnIndexLoaded_ = tovl::LoadIndex(form.txbIndexFile, kSearchCaption, index_);
+  blnIndexLoaded_ = tovl::LoadIndex(form.txbIndexFile, kSearchCaption, index_, host_, view_);
   return blnIndexLoaded_;
 }
 
@@ -138,25 +134,24 @@ bool SearchModule::IndexNeedsLoading() const { return !blnIndexLoaded_ || IndexC
 
 std::optional<ChangedFilesCheck> SearchModule::ChangedFilesSinceIndexMade(
     const std::string& indexFile, const std::string& topFolder) const {
-  if (!blnIndexLoaded_ || indexFile != index_.strIndexFile || topFolder.empty()) {
+  if (!blnIndexLoaded_ || indexFile != index_.indexFile || topFolder.empty()) {
     return std::nullopt;
   }
   return ChangedFilesCheck{
-      {index_.strFileList.begin() + 1, index_.strFileList.begin() + 1 + index_.intNumFilesInIndex},
+      {index_.fileList.begin() + 1, index_.fileList.begin() + 1 + index_.numFilesInIndex},
       topFolder, index_.indexFileLoaded};
 }
 
 void SearchModule::ForgetFilesFound() {
-  Host& host = CurrentHost();
-  host.SetText(control::txbFiles, "");
-  host.SetText(control::lblNumFilesFound, "");
+  view_.ShowFilesFound("");
+  view_.ShowNumFilesFound("");
   result_.intNumFilesFound = 0;
   blnTopFolderChecked_ = false;
 }
 
 void SearchModule::OfferDataFileDeletion() {
   if (form.chkOnQuitDeleteDataFile && IsIndexFileName(form.txbIndexFile)) {
-    tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile));
+    tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile), host_);
   }
 }
 
@@ -166,8 +161,8 @@ void SearchModule::ScopeChanged() {
 }
 
 bool SearchModule::TopFolderHasIndexedFile() {
-  for (std::int32_t k = 1; k <= index_.intNumFilesInIndex; ++k) {
-    const std::string& path = index_.strFileList[std::size_t(k)];
+  for (std::int32_t k = 1; k <= index_.numFilesInIndex; ++k) {
+    const std::string& path = index_.fileList[std::size_t(k)];
     if (path.size() >= 10 && LowerCase(path.substr(path.size() - 10)) == "index.html") continue;
     if (FileExists(form.txbTopFolder + path)) {
       blnTopFolderChecked_ = true;
@@ -180,7 +175,7 @@ bool SearchModule::TopFolderHasIndexedFile() {
 // Paths are compared exactly: the file system tells letter cases apart.
 bool SearchModule::CheckSingleFileIndexed(const std::string& message) {
   if (SingleFileNumber() != -1) return true;
-  MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(text::kFileNotIndexedTitle));
+  host_.MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(text::kFileNotIndexedTitle));
   return false;
 }
 
@@ -195,12 +190,12 @@ bool SearchModule::CheckMaxNumExtracts(bool forSearch) {
   if (text.size() < 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     intMaxNumExtracts_ = static_cast<std::int16_t>(std::stoi(text));
     if (intMaxNumExtracts_ != 0) return true;
-    MsgBox("The maximum number of extracts cannot be zero.", MsgButtons::OK,
+    host_.MsgBox("The maximum number of extracts cannot be zero.", MsgButtons::OK,
            MsgIcon::Exclamation, title);
     form.txbMaxNumExtracts.clear();
     return false;
   }
-  MsgBox(std::string("Invalid input for maximum number of extracts.") + kCrLf +
+  host_.MsgBox(std::string("Invalid input for maximum number of extracts.") + kCrLf +
              "Enter the maximum number of extracts to be displayed" + kCrLf +
              "in the report or leave blank if no limit.",
          MsgButtons::OK, MsgIcon::Exclamation, title);
@@ -208,7 +203,7 @@ bool SearchModule::CheckMaxNumExtracts(bool forSearch) {
 }
 
 void SearchModule::ShowNotSpecified(const std::string& name) {
-  MsgBox("Please select " + std::string(name == "Index file" ? "an" : "a") + " " +
+  host_.MsgBox("Please select " + std::string(name == "Index file" ? "an" : "a") + " " +
              LowerCase(name) + kCrLf + GetProgramText(text::kThenTryAgain),
          MsgButtons::OK, MsgIcon::None, name + " not specified");
 }

@@ -1,23 +1,23 @@
 #pragma once
 // The search module without its window: the state the window keeps between clicks (the loaded
 // index, the search words, the files found) and what its buttons do. The window reads its
-// controls into `form` and calls these; the command line does the same. Boxes, labels, the
-// results box ("txbFiles") and the flags "blnStop", "blnStopHTMLReport" and "blnQuit" go through
-// the host.
+// controls into `form` and calls these; the command line does the same. Boxes go through the
+// host, the labels, the results box and the person's stop and quit requests through the view.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "doctext/FileHeadReader.h"
 #include "modules/DocxDialogue.h"
+#include "modules/Host.h"
+#include "modules/SearchView.h"
 #include "modules/SearchWordsCheck.h"
 #include "search/ChangedFiles.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
-#include "search/Scoring.h"
 #include "search/SearchForm.h"
 #include "search/SearchResult.h"
+#include "search/SearchRun.h"
 
 namespace tovl {
 
@@ -32,17 +32,18 @@ class SearchModule {
  public:
   SearchForm form;
 
-  SearchModule() = default;
+  // The host and the view must outlive the module.
+  SearchModule(Host& host, SearchView& view) : host_(host), view_(view) {}
   SearchModule(const SearchModule&) = delete;
   SearchModule& operator=(const SearchModule&) = delete;
 
   // The search button: the checks, loading the index when needed, the search and, when asked,
   // the report.
-  SearchOutcome cmdSearch_Click();
+  SearchOutcome Search();
   // The report button: the report of the last search.
-  void cmdGenerateHTML_Click();
+  void ReportLastSearch();
   // "List indexed files": the file list of the index in the large display.
-  void cmdListIndexedFiles_Click();
+  void ListIndexedFiles();
   // The index file was chosen: loads it.
   bool ChooseIndexFile(const std::string& indexFile);
   // The first step of quitting.
@@ -64,8 +65,6 @@ class SearchModule {
   // The window counts it off its own thread.
   std::optional<ChangedFilesCheck> ChangedFilesSinceIndexMade(const std::string& indexFile,
                                                               const std::string& topFolder) const;
-  void RunSearch();
-  void DisplayNoFilesFound();
   bool TopFolderHasIndexedFile();
   bool CheckSingleFileIndexed(const std::string& message);
   bool CheckMaxNumExtracts(bool forSearch);
@@ -76,7 +75,7 @@ class SearchModule {
   bool blnIndexLoaded() const { return blnIndexLoaded_; }
   std::int16_t intMaxNumExtracts() const { return intMaxNumExtracts_; }
   // The most files a search lists; lowered by tests.
-  std::int16_t intMaxNumFilesFound = SearchResult::kMaxNumFilesFound;
+  std::int16_t intMaxNumFilesFound = kMaxFilesFound;
   // Whether the search words were edited after the last search.
   bool blnSearchWordsChanged = false;
   // Whether sorting was switched on after a search that found files.
@@ -84,42 +83,29 @@ class SearchModule {
 
  private:
   ParseOutcome ParseSearchWords();
+  // The search once the checks passed: the files found in the results box, then the report.
+  void RunSearch();
+  void DisplayNoFilesFound();
   // The files found, and the top folder's check against the file list, no longer hold.
   void ForgetFilesFound();
-  bool ReadRows();
-  void ScoreAllOrPhrase(std::int16_t type, std::int32_t single);
-  void ScoreAnyWord(std::int32_t single);
-  void CollectFilesFound();
-  // Reads together the heads of the next files found from file k of the index on, as many as
-  // one batch takes and the list can still hold; the number of the last file looked at.
-  std::int32_t ReadHeadsAheadFrom(std::int32_t k);
-  // Reads together the heads of the listed files found from v on, as many as one batch takes.
-  void ReadFoundHeadsAheadFrom(std::int16_t v);
-  bool ListFileFound(std::int16_t k);
   void FinishSearch();
-  bool ListingStopped(const char* note);
   void ShowNotSpecified(const std::string& name);
-  // The full path of file k of the index, and of file v of the files found, under the top
-  // folder.
-  std::string FullPathOf(std::int32_t k) const;
-  std::string FoundPathOf(std::int16_t v) const;
   // The number of the single file in the file list (compared exactly), or -1.
   std::int32_t SingleFileNumber() const;
-  void AppendToResults(std::string_view text);
   // False when the report could not be written.
-  bool Report();
+  bool WriteReport();
 
+  Host& host_;
+  SearchView& view_;
   LoadedIndex index_;
   bool blnIndexLoaded_ = false;
   bool blnTopFolderChecked_ = false;
   std::vector<std::string> strSearchWords_;
-  std::vector<SearchWordData> searchWordData_;
   SearchResult result_;
   DocxDialogue docxDialogue_;
   ExtractFinder finder_{docxDialogue_};
-  FileHeadReader fileHead_;
+  SearchRun search_;
   std::int16_t intMaxNumExtracts_ = -1;
-  bool quit_ = false;
   SearchOutcome outcome_ = SearchOutcome::Ran;  // of the search running
 };
 

@@ -118,9 +118,9 @@ class HtmlReport {
 
   void WriteQueryTable() {
     const SearchForm& form = input_.form;
-    const std::size_t intNumSearchWords = input_.strSearchWords.size();
+    const std::size_t intNumSearchWords = input_.searchWords.size();
     const std::string filesFound = Trim(Str(input_.result.intNumFilesFound));
-    const bool blnShowFilesFound = input_.intNumFilesInIndex > 1 && !form.optSearchSingleFile;
+    const bool blnShowFilesFound = input_.numFilesInIndex > 1 && !form.optSearchSingleFile;
     Line("<center><table border=\"0\" cellpadding=\"4\" cellspacing=\"0\">");
     Line(std::string("<tr><td align=\"right\" valign=\"top\" width=\"25%\">Search&nbsp;word") +
          (intNumSearchWords > 1 ? "s" : "") + ":</td>");
@@ -177,34 +177,34 @@ class HtmlReport {
            "</font><br>");
     }
     if (form.chkDisplayFilepaths) Line("<font size=\"-1\">" + HtmlPath(path) + "</font><br>");
-    finder.blnPhraseCheckOnly = false;
+    finder.phraseCheckOnly = false;
     finder.FindOccurrences(path);
-    if (finder.intNumExtracts == 0) {
+    if (finder.numExtracts == 0) {
       Line("<br>");
       return;
     }
     Line("<font size=\"-1\">");
-    lngTotalNumExtracts_ += finder.intNumExtracts;
-    for (std::int32_t j = 0; j < finder.intNumExtracts; ++j) {
-      Line(CleanExtract(finder.strExtracts[j]) + "<br>");
-      if (j + 1 == input_.intMaxNumExtracts) break;
+    lngTotalNumExtracts_ += finder.numExtracts;
+    for (std::int32_t j = 0; j < finder.numExtracts; ++j) {
+      Line(CleanExtract(finder.extracts[j]) + "<br>");
+      if (j + 1 == input_.maxNumExtracts) break;
     }
-    if (ExtractsLimited(finder.intNumExtracts, input_.intMaxNumExtracts)) {
+    if (ExtractsLimited(finder.numExtracts, input_.maxNumExtracts)) {
       blnSomeExtractsLimited_ = true;
     }
-    const std::string countLine = ExtractCountLine(finder.intNumExtracts, input_.intMaxNumExtracts);
+    const std::string countLine = ExtractCountLine(finder.numExtracts, input_.maxNumExtracts);
     if (!countLine.empty()) Line(countLine + "<br>");
     Line("<br></font>");
   }
 
   void WriteClosing(bool blnStopped) {
-    const std::int16_t intMaxNumExtracts = input_.intMaxNumExtracts;
+    const std::int16_t maxNumExtracts = input_.maxNumExtracts;
     if (blnStopped) {
       Line("<P>" + std::string(kCrLf) + "[Generation of report was stopped.]<P>" + std::string(kCrLf));
     } else if (blnSomeExtractsLimited_) {
-      Line((intMaxNumExtracts == 1
+      Line((maxNumExtracts == 1
                 ? std::string("At most one extract was requested. Some occurrences are not included above.")
-                : "A maximum of" + Str(intMaxNumExtracts) +
+                : "A maximum of" + Str(maxNumExtracts) +
                       " extracts were requested.  Some occurrences are not included above.") +
            std::string(kCrLf));
     } else {

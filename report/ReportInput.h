@@ -13,10 +13,10 @@ namespace tovl {
 
 struct ReportInput {
   const SearchForm& form;
-  std::vector<std::string>& strSearchWords;  // the report sorts them when stems were typed
-  std::int16_t intNumFilesInIndex;
+  std::vector<std::string>& searchWords;  // the report sorts them when stems were typed
+  std::int16_t numFilesInIndex;
   const SearchResult& result;
-  std::int16_t intMaxNumExtracts;  // -1 = no limit
+  std::int16_t maxNumExtracts;  // -1 = no limit
   ExtractFinder& finder;
 };
 

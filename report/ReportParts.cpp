@@ -7,11 +7,11 @@ namespace tovl {
 
 void PrepareFinder(const ReportInput& input) {
   ExtractFinder& finder = input.finder;
-  finder.strSearchWords = input.strSearchWords;
-  finder.intSearchType = input.form.cboSearchType;
-  finder.intSizeOfExtract = input.form.cboSizeOfExtract;
-  finder.intMaxNumExtracts = input.intMaxNumExtracts;
-  finder.blnPhraseCheckOnly = false;
+  finder.searchWords = input.searchWords;
+  finder.searchType = SearchTypeOfItem(input.form.cboSearchType);
+  finder.sizeOfExtract = input.form.cboSizeOfExtract;
+  finder.maxNumExtracts = input.maxNumExtracts;
+  finder.phraseCheckOnly = false;
 }
 
 bool HasStems(const ReportInput& input) {
@@ -19,7 +19,7 @@ bool HasStems(const ReportInput& input) {
 }
 
 std::string SortedSearchWords(const ReportInput& input) {
-  std::vector<std::string>& words = input.strSearchWords;
+  std::vector<std::string>& words = input.searchWords;
   SortAscending(words, 0, static_cast<int>(words.size()) - 1);
   std::string list;
   for (const std::string& word : words) {
@@ -29,21 +29,21 @@ std::string SortedSearchWords(const ReportInput& input) {
   return list;
 }
 
-bool ExtractsLimited(std::int32_t intNumExtracts, std::int16_t intMaxNumExtracts) {
-  return intMaxNumExtracts > 0 && intMaxNumExtracts < intNumExtracts;
+bool ExtractsLimited(std::int32_t numExtracts, std::int16_t maxNumExtracts) {
+  return maxNumExtracts > 0 && maxNumExtracts < numExtracts;
 }
 
-std::string ExtractCountLine(std::int32_t intNumExtracts, std::int16_t intMaxNumExtracts) {
-  if (ExtractsLimited(intNumExtracts, intMaxNumExtracts)) {
+std::string ExtractCountLine(std::int32_t numExtracts, std::int16_t maxNumExtracts) {
+  if (ExtractsLimited(numExtracts, maxNumExtracts)) {
     // More than the scan factor times the limit: the scan of the file stopped early.
-    if (ExtractFinder::intExtractScanFactor * intMaxNumExtracts < intNumExtracts) {
-      return "Number of extracts:" + Str(intMaxNumExtracts) + " (more than" +
-             Str(intNumExtracts - 1) + " possible)";
+    if (ExtractFinder::kExtractScanFactor * maxNumExtracts < numExtracts) {
+      return "Number of extracts:" + Str(maxNumExtracts) + " (more than" +
+             Str(numExtracts - 1) + " possible)";
     }
-    return "Number of extracts:" + Str(intMaxNumExtracts) + " (" + Trim(Str(intNumExtracts)) +
+    return "Number of extracts:" + Str(maxNumExtracts) + " (" + Trim(Str(numExtracts)) +
            " possible)";
   }
-  if (intNumExtracts > 4) return "Number of extracts:" + Str(intNumExtracts);
+  if (numExtracts > 4) return "Number of extracts:" + Str(numExtracts);
   return {};
 }
 

@@ -19,10 +19,10 @@ bool HasStems(const ReportInput& input);
 std::string SortedSearchWords(const ReportInput& input);
 
 // Whether a file gave more extracts than the limit lets the report show.
-bool ExtractsLimited(std::int32_t intNumExtracts, std::int16_t intMaxNumExtracts);
+bool ExtractsLimited(std::int32_t numExtracts, std::int16_t maxNumExtracts);
 
 // The count line after a file's extracts ("Number of extracts: ..."), empty when none is written.
-std::string ExtractCountLine(std::int32_t intNumExtracts, std::int16_t intMaxNumExtracts);
+std::string ExtractCountLine(std::int32_t numExtracts, std::int16_t maxNumExtracts);
 
 // The full path of found file i (file-system bytes).
 std::string FoundFilePath(const ReportInput& input, std::int16_t i);

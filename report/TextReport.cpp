@@ -36,38 +36,34 @@ std::uintmax_t FileSize(const std::string& path) {
 
 class TextReport {
  public:
-  TextReport(const ReportInput& input, LargeDisplay& display, Pace& pace)
-      : input_(input), pace_(pace), display_(display) {}
+  TextReport(const ReportInput& input, TextReportSink& sink, Pace& pace)
+      : input_(input), pace_(pace), sink_(sink) {}
 
   void Run() {
-    display_.caption = "Search results";
-    display_.strBufferFullMessage = "THE REPORT BUFFER IS FULL.";
-    display_.closeCaption = "Stop";
-    display_.Clear();
-    display_.Show();
+    sink_.Started();
     WriteHeader();
     PrepareFinder(input_);
     const SearchResult& result = input_.result;
     for (std::int16_t i = 0; i < result.intNumFilesFound; ++i) {
       if (!ReportFile(i)) return;
       pace_.DoEvents();
-      if (display_.blnReportBufferFull) return;
+      if (sink_.Full()) return;
     }
     WriteClosing();
   }
 
  private:
   void Write(std::string_view text, int intNumCRLFs, bool blnToEnd = false) {
-    display_.Output(text, intNumCRLFs, blnToEnd);
+    sink_.Write(text, intNumCRLFs, blnToEnd);
   }
 
   void WriteHeader() {
     const SearchForm& form = input_.form;
-    const std::size_t intNumSearchWords = input_.strSearchWords.size();
+    const std::size_t intNumSearchWords = input_.searchWords.size();
     Write(std::string("Search word") + (intNumSearchWords > 1 ? "s" : "") + ": " +
               form.txbSearchWords,
           1);
-    display_.copyEnabled = false;
+    sink_.EnableCopy(false);
     if (HasStems(input_)) {
       Write(intNumSearchWords > static_cast<std::size_t>(intMaxNumSearchWordsListed)
                 ? "There are more than" + Str(intMaxNumSearchWordsListed) + " actual search words."
@@ -75,10 +71,10 @@ class TextReport {
             2);
     }
     if (intNumSearchWords > 1) Write(std::string("Search type: ") + SearchTypeText(form.cboSearchType), 1);
-    if (input_.intNumFilesInIndex > 1 && !form.optSearchSingleFile) {
+    if (input_.numFilesInIndex > 1 && !form.optSearchSingleFile) {
       Write("Files found:" + Str(input_.result.intNumFilesFound), 1);
     }
-    if (form.optSearchSingleFile) Write("File: " + display_.PathText(FoundFilePath(input_, 0)), 1);
+    if (form.optSearchSingleFile) Write("File: " + sink_.PathText(FoundFilePath(input_, 0)), 1);
     if (input_.result.intNumFilesFound > 1 && form.chkSortMatches) {
       Write("", 1);
       Write("Results displayed in order of decreasing search word occurrence.", 1);
@@ -98,68 +94,68 @@ class TextReport {
     if (form.chkDisplayDescriptions && description.size() > 3 && description != "Not HTML file") {
       Write("Description: " + description, 1);
     }
-    Write(display_.PathText(path), 1);
-    const std::size_t lngTextBeforeNote = display_.Text().size();
+    Write(sink_.PathText(path), 1);
+    const std::size_t lngTextBeforeNote = sink_.Length();
     if (blnBigFile) Write(kSearchingNote, 0);
-    finder.blnPhraseCheckOnly = false;
+    finder.phraseCheckOnly = false;
     finder.FindOccurrences(path);
-    if (blnBigFile) display_.CutTo(lngTextBeforeNote);
-    if (finder.intNumExtracts == 0) {
+    if (blnBigFile) sink_.CutTo(lngTextBeforeNote);
+    if (finder.numExtracts == 0) {
       Write("", 1);
       return true;
     }
-    lngTotalNumExtracts_ += finder.intNumExtracts;
-    for (std::int32_t x = 0; x < finder.intNumExtracts; ++x) {
+    lngTotalNumExtracts_ += finder.numExtracts;
+    for (std::int32_t x = 0; x < finder.numExtracts; ++x) {
       pace_.DoEvents();
-      if (display_.closeCaption == "Close") {
-        display_.copyEnabled = true;
+      if (sink_.StopRequested()) {
+        sink_.EnableCopy(true);
         return false;
       }
-      if (!display_.IsVisible()) return false;
-      const std::string line = CleanExtract(finder.strExtracts[x]);
-      display_.WidenDisplayIfNeeded(line, 95, 0.95);
+      if (sink_.Closed()) return false;
+      const std::string line = CleanExtract(finder.extracts[x]);
+      sink_.WidenFor(line);
       Write(line, 1);
-      if (x + 1 == input_.intMaxNumExtracts) break;
-      if (display_.blnReportBufferFull) return false;
-      display_.ShowEnd();
+      if (x + 1 == input_.maxNumExtracts) break;
+      if (sink_.Full()) return false;
+      sink_.ShowEnd();
     }
-    if (ExtractsLimited(finder.intNumExtracts, input_.intMaxNumExtracts)) {
+    if (ExtractsLimited(finder.numExtracts, input_.maxNumExtracts)) {
       blnSomeExtractsLimited_ = true;
     }
-    const std::string countLine = ExtractCountLine(finder.intNumExtracts, input_.intMaxNumExtracts);
+    const std::string countLine = ExtractCountLine(finder.numExtracts, input_.maxNumExtracts);
     if (!countLine.empty()) Write(countLine, 1);
     Write("", 1, true);
     return true;
   }
 
   void WriteClosing() {
-    display_.copyEnabled = true;
-    display_.closeCaption = "Close";
-    const std::int16_t intMaxNumExtracts = input_.intMaxNumExtracts;
+    sink_.EnableCopy(true);
+    sink_.Finished();
+    const std::int16_t maxNumExtracts = input_.maxNumExtracts;
     if (blnSomeExtractsLimited_) {
-      Write(intMaxNumExtracts == 1
+      Write(maxNumExtracts == 1
                 ? "At most one extract was requested. Some occurrences are not included above."
-                : "A maximum of" + Str(intMaxNumExtracts) +
+                : "A maximum of" + Str(maxNumExtracts) +
                       " extracts were requested.  Some occurrences are not included above..",
             1);
     } else {
       Write("All occurrences are displayed.", 1);
       if (lngTotalNumExtracts_ > 1) Write("Number of extracts =" + Str(lngTotalNumExtracts_), 1);
     }
-    display_.ShowEnd();
+    sink_.ShowEnd();
   }
 
   const ReportInput& input_;
   Pace& pace_;
-  LargeDisplay& display_;
+  TextReportSink& sink_;
   std::int32_t lngTotalNumExtracts_ = 0;
   bool blnSomeExtractsLimited_ = false;
 };
 
 }  // namespace
 
-void WriteTextReport(const ReportInput& input, LargeDisplay& display, Pace& pace) {
-  TextReport(input, display, pace).Run();
+void WriteTextReport(const ReportInput& input, TextReportSink& sink, Pace& pace) {
+  TextReport(input, sink, pace).Run();
 }
 
 }  // namespace tovl

@@ -7,7 +7,6 @@
 #include "common/StagedFile.h"
 #include "doctext/DocxDetect.h"
 #include "search/ExtractText.h"
-#include "search/SearchForm.h"
 
 namespace tovl {
 namespace {
@@ -49,8 +48,8 @@ std::string Phrase(const std::vector<std::string>& words) {
 }  // namespace
 
 void ExtractFinder::Clear() {
-  strExtracts.clear();
-  intNumExtracts = 0;
+  extracts.clear();
+  numExtracts = 0;
 }
 
 void ExtractFinder::StartScan() {
@@ -59,10 +58,10 @@ void ExtractFinder::StartScan() {
   intPositionClass_ = 0;
   intHighestClass_ = 0;
   // The tree is made again only when the words changed, not for every file of a report.
-  if (words_.Words() != strSearchWords) words_ = SearchWordTree(strSearchWords);
-  nextOccurrences_.assign(strSearchWords.size(), NextWholeWord());
-  blnFilterBlocks_ = blnPhraseCheckOnly && intSearchType == kExactPhrase;
-  if (blnFilterBlocks_) phraseFilter_ = RawPhraseFilter(strSearchWords);
+  if (words_.Words() != searchWords) words_ = SearchWordTree(searchWords);
+  nextOccurrences_.assign(searchWords.size(), NextWholeWord());
+  blnFilterBlocks_ = phraseCheckOnly && searchType == SearchType::ExactPhrase;
+  if (blnFilterBlocks_) phraseFilter_ = RawPhraseFilter(searchWords);
 }
 
 void ExtractFinder::FindOccurrences(const std::string& path) {
@@ -70,7 +69,7 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
     StartScan();
     std::string text;
     if (const Status read = DocxToText(path, text, documents_); !read.Ok()) {
-      documents_.DocumentNotRead(read, path, blnPhraseCheckOnly);
+      documents_.DocumentNotRead(read, path, phraseCheckOnly);
       return;
     }
     lngFileLength_ = static_cast<std::int64_t>(text.size());
@@ -89,7 +88,7 @@ void ExtractFinder::FindOccurrencesInBytes(const std::string& path) {
   // The file is read many blocks at a time into a buffer kept from file to file.
   if (readBuffer_.empty()) readBuffer_.resize(kReadSize);
   for (;;) {
-    if (blnAbandon != nullptr && blnAbandon->load()) return;
+    if (abandon != nullptr && abandon->load()) return;
     const std::ptrdiff_t count = file.Read(readBuffer_.data(), readBuffer_.size());
     if (count <= 0 || !ScanBlocks(readBuffer_.data(), static_cast<std::size_t>(count)) ||
         static_cast<std::size_t>(count) < readBuffer_.size()) {
@@ -109,7 +108,7 @@ bool ExtractFinder::ScanBlocks(char* bytes, std::size_t count) {
     block_.Prepare(std::string_view(block, n));
     for (NextWholeWord& next : nextOccurrences_) next.Reset();
     if (!FindBlockOccurrences()) return false;
-    if (intMaxNumExtracts != -1 && intNumExtracts > intExtractScanFactor * intMaxNumExtracts) {
+    if (maxNumExtracts != -1 && numExtracts > kExtractScanFactor * maxNumExtracts) {
       return false;
     }
     lngTextPosition_ += block_.lngLength;
@@ -118,10 +117,10 @@ bool ExtractFinder::ScanBlocks(char* bytes, std::size_t count) {
 }
 
 bool ExtractFinder::FindBlockOccurrences() {
-  if (strSearchWords.empty()) return false;
+  if (searchWords.empty()) return false;
   lngSearchStart_ = 1;
-  const std::int32_t h = 10 * (intSizeOfExtract + 1);
-  return intSearchType == kExactPhrase ? FindPhraseOccurrences(h) : FindWordOccurrences(h);
+  const std::int32_t h = 10 * (sizeOfExtract + 1);
+  return searchType == SearchType::ExactPhrase ? FindPhraseOccurrences(h) : FindWordOccurrences(h);
 }
 
 bool ExtractFinder::FindWordOccurrences(std::int32_t h) {
@@ -134,7 +133,7 @@ bool ExtractFinder::FindWordOccurrences(std::int32_t h) {
                         [&](const WordPlace& place) { return place.position >= from; });
     if (next == wordPlaces_.end()) return true;
     const auto lngPosition = static_cast<std::int32_t>(next->position) + 1;
-    strExtract_ = MakeExtract(lngPosition, strSearchWords[next->word], h);
+    strExtract_ = MakeExtract(lngPosition, searchWords[next->word], h);
     SetPositionClass(lngPosition);
     if (!StoreExtract()) return false;
   }
@@ -143,15 +142,15 @@ bool ExtractFinder::FindWordOccurrences(std::int32_t h) {
 bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
   const std::string& match = block_.strMatchText;
   const auto n = static_cast<std::int32_t>(match.size());
-  const std::string& first = strSearchWords.front();
-  const std::string& last = strSearchWords.back();
-  const std::string phrase = Phrase(strSearchWords);
+  const std::string& first = searchWords.front();
+  const std::string& last = searchWords.back();
+  const std::string phrase = Phrase(searchWords);
   while (lngSearchStart_ <= n) {
     const std::size_t p1 = nextOccurrences_.front().From(match, first, lngSearchStart_ - 1);
     if (p1 == std::string::npos) return true;
     lngSearchStart_ = static_cast<std::int32_t>(p1) + 1;
     // The last word comes after the first one, also when both are the same word.
-    const std::size_t lastFrom = strSearchWords.size() > 1 ? p1 + first.size() : p1;
+    const std::size_t lastFrom = searchWords.size() > 1 ? p1 + first.size() : p1;
     std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
     if (p2 == std::string::npos) return true;
     // Where the last word also stands inside the phrase ("to be or not to be"), the text up to
@@ -166,14 +165,14 @@ bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
       lngSearchStart_ = static_cast<std::int32_t>(p1 + first.size()) + 1;
       continue;
     }
-    if (blnPhraseCheckOnly) {
-      blnPhraseFound = true;
+    if (phraseCheckOnly) {
+      phraseFound = true;
       return false;
     }
     const auto lngFirst = static_cast<std::int32_t>(p1) + 1;
     const auto lngLast = static_cast<std::int32_t>(p2) + 1;
     const auto lngMiddle = static_cast<std::int32_t>(std::nearbyint((lngFirst + lngLast) / 2.0));
-    strExtract_ = MakeExtract(lngMiddle, strSearchWords[strSearchWords.size() / 2], h);
+    strExtract_ = MakeExtract(lngMiddle, searchWords[searchWords.size() / 2], h);
     SetPositionClass(lngFirst);
     if (!StoreExtract()) return false;
   }
@@ -184,7 +183,7 @@ std::string ExtractFinder::MakeExtract(std::int32_t lngPosition, const std::stri
                                        std::int32_t h) {
   std::int32_t lngEnd = 0;
   std::string extract = CutExtract(block_.strDisplayText, lngPosition, strWord, h, lngEnd);
-  HighlightWords(extract, words_, intSearchType == kExactPhrase);
+  HighlightWords(extract, words_, searchType == SearchType::ExactPhrase);
   // The search always moves on, also past a one-letter word on the block's last character.
   lngSearchStart_ =
       lngEnd > lngPosition ? lngEnd : lngPosition + static_cast<std::int32_t>(strWord.size());
@@ -202,11 +201,11 @@ void ExtractFinder::SetPositionClass(std::int32_t lngPosition) {
 
 bool ExtractFinder::StoreExtract() {
   std::string entry = std::to_string(intPositionClass_) + "} " + strExtract_;
-  if (intNumExtracts > 0 && entry == strExtracts.back()) return true;
-  strExtracts.push_back(std::move(entry));
-  ++intNumExtracts;
-  if (intNumExtracts == kMostExtracts) return false;
-  return intMaxNumExtracts == -1 || intExtractScanFactor * intMaxNumExtracts >= intNumExtracts;
+  if (numExtracts > 0 && entry == extracts.back()) return true;
+  extracts.push_back(std::move(entry));
+  ++numExtracts;
+  if (numExtracts == kMostExtracts) return false;
+  return maxNumExtracts == -1 || kExtractScanFactor * maxNumExtracts >= numExtracts;
 }
 
 }  // namespace tovl

@@ -12,6 +12,7 @@
 #include "search/BlockText.h"
 #include "search/NextWholeWord.h"
 #include "search/RawPhraseFilter.h"
+#include "search/SearchType.h"
 #include "search/SearchWordTree.h"
 
 namespace tovl {
@@ -28,32 +29,32 @@ class DocumentQuestions : public DocxQuestions {
 
 class ExtractFinder {
  public:
-  static constexpr std::int16_t intExtractScanFactor = 4;
+  static constexpr std::int16_t kExtractScanFactor = 4;
 
   // DOCX documents are read through `documents`, which must outlive the finder.
   explicit ExtractFinder(DocumentQuestions& documents) : documents_(documents) {}
   DocumentQuestions& Documents() const { return documents_; }
 
   // Set by the caller before a scan.
-  std::vector<std::string> strSearchWords;  // lower-case; for a phrase in the order typed
-  std::int16_t intSearchType = 0;           // the combo box's value, kAnyWord .. kExactPhrase
-  std::int16_t intSizeOfExtract = 4;        // cboSizeOfExtract's item index: 10 * (it + 1) characters a side
-  std::int16_t intMaxNumExtracts = -1;      // -1 = no limit
-  bool blnPhraseCheckOnly = false;
-  bool blnPhraseFound = false;  // cleared by the caller before a phrase check
+  std::vector<std::string> searchWords;  // lower-case; for a phrase in the order typed
+  SearchType searchType = SearchType::AnyWord;
+  std::int16_t sizeOfExtract = 4;        // cboSizeOfExtract's item index: 10 * (it + 1) characters a side
+  std::int16_t maxNumExtracts = -1;      // -1 = no limit
+  bool phraseCheckOnly = false;
+  bool phraseFound = false;  // cleared by the caller before a phrase check
   // Set from another thread to end a scan of bytes between two reads (what it found then is
   // not to be used).
-  const std::atomic<bool>* blnAbandon = nullptr;
+  const std::atomic<bool>* abandon = nullptr;
 
   // Extracts of the file last scanned, each "D} ... text ...", D the tenth of the file.
-  std::vector<std::string> strExtracts;
-  std::int16_t intNumExtracts = 0;
+  std::vector<std::string> extracts;
+  std::int16_t numExtracts = 0;
 
   // Scans the file; a DOCX document is scanned through its text, and one that cannot be read
   // goes to DocumentNotRead. The last word of a phrase is
   // looked for after its first word, so a phrase that begins and ends with the same word
   // ("rose is a rose") is found. A file ends its scan once it has given more than
-  // intExtractScanFactor * intMaxNumExtracts extracts, or 32767.
+  // kExtractScanFactor * maxNumExtracts extracts, or 32767.
   void FindOccurrences(const std::string& path);
   // Scans the file's bytes as they are, never as a DOCX document: nothing of it asks the
   // person anything, so another thread may call it.
@@ -85,7 +86,7 @@ class ExtractFinder {
   RawPhraseFilter phraseFilter_;
   std::vector<char> readBuffer_;
   BlockText block_;
-  SearchWordTree words_;                        // of strSearchWords
+  SearchWordTree words_;                        // of searchWords
   std::vector<WordPlace> wordPlaces_;           // of the current block
   std::vector<NextWholeWord> nextOccurrences_;  // a phrase's: one per search word
   std::int32_t lngSearchStart_ = 1;             // 1-based, in the block

@@ -33,15 +33,15 @@ namespace {
 bool HoldCurrentDataFile(LoadedIndex& index, std::int64_t copyLength, bool timeNeeded) {
   InputFile& data = index.dataFileHeld;
   int error = 0;
-  if (!data.Open(index.strDataFile, error)) return false;
+  if (!data.Open(index.dataFile, error)) return false;
   const struct stat& status = data.Status();
   if (status.st_size == 0) {
     data.Close();
-    DeleteFile(index.strDataFile);
+    DeleteFile(index.dataFile);
     return false;
   }
   const std::uintmax_t expected =
-      std::uintmax_t(index.intNumFilesInIndex) * std::uintmax_t(index.lngNumWords) + 4;
+      std::uintmax_t(index.numFilesInIndex) * std::uintmax_t(index.numWords) + 4;
   const std::optional<std::int32_t> trailer = ReadTrailer(data);
   const bool current = std::uintmax_t(status.st_size) == expected && trailer &&
                        *trailer == copyLength &&
@@ -98,8 +98,8 @@ Status PlaceDataFile(StagedFile& staged, LoadedIndex& index) {
   if (!index.dataFileHeld.Open(staged.WorkPath(), error)) return Status::FromErrorNumber(error);
   // The earlier data file goes before the new one takes its name, as the index run does it: a
   // file renamed over another is written out to the disk at once.
-  DeleteFile(index.strDataFile);
-  if (!staged.Rename(index.strDataFile).Ok()) return Status::FromErrorNumber(errno);
+  DeleteFile(index.dataFile);
+  if (!staged.Rename(index.dataFile).Ok()) return Status::FromErrorNumber(errno);
   return {};
 }
 
@@ -119,8 +119,8 @@ bool LeadsOutOfTopFolder(std::string_view path) {
 // row is quoted and ends in CR LF, and gives each file at most "255,".
 std::uint64_t LongestIndex(std::size_t rowsStart, const LoadedIndex& index) {
   constexpr std::uint64_t kMostPerFile = 4, kAroundRow = 4, kLineEnd = 2;
-  const auto files = static_cast<std::uint64_t>(std::max<std::int16_t>(index.intNumFilesInIndex, 0));
-  const auto words = static_cast<std::uint64_t>(std::max(index.lngNumWords, 0));
+  const auto files = static_cast<std::uint64_t>(std::max<std::int16_t>(index.numFilesInIndex, 0));
+  const auto words = static_cast<std::uint64_t>(std::max(index.numWords, 0));
   return rowsStart + kLineEnd + words * (kMostPerFile * files + kAroundRow);
 }
 
@@ -215,12 +215,12 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     return While("Error when reading lexicon: ", read);
   }
   const std::int64_t copyLength = copy.length;
-  if (HoldCurrentDataFile(index, copyLength, DataFileCanBeMade(index.strDataFile))) return {};
-  if (!DataFileFits(index.lngNumWords, index.intNumFilesInIndex)) {
+  if (HoldCurrentDataFile(index, copyLength, DataFileCanBeMade(index.dataFile))) return {};
+  if (!DataFileFits(index.numWords, index.numFilesInIndex)) {
     return Status::Failure(kOverflow + std::string(kCrLf) + std::string(kTooManyWordsLine));
   }
-  const std::int64_t needed = std::int64_t(index.intNumFilesInIndex) * index.lngNumWords + 4;
-  if (!HasRoomForDataFile(index.strDataFile, needed)) {
+  const std::int64_t needed = std::int64_t(index.numFilesInIndex) * index.numWords + 4;
+  if (!HasRoomForDataFile(index.dataFile, needed)) {
     return Status(kNoRoomForDataFile, "Not enough disk space to create the data file.");
   }
   if (!copy.Complete()) {
@@ -246,41 +246,60 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
   return {};
 }
 
+IndexLoadOutcome LoadIndexFile(const std::string& indexFile, LoadedIndex& index,
+                               IndexLoadProgress& progress) {
+  // The load reads the index file it opens here, whatever takes its name meanwhile.
+  InputFile opened;
+  ExpandedIndex copy;
+  Status expanded;
+  {
+    const CompressorSession compressor;
+    if (!compressor.Ready()) return {IndexLoadFailure::kNoCompressor, {}};
+    expanded = OpenCompressedFile(indexFile, opened);
+    if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
+  }
+  if (!expanded.Ok()) return {IndexLoadFailure::kNotExpanded, expanded};
+  index.indexFile = indexFile;
+  index.dataFile = DataFilePath(indexFile);
+  Status read = ReadIndexFile(opened, copy, index, progress);
+  if (!read.Ok()) return {IndexLoadFailure::kNotRead, std::move(read)};
+  return {};
+}
+
 Status ReadFileList(IndexFields& fields, LoadedIndex& index) {
   return ErrorOf([&] {
-    index.strFileList.assign(1, std::string());
-    index.intNumFilesInIndex = 0;
+    index.fileList.assign(1, std::string());
+    index.numFilesInIndex = 0;
     while (!fields.AtEnd()) {
       const std::string_view field = fields.ReadText();
       if (field == "End of file list") break;
-      if (index.strFileList.size() > std::size_t(LoadedIndex::kMaxNumFiles)) throw IndexReadError(kOverflow);
+      if (index.fileList.size() > std::size_t(LoadedIndex::kMaxNumFiles)) throw IndexReadError(kOverflow);
       std::string path(field);
       if (LeadsOutOfTopFolder(path)) {
         throw IndexReadError("The file list holds a path that leads out of the top folder: " + path);
       }
-      index.strFileList.push_back(std::move(path));
+      index.fileList.push_back(std::move(path));
     }
-    index.intNumFilesInIndex = static_cast<std::int16_t>(index.strFileList.size() - 1);
-    index.intFileScores.assign(index.strFileList.size(), 0);
+    index.numFilesInIndex = static_cast<std::int16_t>(index.fileList.size() - 1);
   });
 }
 
 Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& progress) {
   return ErrorOf([&] {
-    index.LoadedLexicon.assign(1, LoadedLexiconEntry());
-    index.strLexiconWords.clear();
-    index.lngNumWords = fields.ReadLong();
+    index.lexicon.assign(1, LoadedLexiconEntry());
+    index.lexiconWords.clear();
+    index.numWords = fields.ReadLong();
     const std::string_view title = fields.ReadText();
     progress.TitleRead(title);
-    if (index.lngNumWords < 0) throw IndexReadError(kSubscriptOutOfRange);
+    if (index.numWords < 0) throw IndexReadError(kSubscriptOutOfRange);
     // Each record takes at least six characters; a damaged count must not reserve more.
-    index.LoadedLexicon.reserve(
-        std::min<std::size_t>(std::size_t(index.lngNumWords), fields.Remaining() / 6) + 1);
-    index.strLexiconWords.reserve(
-        std::min<std::size_t>(std::size_t(index.lngNumWords) * WordExtractor::intMaxWordLength,
+    index.lexicon.reserve(
+        std::min<std::size_t>(std::size_t(index.numWords), fields.Remaining() / 6) + 1);
+    index.lexiconWords.reserve(
+        std::min<std::size_t>(std::size_t(index.numWords) * WordExtractor::intMaxWordLength,
                               fields.Remaining()));
-    Prefault(index.LoadedLexicon.data(), index.LoadedLexicon.capacity() * sizeof(LoadedLexiconEntry));
-    Prefault(index.strLexiconWords.data(), index.strLexiconWords.capacity());
+    Prefault(index.lexicon.data(), index.lexicon.capacity() * sizeof(LoadedLexiconEntry));
+    Prefault(index.lexiconWords.data(), index.lexiconWords.capacity());
     // A damaged lexicon must not send the search to rows the data file lacks, nor break the
     // order its look-up relies on: the first such word is told once the count is known good.
     std::int32_t firstBadRow = 0;
@@ -294,19 +313,19 @@ Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& p
         word = fields.ReadText();
       }
       if (word == "End of lexicon") break;
-      if (i > index.lngNumWords) throw IndexReadError(kSubscriptOutOfRange);
-      if (firstBadRow == 0 && (row < 1 || row > index.lngNumWords)) firstBadRow = i;
+      if (i > index.numWords) throw IndexReadError(kSubscriptOutOfRange);
+      if (firstBadRow == 0 && (row < 1 || row > index.numWords)) firstBadRow = i;
       if (firstOutOfOrder == 0 && i > 1 && CompareOrdinal(previous, word) >= 0) firstOutOfOrder = i;
       previous = word;
       index.AddWord(word, row);
     }
-    const auto entries = static_cast<std::int32_t>(index.LoadedLexicon.size() - 1);
-    if (entries != index.lngNumWords) {
+    const auto entries = static_cast<std::int32_t>(index.lexicon.size() - 1);
+    if (entries != index.numWords) {
       throw IndexReadError("The lexicon holds " + std::to_string(entries) + " words instead of " +
-                           std::to_string(index.lngNumWords) + ".");
+                           std::to_string(index.numWords) + ".");
     }
     if (firstBadRow != 0 && (firstOutOfOrder == 0 || firstBadRow <= firstOutOfOrder)) {
-      const std::string_view word = index.WordOf(index.LoadedLexicon[std::size_t(firstBadRow)]);
+      const std::string_view word = index.WordOf(index.lexicon[std::size_t(firstBadRow)]);
       throw IndexReadError("The word \"" + std::string(word) + "\" has no row in the data file.");
     }
     if (firstOutOfOrder != 0) throw IndexReadError("The lexicon is not in alphabetical order.");
@@ -319,10 +338,10 @@ Status CreateDataFile(IndexFields& fields, LoadedIndex& index, std::int64_t copy
   // Under a work name of its own: another search may be making the same data file at once.
   StagedFile staged;
   Status created = ErrorOf([&] {
-    if (!staged.CreateBeside(index.strDataFile).Ok()) throw IndexReadError(std::strerror(errno));
-    std::vector<char> row(std::size_t(index.intNumFilesInIndex));
+    if (!staged.CreateBeside(index.dataFile).Ok()) throw IndexReadError(std::strerror(errno));
+    std::vector<char> row(std::size_t(index.numFilesInIndex));
     DataFileWriter writer(staged);
-    for (std::int32_t r = 1; r <= index.lngNumWords; ++r) {
+    for (std::int32_t r = 1; r <= index.numWords; ++r) {
       FillRow(fields.ReadText(), row);
       writer.Append(row.data(), row.size());
     }

@@ -51,6 +51,25 @@ Status ExpandIndexFile(const InputFile& indexFile, bool whole, ExpandedIndex& co
 // the message for the person.
 Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedIndex& index,
                      IndexLoadProgress& progress);
+// Where LoadIndexFile failed.
+enum class IndexLoadFailure {
+  kNone,
+  kNoCompressor,  // the compressor could not take the memory it needs
+  kNotExpanded,   // the index file could not be opened or expanded: the compressor's code
+  kNotRead,       // ReadIndexFile failed: its status
+};
+
+struct IndexLoadOutcome {
+  IndexLoadFailure failure = IndexLoadFailure::kNone;
+  Status status;
+  bool Ok() const { return failure == IndexLoadFailure::kNone; }
+};
+
+// Loads the index file at the path: opens it, expands it and reads it (ReadIndexFile). The
+// index takes the names of the index file and its data file once the file is expanded.
+IndexLoadOutcome LoadIndexFile(const std::string& indexFile, LoadedIndex& index,
+                               IndexLoadProgress& progress);
+
 // The readers and the builder of ReadIndexFile, each continuing where the last one stopped.
 Status ReadFileList(IndexFields& fields, LoadedIndex& index);
 Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& progress);

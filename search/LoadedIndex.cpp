@@ -6,14 +6,14 @@ namespace tovl {
 
 std::int32_t LoadedIndex::FindWordRow(std::string_view word) const {
   std::int32_t position = 0;
-  const bool found = BinarySearchKeys(word, lngNumWords, position, [this](std::int32_t i) {
-    return WordOf(LoadedLexicon[static_cast<std::size_t>(i)]);
+  const bool found = BinarySearchKeys(word, numWords, position, [this](std::int32_t i) {
+    return WordOf(lexicon[static_cast<std::size_t>(i)]);
   });
-  return found ? LoadedLexicon[static_cast<std::size_t>(position)].lngRow : -1;
+  return found ? lexicon[static_cast<std::size_t>(position)].row : -1;
 }
 
 bool LoadedIndex::ReadRow(std::int32_t row, std::vector<std::uint8_t>& counts) const {
-  const auto n = static_cast<std::size_t>(intNumFilesInIndex);
+  const auto n = static_cast<std::size_t>(numFilesInIndex);
   counts.assign(n, 0);
   const std::uint64_t offset = static_cast<std::uint64_t>(row - 1) * n;
   return dataFileHeld.ReadAt(offset, reinterpret_cast<char*>(counts.data()), n) ==
@@ -21,14 +21,14 @@ bool LoadedIndex::ReadRow(std::int32_t row, std::vector<std::uint8_t>& counts) c
 }
 
 bool LoadedIndex::ChangedOnDisk() const {
-  return FileIdentity::AtPath(strIndexFile) != indexFileLoaded ||
-         FileIdentity::AtPath(strDataFile) != FileIdentity::Of(dataFileHeld.Status());
+  return FileIdentity::AtPath(indexFile) != indexFileLoaded ||
+         FileIdentity::AtPath(dataFile) != FileIdentity::Of(dataFileHeld.Status());
 }
 
 void LoadedIndex::AddWord(std::string_view word, std::int32_t row) {
-  LoadedLexicon.push_back({static_cast<std::uint32_t>(strLexiconWords.size()),
+  lexicon.push_back({static_cast<std::uint32_t>(lexiconWords.size()),
                            static_cast<std::uint32_t>(word.size()), row});
-  strLexiconWords += word;
+  lexiconWords += word;
 }
 
 }  // namespace tovl

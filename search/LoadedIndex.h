@@ -12,25 +12,24 @@
 
 namespace tovl {
 
-// A word of the lexicon: where it stands in LoadedIndex::strLexiconWords, and its row.
+// A word of the lexicon: where it stands in LoadedIndex::lexiconWords, and its row.
 struct LoadedLexiconEntry {
-  std::uint32_t lngWordStart = 0;
-  std::uint32_t lngWordLength = 0;
-  std::int32_t lngRow = 0;  // the word's row in the data file, 1-based
+  std::uint32_t wordStart = 0;
+  std::uint32_t wordLength = 0;
+  std::int32_t row = 0;  // the word's row in the data file, 1-based
 };
 
 struct LoadedIndex {
   // The most files a loaded file list can hold.
   static constexpr std::int16_t kMaxNumFiles = 32766;
 
-  std::int16_t intNumFilesInIndex = 0;
-  std::vector<std::string> strFileList{std::string()};  // 1-based, relative paths
-  std::int32_t lngNumWords = 0;
-  std::string strLexiconWords;  // the words of the lexicon, one after another
-  std::vector<LoadedLexiconEntry> LoadedLexicon{LoadedLexiconEntry()};  // 1-based, word order
-  std::vector<std::int16_t> intFileScores{0};                          // 1-based
-  std::string strIndexFile;
-  std::string strDataFile;
+  std::int16_t numFilesInIndex = 0;
+  std::vector<std::string> fileList{std::string()};  // 1-based, relative paths
+  std::int32_t numWords = 0;
+  std::string lexiconWords;  // the words of the lexicon, one after another
+  std::vector<LoadedLexiconEntry> lexicon{LoadedLexiconEntry()};  // 1-based, word order
+  std::string indexFile;
+  std::string dataFile;
   // The index file as the load opened it, and the data file the rows are read from, held open from
   // the load on: whatever takes their names meanwhile, a search reads the index it loaded.
   FileIdentity indexFileLoaded;
@@ -39,7 +38,7 @@ struct LoadedIndex {
   // Appends a word to the lexicon, with its row.
   void AddWord(std::string_view word, std::int32_t row);
   std::string_view WordOf(const LoadedLexiconEntry& entry) const {
-    return std::string_view(strLexiconWords).substr(entry.lngWordStart, entry.lngWordLength);
+    return std::string_view(lexiconWords).substr(entry.wordStart, entry.wordLength);
   }
   // The row of a word, or -1 when the lexicon lacks it.
   std::int32_t FindWordRow(std::string_view word) const;

@@ -17,9 +17,9 @@ using Answer = PhraseCheckAhead::Answer;
 Answer Check(const std::string& path, ExtractFinder& finder) {
   if (!FileExists(path)) return Answer::kMissing;
   if (IsDocxFile(path)) return Answer::kCheckHere;
-  finder.blnPhraseFound = false;
+  finder.phraseFound = false;
   finder.FindOccurrencesInBytes(path);
-  return finder.blnPhraseFound ? Answer::kFound : Answer::kNotFound;
+  return finder.phraseFound ? Answer::kFound : Answer::kNotFound;
 }
 
 }  // namespace
@@ -29,10 +29,10 @@ PhraseCheckAhead::PhraseCheckAhead(std::vector<std::string> paths, ExtractFinder
       answers_(paths_.size()),
       finder_(finder),
       helperFinder_(finder.Documents()) {
-  helperFinder_.strSearchWords = finder.strSearchWords;
-  helperFinder_.intSearchType = finder.intSearchType;
-  helperFinder_.blnPhraseCheckOnly = finder.blnPhraseCheckOnly;
-  helperFinder_.blnAbandon = &stop_;
+  helperFinder_.searchWords = finder.searchWords;
+  helperFinder_.searchType = finder.searchType;
+  helperFinder_.phraseCheckOnly = finder.phraseCheckOnly;
+  helperFinder_.abandon = &stop_;
   if (paths_.size() < 2) return;
   try {
     helper_ = std::thread(&PhraseCheckAhead::CheckAhead, this);
@@ -47,9 +47,9 @@ PhraseCheckAhead::~PhraseCheckAhead() {
 }
 
 Answer PhraseCheckAhead::CheckHere(std::size_t i) {
-  finder_.blnPhraseFound = false;
+  finder_.phraseFound = false;
   finder_.FindOccurrences(paths_[i]);
-  return finder_.blnPhraseFound ? Answer::kFound : Answer::kNotFound;
+  return finder_.phraseFound ? Answer::kFound : Answer::kNotFound;
 }
 
 Answer PhraseCheckAhead::Take(std::size_t i) {

@@ -45,14 +45,14 @@ bool HasMisplacedAsterisk(std::string_view text) {
   return false;
 }
 
-void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& index) {
-  const auto first = index.LoadedLexicon.begin() + 1;
-  const auto last = first + index.lngNumWords;
-  const std::size_t typed = strSearchWords.size();
+void ExpandStems(std::vector<std::string>& searchWords, const LoadedIndex& index) {
+  const auto first = index.lexicon.begin() + 1;
+  const auto last = first + index.numWords;
+  const std::size_t typed = searchWords.size();
   for (std::size_t i = 0; i < typed; ++i) {
-    if (!strSearchWords[i].ends_with('*')) continue;
-    const std::string stem = strSearchWords[i].substr(0, strSearchWords[i].size() - 1);
-    strSearchWords[i].clear();
+    if (!searchWords[i].ends_with('*')) continue;
+    const std::string stem = searchWords[i].substr(0, searchWords[i].size() - 1);
+    searchWords[i].clear();
     // The lexicon is in ordinal order, so the words that begin with the stem follow each other
     // from the first word not below it.
     auto match = std::lower_bound(first, last, stem, [&](const LoadedLexiconEntry& entry,
@@ -61,22 +61,22 @@ void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& in
     });
     for (bool firstMatch = true; match != last && index.WordOf(*match).starts_with(stem); ++match) {
       if (firstMatch) {
-        strSearchWords[i] = index.WordOf(*match);
+        searchWords[i] = index.WordOf(*match);
         firstMatch = false;
       } else {
-        strSearchWords.emplace_back(index.WordOf(*match));
+        searchWords.emplace_back(index.WordOf(*match));
       }
-      if (strSearchWords.size() > kMaxNumSearchWords) return;
+      if (searchWords.size() > kMaxNumSearchWords) return;
     }
   }
 }
 
 ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const LoadedIndex& index,
-                       std::vector<std::string>& strSearchWords) {
+                       std::vector<std::string>& searchWords) {
   const auto refused = [](QueryRefusal refusal, std::string word = {}) {
     return ParsedQuery{ParseOutcome::Refused, refusal, std::move(word)};
   };
-  strSearchWords.clear();
+  searchWords.clear();
   const bool hasStems = text.find('*') != std::string_view::npos;
   if (hasStems) {
     if (searchType != kAnyWord) {
@@ -87,21 +87,21 @@ ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const Lo
   }
   std::vector<std::string> split;
   SplitIntoWords(text, split, WordCase::Lower, "*", "", true);
-  strSearchWords.assign(split.begin() + 1, split.end());
-  if (strSearchWords.empty()) return refused(QueryRefusal::NoWords);
-  for (const std::string& word : strSearchWords) {
+  searchWords.assign(split.begin() + 1, split.end());
+  if (searchWords.empty()) return refused(QueryRefusal::NoWords);
+  for (const std::string& word : searchWords) {
     if (word.size() == 2 && word.ends_with('*')) return refused(QueryRefusal::StemTooShort, word);
   }
   if (hasStems) {
-    ExpandStems(strSearchWords, index);
-    if (strSearchWords.size() > kMaxNumSearchWords) {
-      strSearchWords.clear();
+    ExpandStems(searchWords, index);
+    if (searchWords.size() > kMaxNumSearchWords) {
+      searchWords.clear();
       return refused(QueryRefusal::TooManyStemWords);
     }
-    std::erase_if(strSearchWords, [](const std::string& word) { return word.empty(); });
-    if (strSearchWords.empty()) return {ParseOutcome::NoStemMatch, QueryRefusal::None, {}};
+    std::erase_if(searchWords, [](const std::string& word) { return word.empty(); });
+    if (searchWords.empty()) return {ParseOutcome::NoStemMatch, QueryRefusal::None, {}};
   }
-  if (searchType != kExactPhrase) RemoveDuplicates(strSearchWords);
+  if (searchType != kExactPhrase) RemoveDuplicates(searchWords);
   return {};
 }
 

@@ -24,7 +24,7 @@ bool HasMisplacedAsterisk(std::string_view text);
 
 // Replaces each stem ("ab*") by the lexicon's words that begin with it: the first in the
 // stem's place, the others appended; a stem without any becomes an empty entry.
-void ExpandStems(std::vector<std::string>& strSearchWords, const LoadedIndex& index);
+void ExpandStems(std::vector<std::string>& searchWords, const LoadedIndex& index);
 
 enum class ParseOutcome {
   Ready,         // the words are ready for the search
@@ -48,9 +48,9 @@ struct ParsedQuery {
   std::string word;
 };
 
-// Checks the typed text under the search type and fills strSearchWords. A stem with any type
+// Checks the typed text under the search type and fills searchWords. A stem with any type
 // but "Any word" switches searchType to kAnyWord and refuses.
 ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const LoadedIndex& index,
-                       std::vector<std::string>& strSearchWords);
+                       std::vector<std::string>& searchWords);
 
 }  // namespace tovl

@@ -15,7 +15,7 @@ void AddToScore(std::int16_t& score, std::uint8_t value) {
 std::int16_t AllWordsScore(const std::vector<SearchWordData>& words, std::size_t file) {
   std::int16_t score = 0;
   for (const SearchWordData& word : words) {
-    const std::uint8_t value = word.bytCounts[file - 1];
+    const std::uint8_t value = word.counts[file - 1];
     if (value == 0) return 0;
     AddToScore(score, value);
   }
@@ -26,8 +26,8 @@ std::int16_t AnyWordScore(const std::vector<SearchWordData>& words, std::size_t 
                           bool sortMatches) {
   std::int16_t score = 0;
   for (const SearchWordData& word : words) {
-    if (word.lngRow <= 0) continue;
-    const std::uint8_t value = word.bytCounts[file - 1];
+    if (word.row <= 0) continue;
+    const std::uint8_t value = word.counts[file - 1];
     if (value == 0) continue;
     AddToScore(score, value);
     if (!sortMatches) break;

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "search/MaxFilesFound.h"
+
 namespace tovl {
 
 struct SearchResult {
-  static constexpr std::int16_t kMaxNumFilesFound = 500;
   std::int16_t intNumFilesFound = 0;
-  // Entries 0 .. intNumFilesFound - 1 are this search's; later ones keep earlier contents.
-  std::vector<std::string> strFilesFound = std::vector<std::string>(kMaxNumFilesFound + 1);
-  std::vector<std::string> strFileTitles = std::vector<std::string>(kMaxNumFilesFound + 1);
-  std::vector<std::string> strFileDescriptions = std::vector<std::string>(kMaxNumFilesFound + 1);
+  // Entries 0 .. intNumFilesFound - 1 are the files found; the rest are empty.
+  std::vector<std::string> strFilesFound = std::vector<std::string>(kMaxFilesFound + 1);
+  std::vector<std::string> strFileTitles = std::vector<std::string>(kMaxFilesFound + 1);
+  std::vector<std::string> strFileDescriptions = std::vector<std::string>(kMaxFilesFound + 1);
 };
 
 }  // namespace tovl

@@ -70,7 +70,7 @@ TEST(BinarySearch, AccentedWordSortedBySharedOrderIsFoundAfterTheLetterZ) {
 
   LoadedIndex index;
   for (std::int32_t i = 1; i <= 5; ++i) index.AddWord(words[i], 10 * i);
-  index.lngNumWords = 5;
+  index.numWords = 5;
   EXPECT_EQ(index.FindWordRow("\xE9" "cole"), 50);
   EXPECT_EQ(index.FindWordRow("mango"), 20);
   EXPECT_EQ(index.FindWordRow("\xE8re"), -1);

@@ -78,7 +78,7 @@ TEST_F(ChangedFiles, FilesNewerThanTheIndexOrGoneAreCounted) {
 TEST_F(ChangedFiles, NothingToCountWithoutTheLoadedIndexAndATopFolder) {
   EXPECT_FALSE(Check("").has_value());
   EXPECT_FALSE(Check(top, out + "other_index.tovl").has_value());
-  EXPECT_FALSE(SearchModule().ChangedFilesSinceIndexMade(indexFile, top).has_value());
+  EXPECT_FALSE(SearchModule(host, view).ChangedFilesSinceIndexMade(indexFile, top).has_value());
 }
 
 TEST_F(ChangedFiles, AnotherTopFolderOrAnIndexMadeAgainIsAnotherCheck) {

@@ -18,7 +18,7 @@ namespace {
 
 struct Scan {
   std::vector<std::string> words;
-  std::int16_t type = kAnyWord;
+  SearchType type = SearchType::AnyWord;
   std::int16_t size = 4;  // h = 50
   std::int16_t max = -1;
 };
@@ -29,24 +29,24 @@ class ExtractFinderTest : public TempFolderTest {
                                     const std::string& name = "doc.htm") {
     Prepare(scan);
     finder_.FindOccurrences(MakeFile(name, text));
-    EXPECT_EQ(static_cast<std::size_t>(finder_.intNumExtracts), finder_.strExtracts.size());
-    return finder_.strExtracts;
+    EXPECT_EQ(static_cast<std::size_t>(finder_.numExtracts), finder_.extracts.size());
+    return finder_.extracts;
   }
 
   bool PhraseFound(const std::string& text, const std::vector<std::string>& words) {
-    Prepare({words, kExactPhrase});
-    finder_.blnPhraseCheckOnly = true;
-    finder_.blnPhraseFound = false;
+    Prepare({words, SearchType::ExactPhrase});
+    finder_.phraseCheckOnly = true;
+    finder_.phraseFound = false;
     finder_.FindOccurrences(MakeFile("phrase.htm", text));
-    return finder_.blnPhraseFound;
+    return finder_.phraseFound;
   }
 
   void Prepare(const Scan& scan) {
-    finder_.strSearchWords = scan.words;
-    finder_.intSearchType = scan.type;
-    finder_.intSizeOfExtract = scan.size;
-    finder_.intMaxNumExtracts = scan.max;
-    finder_.blnPhraseCheckOnly = false;
+    finder_.searchWords = scan.words;
+    finder_.searchType = scan.type;
+    finder_.sizeOfExtract = scan.size;
+    finder_.maxNumExtracts = scan.max;
+    finder_.phraseCheckOnly = false;
   }
 
   ScriptedHost host_;
@@ -81,7 +81,7 @@ TEST_F(ExtractFinderTest, ExtractsAroundTheSearchWords) {
   const Case cases[] = {
       {"ten characters a side, without the cut words at its ends",
        "The quick brown fox jumps over the old garden wall and runs far away into the night.",
-       {{"garden"}, kAnyWord, 0},
+       {{"garden"}, SearchType::AnyWord, 0},
        {"5} ... the old <b>garden</b> wall and ..."}},
       {"a word inside a tag is no text; the text after a tag is",
        "<a href=\"garden.htm\" title=\"garden\">Home</a> of the garden",
@@ -113,15 +113,15 @@ TEST_F(ExtractFinderTest, ExtractsAroundTheSearchWords) {
        {"9} ... hello <b>b</b> ..."}},
       {"digits are no letters around a word",
        "garden2 and more words here to pass 3garden",
-       {{"garden"}, kAnyWord, 0},
+       {{"garden"}, SearchType::AnyWord, 0},
        {"1} ... <b>garden</b>2 and more ...", "9} ... to pass 3<b>garden</b> ..."}},
       {"identical consecutive extracts are stored once",
        "aaaaa garden bbbbb aaaaa garden bbbbb aaaaa garden bbbbb " + Filler(500),
-       {{"garden"}, kAnyWord, 0},
+       {{"garden"}, SearchType::AnyWord, 0},
        {"1} ... aaaaa <b>garden</b> bbbbb ..."}},
       {"an exact phrase across two blanks; its words marked in order",
        "the old  garden wall",
-       {{"old", "garden"}, kExactPhrase},
+       {{"old", "garden"}, SearchType::ExactPhrase},
        {"3} ... <b>old</b> <b>garden</b> wall ..."}},
   };
   for (const Case& c : cases) {
@@ -162,8 +162,8 @@ TEST_F(ExtractFinderTest, ManyWordsInOneBlock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ExtractsOf(c.text, {c.words, kAnyWord, 0}), c.extracts);
-    EXPECT_EQ(ExtractsOf(c.text, {c.words, kAllWords, 0}), c.extracts);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::AnyWord, 0}), c.extracts);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::AllWords, 0}), c.extracts);
   }
 }
 
@@ -220,7 +220,7 @@ TEST_F(ExtractFinderTest, ExactPhrases) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << c.text;
-    EXPECT_EQ(ExtractsOf(c.text, {c.words, kExactPhrase}).size(), c.found ? 1u : 0u) << c.text;
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::ExactPhrase}).size(), c.found ? 1u : 0u) << c.text;
   }
 }
 
@@ -281,7 +281,7 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << Tail(c.text);
-    EXPECT_EQ(ExtractsOf(c.text, {c.words, kExactPhrase}).empty(), !c.found) << Tail(c.text);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::ExactPhrase}).empty(), !c.found) << Tail(c.text);
   }
   // Texts put together from pieces like those, some of them across a block border.
   const std::string pieces[] = {
@@ -298,7 +298,7 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
     std::string text = i % 3 == 0 ? std::string(lead(random), 'y') : std::string();
     for (int n = count(random); n > 0; --n) text += pieces[piece(random)];
     const std::vector<std::string>& words = phrases[i % std::size(phrases)];
-    ASSERT_EQ(PhraseFound(text, words), !ExtractsOf(text, {words, kExactPhrase}).empty())
+    ASSERT_EQ(PhraseFound(text, words), !ExtractsOf(text, {words, SearchType::ExactPhrase}).empty())
         << Tail(text);
   }
 }
@@ -311,12 +311,12 @@ TEST_F(ExtractFinderTest, APipeOrADeviceInAFilesPlaceHoldsNothing) {
     SCOPED_TRACE(path);
     Prepare({{"old"}});
     finder_.FindOccurrences(path);
-    EXPECT_EQ(finder_.intNumExtracts, 0);
-    Prepare({{"old", "garden"}, kExactPhrase});
-    finder_.blnPhraseCheckOnly = true;
-    finder_.blnPhraseFound = false;
+    EXPECT_EQ(finder_.numExtracts, 0);
+    Prepare({{"old", "garden"}, SearchType::ExactPhrase});
+    finder_.phraseCheckOnly = true;
+    finder_.phraseFound = false;
     finder_.FindOccurrencesInBytes(path);
-    EXPECT_FALSE(finder_.blnPhraseFound);
+    EXPECT_FALSE(finder_.phraseFound);
   }
 }
 
@@ -336,10 +336,10 @@ TEST_F(ExtractFinderTest, BlocksOfTheFile) {
   EXPECT_FALSE(PhraseFound(at(4096 - 4, " old garden "), {"old", "garden"}));
   EXPECT_TRUE(PhraseFound(at(4096 - 12, " old garden "), {"old", "garden"}));
   // A tag begun in one block ends in the next: its tail is text there.
-  EXPECT_EQ(ExtractsOf(at(4096 - 4, "<a b=\"garden\"> "), {{"garden"}, kAnyWord, 0}),
+  EXPECT_EQ(ExtractsOf(at(4096 - 4, "<a b=\"garden\"> "), {{"garden"}, SearchType::AnyWord, 0}),
             Extracts({"5} ... =\"<b>garden</b>\" xxxxxxxxx ..."}));
   // Positions count on from block to block: 4097 + 1905 of 8192 is the eighth tenth.
-  EXPECT_EQ(ExtractsOf(at(6000, " garden "), {{"garden"}, kAnyWord, 0}),
+  EXPECT_EQ(ExtractsOf(at(6000, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
             Extracts({"7} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
 }
 
@@ -355,24 +355,24 @@ TEST_F(ExtractFinderTest, BlocksOfFilesReadManyBlocksAtATime) {
   EXPECT_TRUE(PhraseFound(FileWith(size, size - 12, " old garden "), {"old", "garden"}));
   // Positions count on through the reads: 4096 * 70 + 1 + 500 of 300000 is the tenth tenth,
   // limited to 9; 4096 * 20 + 1 + 500 is the third.
-  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 70 + 500, " garden "), {{"garden"}, kAnyWord, 0}),
+  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 70 + 500, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
             Extracts({"9} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
-  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 20 + 500, " garden "), {{"garden"}, kAnyWord, 0}),
+  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 20 + 500, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
             Extracts({"3} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
 }
 
 TEST_F(ExtractFinderTest, ALimitStopsTheScanAfterFourTimesItsExtractsAndOneMore) {
   std::string text;
   for (int i = 0; i < 20; ++i) text += "word" + std::string(12, static_cast<char>('a' + i)) + " garden ";
-  EXPECT_EQ(ExtractsOf(text, {{"garden"}, kAnyWord, 0, 2}).size(), 9u);
-  EXPECT_EQ(ExtractsOf(text, {{"garden"}, kAnyWord, 0, -1}).size(), 20u);
-  EXPECT_EQ(finder_.strExtracts[1], "1} ... bbbbbbbbbb <b>garden</b> wordcccccc ...");
+  EXPECT_EQ(ExtractsOf(text, {{"garden"}, SearchType::AnyWord, 0, 2}).size(), 9u);
+  EXPECT_EQ(ExtractsOf(text, {{"garden"}, SearchType::AnyWord, 0, -1}).size(), 20u);
+  EXPECT_EQ(finder_.extracts[1], "1} ... bbbbbbbbbb <b>garden</b> wordcccccc ...");
 }
 
 TEST_F(ExtractFinderTest, AFileEndsItsScanWhenItsExtractsFillTheirCount) {
   std::string text;
   for (int i = 0; i < 34000; ++i) text += "garden n" + std::to_string(100000 + i) + " xxxxxxxxxxxx ";
-  EXPECT_EQ(ExtractsOf(text, {{"garden"}, kAnyWord, 0}).size(), 32767u);
+  EXPECT_EQ(ExtractsOf(text, {{"garden"}, SearchType::AnyWord, 0}).size(), 32767u);
 }
 
 TEST_F(ExtractFinderTest, AScanStartsAfreshForEachFile) {
@@ -380,7 +380,7 @@ TEST_F(ExtractFinderTest, AScanStartsAfreshForEachFile) {
   EXPECT_EQ(ExtractsOf("nothing here", {{"garden"}}, "other.htm").size(), 0u);
   EXPECT_EQ(ExtractsOf("", {{"garden"}}, "empty.htm").size(), 0u);
   finder_.FindOccurrences(PathOf("missing.htm"));
-  EXPECT_EQ(finder_.intNumExtracts, 0);
+  EXPECT_EQ(finder_.numExtracts, 0);
 }
 
 class ExtractFinderDocx : public ExtractFinderTest {
@@ -394,19 +394,19 @@ class ExtractFinderDocx : public ExtractFinderTest {
 TEST_F(ExtractFinderDocx, ADocumentIsScannedThroughItsText) {
   const std::string path = MakeDocx(
       "letter.docx", "<w:p><w:r><w:t>The old</w:t></w:r></w:p><w:p><w:r><w:t>garden</w:t></w:r></w:p>");
-  Prepare({{"old", "garden"}, kExactPhrase});
+  Prepare({{"old", "garden"}, SearchType::ExactPhrase});
   finder_.FindOccurrences(path);
-  EXPECT_EQ(finder_.strExtracts, Extracts({"4} ... The <b>old</b> <b>garden</b> ..."}));
+  EXPECT_EQ(finder_.extracts, Extracts({"4} ... The <b>old</b> <b>garden</b> ..."}));
 }
 
 TEST_F(ExtractFinderDocx, ADocumentThatCannotBeReadYieldsNothingOrStopsTheRun) {
   MakeFile("broken.docx", "PK\x03\x04 and nothing of an archive after it");
   Prepare({{"garden"}});
   finder_.FindOccurrences(MakeFile("before.htm", "garden"));
-  ASSERT_EQ(finder_.intNumExtracts, 1);
+  ASSERT_EQ(finder_.numExtracts, 1);
   host_.Answer(MsgAnswer::OK);
   finder_.FindOccurrences(PathOf("broken.docx"));
-  EXPECT_EQ(finder_.intNumExtracts, 0);
+  EXPECT_EQ(finder_.numExtracts, 0);
   ASSERT_EQ(host_.boxes.size(), 1u);
   EXPECT_EQ(host_.boxes[0].title, "Error");
   EXPECT_TRUE(host_.Flag("blnStop"));

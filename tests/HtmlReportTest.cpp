@@ -35,12 +35,11 @@ class HtmlReportTest : public ReportTest {
  protected:
   HtmlReportTest() : dataHome_("XDG_DATA_HOME", MakeFolder("data")) {
     EXPECT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
-    host.SetText("txbFiles", "the files found");
-    host.SetText("cmdGenerateHTML", "Report ->");
+    view.filesFound = "the files found";
   }
 
   std::string Report() {
-    GenerateHtmlReport(Input());
+    GenerateHtmlReport(Input(), host, view);
     std::ifstream in(reportPath_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
@@ -82,8 +81,8 @@ TEST_F(HtmlReportTest, AFinishedReportIsOpened) {
         "Old &amp; green");
   std::vector<std::string> progress;
   host.onEvents = [&] {
-    progress.push_back(host.Text("txbFiles"));
-    progress.push_back(host.Text("cmdGenerateHTML"));
+    progress.push_back(view.filesFound);
+    progress.push_back(view.reportRunning ? "running" : "ended");
   };
   EXPECT_EQ(Report(),
             kTitleBlock +
@@ -111,9 +110,9 @@ TEST_F(HtmlReportTest, AFinishedReportIsOpened) {
                 "</BODY></HTML>\r\n"
                 "\r\n");
   EXPECT_EQ(host.OpenedFiles(), std::vector<std::string>{reportPath_});
-  EXPECT_EQ(progress, (std::vector<std::string>{"Now generating HTML report ...", "Stop"}));
-  EXPECT_EQ(host.Text("txbFiles"), "the files found");
-  EXPECT_EQ(host.Text("cmdGenerateHTML"), "Report ->");
+  EXPECT_EQ(progress, (std::vector<std::string>{"Now generating HTML report ...", "running"}));
+  EXPECT_EQ(view.filesFound, "the files found");
+  EXPECT_FALSE(view.reportRunning);
 }
 
 TEST_F(HtmlReportTest, TheQueryTableTellsWhatWasSearched) {
@@ -201,7 +200,7 @@ TEST_F(HtmlReportTest, LimitedExtracts) {
   for (const Case& c : cases) {
     result.intNumFilesFound = 0;
     Found("rivers.htm", c.fileContent, "Rivers");
-    intMaxNumExtracts = c.max;
+    maxNumExtracts = c.max;
     const std::string blocks = FileBlocks();
     const std::string counted = blocks.substr(0, blocks.find("<br></font>"));
     EXPECT_TRUE(counted.ends_with(c.countLine)) << counted;
@@ -216,7 +215,7 @@ TEST_F(HtmlReportTest, AStoppedReportIsNotOpened) {
   form.txbSearchWords = "river";
   Found("one.htm", "river one", "One");
   Found("two.htm", "river two", "Two");
-  host.onEvents = [&] { host.SetFlag("blnStopHTMLReport", true); };
+  host.onEvents = [&] { view.reportStop = true; };
   const std::string blocks = FileBlocks();
   EXPECT_EQ(blocks.find("Two"), std::string::npos);
   EXPECT_TRUE(blocks.ends_with(
@@ -224,9 +223,9 @@ TEST_F(HtmlReportTest, AStoppedReportIsNotOpened) {
       "</font></blockquote>\r\n\r\n</BODY></HTML>\r\n\r\n"))
       << blocks;
   EXPECT_TRUE(host.OpenedFiles().empty());
-  EXPECT_FALSE(host.Flag("blnStopHTMLReport"));
-  EXPECT_EQ(host.Text("cmdGenerateHTML"), "Report ->");
-  EXPECT_EQ(host.Text("txbFiles"), "the files found");
+  EXPECT_FALSE(view.reportStop);
+  EXPECT_FALSE(view.reportRunning);
+  EXPECT_EQ(view.filesFound, "the files found");
 }
 
 TEST_F(HtmlReportTest, AReportFileThatCannotBeWrittenIsToldAndTheWindowRestored) {
@@ -234,15 +233,15 @@ TEST_F(HtmlReportTest, AReportFileThatCannotBeWrittenIsToldAndTheWindowRestored)
   Found("one.htm", "river one", "One");
   std::filesystem::create_directories(reportPath_);
   host.Answer(MsgAnswer::OK);
-  GenerateHtmlReport(Input());
+  GenerateHtmlReport(Input(), host, view);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_TRUE(host.boxes[0].text.starts_with("Error when writing file " + reportPath_ + ".\r\n"))
       << host.boxes[0].text;
   EXPECT_EQ(host.boxes[0].title, "Error");
   EXPECT_EQ(host.boxes[0].icon, MsgIcon::Exclamation);
   EXPECT_TRUE(host.OpenedFiles().empty());
-  EXPECT_EQ(host.Text("cmdGenerateHTML"), "Report ->");
-  EXPECT_EQ(host.Text("txbFiles"), "the files found");
+  EXPECT_FALSE(view.reportRunning);
+  EXPECT_EQ(view.filesFound, "the files found");
 }
 
 // Whatever was put in the page's place is replaced by the page, never written through: a link
@@ -258,7 +257,7 @@ TEST_F(HtmlReportTest, TheReportReplacesWhatStandsInItsPlaceWithoutWritingThroug
     SCOPED_TRACE(target);
     std::filesystem::remove(reportPath_);
     std::filesystem::create_symlink(target, reportPath_);
-    EXPECT_TRUE(GenerateHtmlReport(Input()));
+    EXPECT_TRUE(GenerateHtmlReport(Input(), host, view));
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(reportPath_)));
     EXPECT_TRUE(ReadBytes(reportPath_).starts_with(kTitleBlock));
   }
@@ -276,25 +275,26 @@ TEST_F(HtmlReportTest, TheReportReplacesWhatStandsInItsPlaceWithoutWritingThroug
 TEST_F(HtmlReportTest, AFailedReportLeavesNoPartialPage) {
   form.txbSearchWords = "river";
   Found("one.htm", "river one", "One");
-  ASSERT_TRUE(GenerateHtmlReport(Input()));
+  ASSERT_TRUE(GenerateHtmlReport(Input(), host, view));
   const std::string earlier = ReadBytes(reportPath_);
   for (int i = 0; i < 20; ++i) Found("more" + std::to_string(i) + ".htm", FiveRivers(), "More");
   host.Answer(MsgAnswer::OK);
-  std::string buttonBehindTheBox, resultsBehindTheBox;
+  std::string resultsBehindTheBox;
+  bool runningBehindTheBox = true;
   host.onBox = [&] {
-    buttonBehindTheBox = host.Text("cmdGenerateHTML");
-    resultsBehindTheBox = host.Text("txbFiles");
+    runningBehindTheBox = view.reportRunning;
+    resultsBehindTheBox = view.filesFound;
   };
   {
     const FileSizeLimit full(earlier.size());
-    EXPECT_FALSE(GenerateHtmlReport(Input()));
+    EXPECT_FALSE(GenerateHtmlReport(Input(), host, view));
   }
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Error when writing file " + reportPath_ + ".\r\nFile too large");
   // The report has ended when the person is told: its button no longer reads "Stop".
-  EXPECT_EQ(buttonBehindTheBox, "Report ->");
+  EXPECT_FALSE(runningBehindTheBox);
   EXPECT_TRUE(resultsBehindTheBox.starts_with("Now generating HTML report ..")) << resultsBehindTheBox;
-  EXPECT_EQ(host.Text("cmdGenerateHTML"), "Report ->");
+  EXPECT_FALSE(view.reportRunning);
   EXPECT_EQ(ReadBytes(reportPath_), earlier);
   EXPECT_EQ(FilesIn(temp_.Path() + "data/TOVL"), std::vector<std::string>{"tovl.htm"});
   EXPECT_EQ(host.OpenedFiles().size(), 1u);
@@ -309,12 +309,12 @@ TEST_F(HtmlReportTest, WithoutAHomeFolderNoReportIsWritten) {
   const ScopedEnv dataHome("XDG_DATA_HOME", std::nullopt);
   const ScopedEnv home("HOME", std::nullopt);
   host.Answer(MsgAnswer::OK);
-  EXPECT_FALSE(GenerateHtmlReport(Input()));
+  EXPECT_FALSE(GenerateHtmlReport(Input(), host, view));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Error when writing file tovl.htm.\r\n" + std::string(kNoDataFolder));
   EXPECT_TRUE(std::filesystem::is_empty(PathOf("tmp")));
   EXPECT_TRUE(host.OpenedFiles().empty());
-  EXPECT_EQ(host.Text("txbFiles"), "the files found");
+  EXPECT_EQ(view.filesFound, "the files found");
 }
 
 }  // namespace

@@ -92,23 +92,23 @@ struct CountingHost : BasicHost {
 
 class IndexLoading : public SearchFixture {
  protected:
-  bool Load() { return LoadIndex(indexFile, "Search", index); }
+  bool Load() { return LoadIndex(indexFile, "Search", index, host, view); }
   LoadedIndex index;
 };
 
 TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
   WriteIndexFile(indexFile, kFourFiles);
   ASSERT_TRUE(Load());
-  EXPECT_EQ(index.intNumFilesInIndex, 4);
-  EXPECT_EQ(index.strFileList, (std::vector<std::string>{"", "a.txt", "b.txt", "c.txt", "d.txt"}));
-  EXPECT_EQ(index.lngNumWords, 2);
+  EXPECT_EQ(index.numFilesInIndex, 4);
+  EXPECT_EQ(index.fileList, (std::vector<std::string>{"", "a.txt", "b.txt", "c.txt", "d.txt"}));
+  EXPECT_EQ(index.numWords, 2);
   EXPECT_EQ(index.FindWordRow("pear"), 2);
   EXPECT_EQ(index.FindWordRow("plum"), -1);
-  EXPECT_EQ(index.strDataFile, dataFile);
+  EXPECT_EQ(index.dataFile, dataFile);
   EXPECT_EQ(ReadBytes(dataFile), std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size()));
-  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 2 searchable words in 4 files.");
-  EXPECT_EQ(host.Text("lblTitle(1)"), "Four, files");
-  EXPECT_EQ(host.Text("txbFiles"), "");
+  EXPECT_EQ(view.searchableWords, "There are 2 searchable words in 4 files.");
+  EXPECT_EQ(view.indexTitle, "Four, files");
+  EXPECT_EQ(view.filesFound, "");
 }
 
 TEST_F(IndexLoading, ReusesADataFileWhoseTrailerSizeAndTimeMatchAndRebuildsAnyOther) {
@@ -197,11 +197,11 @@ TEST_F(IndexLoading, ADataFileIsReusedExactlyWhenItBelongsToItsIndexFile) {
     const std::string loaded = c.make();
     const std::string data = DataFilePath(loaded);
     const ino_t before = inodeOf(data);
-    ASSERT_TRUE(LoadIndex(loaded, "Search", index));
+    ASSERT_TRUE(LoadIndex(loaded, "Search", index, host, view));
     EXPECT_EQ(inodeOf(data) != before, c.rebuilt);
     EXPECT_EQ(ReadBytes(data), firstData);
     const ino_t after = inodeOf(data);
-    ASSERT_TRUE(LoadIndex(loaded, "Search", index));
+    ASSERT_TRUE(LoadIndex(loaded, "Search", index, host, view));
     EXPECT_EQ(inodeOf(data), after) << "made again at the next load";
   }
 }
@@ -218,7 +218,7 @@ TEST_F(IndexLoading, AReadOnlyCopyWithoutItsTimesIsSearchedWithItsDataFile) {
   fs::copy_file(dataFile, DataFilePath(copy));
   fs::last_write_time(DataFilePath(copy), fs::last_write_time(copy) + std::chrono::seconds(1));
   fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_exec);
-  const bool loaded = LoadIndex(copy, "Search", index);
+  const bool loaded = LoadIndex(copy, "Search", index, host, view);
   fs::permissions(shared, fs::perms::owner_all);
   EXPECT_TRUE(loaded);
   EXPECT_EQ(ReadBytes(DataFilePath(copy)), ReadBytes(dataFile));
@@ -258,13 +258,13 @@ TEST_F(IndexLoading, AnIndexFileReplacedDuringTheLoadIsReadAsItWasOpened) {
   WriteIndexFile(indexFile, randomIndex(2000, 1, firstData));
   const std::string next = folder.Path() + "next_index.tovl";
   WriteIndexFile(next, randomIndex(1500, 2, secondData));
-  host.onText = [&](std::string_view control, std::string_view) {
-    if (control != "lblTitle(1)") return;
-    host.onText = nullptr;
+  view.onShow = [&](ScriptedSearchView::Shown shown, std::string_view) {
+    if (shown != ScriptedSearchView::Shown::IndexTitle) return;
+    view.onShow = nullptr;
     fs::rename(next, indexFile);
   };
   ASSERT_TRUE(Load());
-  EXPECT_EQ(index.intNumFilesInIndex, 2000);
+  EXPECT_EQ(index.numFilesInIndex, 2000);
   EXPECT_TRUE(ReadBytes(dataFile) == firstData);
 }
 
@@ -286,7 +286,7 @@ TEST_F(IndexLoading, MemoryRunningOutWhileTheIndexFileIsReadIsSaidSo) {
 TEST_F(IndexLoading, AnIndexOfOneFileSaysSo) {
   WriteIndexFile(indexFile, "\"a.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"255\"\r\n");
   ASSERT_TRUE(Load());
-  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 1 searchable words in one file.");
+  EXPECT_EQ(view.searchableWords, "There are 1 searchable words in one file.");
 }
 
 TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
@@ -343,7 +343,7 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.message);
     EXPECT_EQ(host.boxes[0].title, "Error");
-    EXPECT_EQ(host.Text("lblSearchableWords"), c.message);
+    EXPECT_EQ(view.searchableWords, c.message);
     EXPECT_FALSE(FileExists(dataFile));
     host.boxes.clear();
   }
@@ -385,7 +385,7 @@ TEST_F(IndexLoading, FileListNamesKeepTheirOuterBlanks) {
                             "\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
                             "106,\"End of lexicon\"\r\n\"1,-3\"\r\n");
   ASSERT_TRUE(Load());
-  EXPECT_EQ(index.strFileList,
+  EXPECT_EQ(index.fileList,
             (std::vector<std::string>{"", " notes.txt", "notes.txt", "tail.txt ", "a/ b /c"}));
 }
 
@@ -409,14 +409,14 @@ TEST_F(IndexLoading, TheDataFileIsNamedAfterTheIndexFileInItsFolder) {
   const std::string unrelated = folder.Write("dd/old_data.tovl", "someone else's file");
   const std::string nested = folder.MakeFolder("dd/old_index.tovl.bak") + "/p1_index.tovl";
   WriteIndexFile(nested, kFourFiles);
-  EXPECT_TRUE(LoadIndex(nested, "Search", index));
-  EXPECT_EQ(index.strDataFile, folder.Path() + "dd/old_index.tovl.bak/p1_data.tovl");
-  EXPECT_TRUE(fs::exists(index.strDataFile));
+  EXPECT_TRUE(LoadIndex(nested, "Search", index, host, view));
+  EXPECT_EQ(index.dataFile, folder.Path() + "dd/old_index.tovl.bak/p1_data.tovl");
+  EXPECT_TRUE(fs::exists(index.dataFile));
 
   const std::string copy = folder.Path() + "dd/old_index.tovl.copy";
   fs::copy_file(nested, copy);
   host.Answer(MsgAnswer::OK);
-  EXPECT_FALSE(LoadIndex(copy, "Search", index));
+  EXPECT_FALSE(LoadIndex(copy, "Search", index, host, view));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Index file names must end in '_index.tovl'.");
   EXPECT_EQ(host.boxes[0].title, "Invalid input");
@@ -459,11 +459,9 @@ TEST_F(IndexLoading, AnIndexIsRefusedForTooManyWordsExactlyWhereTheRunStops) {
     }
     WriteIndexFile(indexFile, text + "106,\"End of lexicon\"\r\n");
     CountingHost counting;
-    SetCurrentHost(&counting);
-    EXPECT_FALSE(Load());
-    const std::string said = counting.Text("lblSearchableWords");
+    EXPECT_FALSE(LoadIndex(indexFile, "Search", index, counting, view));
+    const std::string said = view.searchableWords;
     EXPECT_EQ(said.starts_with("Overflow") ? said : "", c.refused ? overflow : "") << said;
-    SetCurrentHost(&host);
   }
 }
 
@@ -505,36 +503,35 @@ TEST_F(IndexLoading, DamagedIndexesNeverCrashTheLoad) {
     WriteIndexFile(indexFile, damaged);
     fs::remove(dataFile);
     CountingHost counting;
-    SetCurrentHost(&counting);
+    ScriptedSearchView shown;
     LoadedIndex loaded;
-    if (LoadIndex(indexFile, "Search", loaded)) {
+    if (LoadIndex(indexFile, "Search", loaded, counting, shown)) {
       EXPECT_EQ(counting.boxes, 0);
       EXPECT_EQ(fs::file_size(dataFile),
-                std::uintmax_t(loaded.intNumFilesInIndex) * std::uintmax_t(loaded.lngNumWords) + 4);
+                std::uintmax_t(loaded.numFilesInIndex) * std::uintmax_t(loaded.numWords) + 4);
     } else {
       EXPECT_EQ(counting.boxes, 1);
-      EXPECT_FALSE(counting.Text("lblSearchableWords").empty());
+      EXPECT_FALSE(shown.searchableWords.empty());
     }
-    SetCurrentHost(&host);
   }
 }
 
 TEST_F(IndexLoading, OnQuitTheDataFileIsDeletedWhenThePersonAgrees) {
   std::ofstream(dataFile, std::ios::binary) << "";
-  OfferDataFileDeletion(dataFile);
+  OfferDataFileDeletion(dataFile, host);
   EXPECT_FALSE(FileExists(dataFile));
   EXPECT_TRUE(host.boxes.empty());
 
   std::ofstream(dataFile, std::ios::binary) << std::string(2000, 'x');
   host.Answer(MsgAnswer::No);
-  OfferDataFileDeletion(dataFile);
+  OfferDataFileDeletion(dataFile, host);
   EXPECT_TRUE(FileExists(dataFile));
   EXPECT_EQ(host.boxes.at(0).text,
             "The data file currently occupies 2 Kb.Do you wish to delete it?\r\n(If so, it will be "
             "recreated next time you search.)");
   EXPECT_EQ(host.boxes.at(0).title, "Delete data file?");
   host.Answer(MsgAnswer::Yes);
-  OfferDataFileDeletion(dataFile);
+  OfferDataFileDeletion(dataFile, host);
   EXPECT_FALSE(FileExists(dataFile));
 }
 

@@ -17,9 +17,9 @@ using Words = std::vector<std::string>;
 LoadedIndex IndexOf(const Words& words) {
   LoadedIndex index;
   for (const std::string& word : words) {
-    index.AddWord(word, static_cast<std::int32_t>(index.LoadedLexicon.size()));
+    index.AddWord(word, static_cast<std::int32_t>(index.lexicon.size()));
   }
-  index.lngNumWords = static_cast<std::int32_t>(words.size());
+  index.numWords = static_cast<std::int32_t>(words.size());
   return index;
 }
 

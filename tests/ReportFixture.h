@@ -9,6 +9,7 @@
 #include "modules/DocxDialogue.h"
 #include "report/ReportInput.h"
 #include "tests/ScriptedHost.h"
+#include "tests/ScriptedSearchView.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -54,12 +55,12 @@ class ReportTest : public TempFolderTest {
                 std::int16_t filesInIndex, bool singleFile) {
     form.txbSearchWords = typed;
     words = searchWords;
-    intNumFilesInIndex = filesInIndex;
+    numFilesInIndex = filesInIndex;
     form.optSearchSingleFile = singleFile;
   }
 
   ReportInput Input() {
-    return ReportInput{form, words, intNumFilesInIndex, result, intMaxNumExtracts, finder};
+    return ReportInput{form, words, numFilesInIndex, result, maxNumExtracts, finder};
   }
 
   static std::string Lines(const std::vector<std::string>& lines) {
@@ -69,11 +70,12 @@ class ReportTest : public TempFolderTest {
   }
 
   ScriptedHost host;
+  ScriptedSearchView view;
   SearchForm form;
   std::vector<std::string> words = {"river"};
-  std::int16_t intNumFilesInIndex = 5;
+  std::int16_t numFilesInIndex = 5;
   SearchResult result;
-  std::int16_t intMaxNumExtracts = -1;
+  std::int16_t maxNumExtracts = -1;
   DocxDialogue documents;
   ExtractFinder finder{documents};
 };

@@ -9,6 +9,7 @@
 
 #include "ScriptedHost.h"
 #include "ScriptedIndexView.h"
+#include "ScriptedSearchView.h"
 #include "TempFolder.h"
 #include "common/Language.h"
 #include "common/NumberFormat.h"
@@ -45,8 +46,8 @@ class SearchFixture : public ::testing::Test {
     project.chkIncludeSubfoldersOfSubfolders = true;
     project.txbMinimumFilesize = "0";
     project.txbMaximumFilesize = "0";
-    ScriptedIndexView view;
-    IndexModule run(host, view);
+    ScriptedIndexView indexView;
+    IndexModule run(host, indexView);
     // An index made again: the person agrees to overwrite the earlier one.
     if (std::filesystem::exists(indexFile)) host.Answer(MsgAnswer::Yes);
     ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
@@ -79,18 +80,19 @@ class SearchFixture : public ::testing::Test {
   SearchOutcome Search(const std::string& words, std::int16_t type) {
     module.form.txbSearchWords = words;
     module.form.cboSearchType = type;
-    return module.cmdSearch_Click();
+    return module.Search();
   }
 
-  std::string Results() const { return host.Text("txbFiles"); }
+  std::string Results() const { return view.filesFound; }
 
   ScriptedHost host;
+  ScriptedSearchView view;
   TempFolder folder;
   std::string top = folder.Path() + "top/";
   std::string out = folder.Path() + "out/";
   std::string indexFile = out + "proj_index.tovl";
   std::string dataFile = out + "proj_data.tovl";
-  SearchModule module;
+  SearchModule module{host, view};
 };
 
 }  // namespace tovl

@@ -30,7 +30,7 @@ TEST_F(SearchRun, FindsTheFilesHoldingTheWordsUnderEachType) {
   // The results of the files found, in the order of the index's file list.
   const auto listed = [&](const std::set<std::string>& found) {
     std::string text;
-    for (const std::string& file : module.index().strFileList) {
+    for (const std::string& file : module.index().fileList) {
       if (found.contains(file)) text += lines.at(file);
     }
     return text;
@@ -55,9 +55,9 @@ TEST_F(SearchRun, FindsTheFilesHoldingTheWordsUnderEachType) {
     SCOPED_TRACE(c.words);
     EXPECT_EQ(Search(c.words, c.type), SearchOutcome::Ran);
     EXPECT_EQ(Results(), c.found.empty() ? c.noMatch : listed(c.found));
-    EXPECT_EQ(host.Text("lblNumFilesFound"),
+    EXPECT_EQ(view.numFilesFound,
               "Number of files found with matches: " + std::to_string(c.found.size()));
-    EXPECT_EQ(host.Text("cmdSearch"), "Search");
+    EXPECT_FALSE(view.searchRunning);
   }
   EXPECT_TRUE(host.boxes.empty());
 }
@@ -112,7 +112,7 @@ TEST_F(SearchRun, ThePhraseIsCheckedInTheCandidatesInTheirOrder) {
 
   std::vector<std::string> expected;
   std::set<std::string> found;
-  const std::vector<std::string>& files = module.index().strFileList;
+  const std::vector<std::string>& files = module.index().fileList;
   for (std::size_t k = 1; k < files.size(); ++k) {
     if (files[k] != "f11.txt") {
       expected.push_back("Now searching file #" + std::to_string(k) + " for exact phrase.");
@@ -152,7 +152,7 @@ TEST_F(SearchRun, StopEndsThePhraseCheck) {
   for (char c = 'a'; c <= 't'; ++c) Write(std::string(1, c) + ".txt", "The old garden.\r\n");
   Index();
   host.onEvents = [&] {
-    if (Results().starts_with("Now searching file #")) host.SetFlag("blnStop", true);
+    if (Results().starts_with("Now searching file #")) view.stop = true;
   };
   EXPECT_EQ(Search("old garden", kExactPhrase), SearchOutcome::Ran);
   EXPECT_EQ(module.result().intNumFilesFound, 1);
@@ -190,15 +190,15 @@ TEST_F(SearchRun, TheReportButtonRefusesWhatItCannotReport) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SearchModule fresh;
+    SearchModule fresh(host, view);
     fresh.form = module.form;
     fresh.form.txbSearchWords = "apple";
     if (c.search) {
-      ASSERT_EQ(fresh.cmdSearch_Click(), SearchOutcome::Ran);
+      ASSERT_EQ(fresh.Search(), SearchOutcome::Ran);
     }
     c.change(fresh);
     host.Answer(MsgAnswer::OK);
-    fresh.cmdGenerateHTML_Click();
+    fresh.ReportLastSearch();
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.text);
     EXPECT_EQ(host.boxes[0].title, "Report");
@@ -222,7 +222,7 @@ TEST_F(SearchRun, ChoosingAnIndexFileLoadsItAndChecksTheSingleFile) {
   EXPECT_EQ(module.form.txbIndexFile, indexFile);
   EXPECT_TRUE(module.blnIndexLoaded());
   EXPECT_EQ(host.boxes.at(1).text, GetProgramText(74));
-  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 1 searchable words in one file.");
+  EXPECT_EQ(view.searchableWords, "There are 1 searchable words in one file.");
 }
 
 TEST_F(SearchRun, SortingPutsTheHighestTotalFirstAndEqualTotalsByDescendingPath) {
@@ -274,10 +274,10 @@ TEST_F(SearchRun, ASingleFile) {
   module.form.optSearchSingleFile = true;
   module.form.txbSingleFile = top + "b.txt";
   EXPECT_EQ(Search("pear", kAnyWord), SearchOutcome::Ran);
-  EXPECT_EQ(host.Text("lblNumFilesFound"), "Found");
+  EXPECT_EQ(view.numFilesFound, "Found");
   EXPECT_EQ(Results(), top + "b.txt\r\n\"pear\"\r\n\r\n");
   EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
-  EXPECT_EQ(host.Text("lblNumFilesFound"), "Not found");
+  EXPECT_EQ(view.numFilesFound, "Not found");
   EXPECT_EQ(Results(), "The file does not contain any of the search words.\r\n");
 
   module.form.txbSingleFile = top + "B.txt";
@@ -296,27 +296,28 @@ TEST_F(SearchRun, ListsAtMostTheLimitAndPassesOverFilesGoneFromTheTopFolder) {
   EXPECT_EQ(module.result().intNumFilesFound, 2);
   EXPECT_TRUE(Results().ends_with("\"apple\"\r\n\r\n\r\nMaximum number of files reached (2).\r\n"));
   EXPECT_EQ(Results().find("a.txt"), std::string::npos);
-  EXPECT_EQ(host.Text("lblNumFilesFound"), "Number of files found with matches: 2");
+  EXPECT_EQ(view.numFilesFound, "Number of files found with matches: 2");
 }
 
 TEST_F(SearchRun, StopEndsTheListing) {
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) Write(name, "apple\r\n");
   Index();
+  // Stop is pressed once the first file found is listed.
   host.onEvents = [&] {
-    if (module.result().intNumFilesFound == 1) host.SetFlag("blnStop", true);
+    if (Results().find("\"apple\"") != std::string::npos) view.stop = true;
   };
   EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
-  EXPECT_EQ(Results(), top + module.index().strFileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
+  EXPECT_EQ(Results(), top + module.index().fileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
   EXPECT_EQ(module.result().intNumFilesFound, 1);
 }
 
 TEST_F(SearchRun, QuitLeavesAtOnce) {
   Write("a.txt", "apple pear\r\n");
   Index();
-  host.onEvents = [&] { host.SetFlag("blnQuit", true); };
+  host.onEvents = [&] { view.quit = true; };
   EXPECT_EQ(Search("apple pear", kAnyWord), SearchOutcome::Ran);
   EXPECT_EQ(Results(), "Now searching ...\r\n");
-  EXPECT_EQ(host.Text("lblNumFilesFound"), "");
+  EXPECT_EQ(view.numFilesFound, "");
 }
 
 TEST_F(SearchRun, ChecksBeforeTheSearch) {
@@ -361,12 +362,12 @@ TEST_F(SearchRun, ChecksBeforeTheSearch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SearchModule fresh;
+    SearchModule fresh(host, view);
     fresh.form = module.form;
     fresh.form.txbSearchWords = "apple";
     c.change(fresh.form);
     host.Answer(MsgAnswer::OK);
-    EXPECT_EQ(fresh.cmdSearch_Click(), SearchOutcome::Refused);
+    EXPECT_EQ(fresh.Search(), SearchOutcome::Refused);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.text);
     EXPECT_EQ(host.boxes[0].title, c.title);
@@ -398,9 +399,9 @@ TEST_F(SearchRun, ASearchWorksOnTheIndexItOpenedWhileTheIndexIsMadeAgain) {
   ASSERT_EQ(firstData.substr(firstData.size() - 4), secondData.substr(secondData.size() - 4));
   ASSERT_NE(firstData, secondData);
   DateIndexBack();
-  host.onText = [&](std::string_view control, std::string_view) {
-    if (control != "lblTitle(1)") return;
-    host.onText = nullptr;
+  view.onShow = [&](ScriptedSearchView::Shown shown, std::string_view) {
+    if (shown != ScriptedSearchView::Shown::IndexTitle) return;
+    view.onShow = nullptr;
     IndexSecondVersion();
   };
   EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
@@ -428,20 +429,20 @@ TEST_F(SearchRun, AfterTheIndexIsMadeAgainFromOutsideTheNextSearchListingOrRepor
 
   Write("c.txt", "delta\r\n");
   Index("s\r\n");
-  module.cmdListIndexedFiles_Click();
+  module.ListIndexedFiles();
   EXPECT_EQ(host.Display().caption, "Alphabetical listing of the filepaths of the 3 indexed files");
-  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 3 searchable words in 3 files.");
+  EXPECT_EQ(view.searchableWords, "There are 3 searchable words in 3 files.");
 
   EXPECT_EQ(Search("gamma", kAnyWord), SearchOutcome::Ran);
   Write("a.txt", "alpha omega\r\n");
   Index("s\r\n");
   host.Answer(MsgAnswer::OK);
-  module.cmdGenerateHTML_Click();
+  module.ReportLastSearch();
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text,
             "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed.");
   EXPECT_EQ(Results(), "");
-  EXPECT_EQ(host.Text("lblSearchableWords"), "There are 4 searchable words in 3 files.");
+  EXPECT_EQ(view.searchableWords, "There are 4 searchable words in 3 files.");
 }
 
 // A search that loaded the data file keeps it while another search builds it again: neither reads
@@ -453,16 +454,16 @@ TEST_F(SearchRun, ASearchIsNotDisturbedByAnotherBuildingTheDataFileAgain) {
   EXPECT_EQ(Search("alpha", kAnyWord), SearchOutcome::Ran);
   EXPECT_EQ(module.result().intNumFilesFound, 7);
   std::filesystem::remove(dataFile);
-  SearchModule second;
+  SearchModule second(host, view);
   second.form = module.form;
   std::int16_t foundMeanwhile = -1;
-  host.onText = [&](std::string_view control, std::string_view text) {
-    if (control != "txbFiles" || !text.starts_with("Now creating data file")) return;
-    host.onText = nullptr;
+  view.onShow = [&](ScriptedSearchView::Shown shown, std::string_view text) {
+    if (shown != ScriptedSearchView::Shown::FilesFound || !text.starts_with("Now creating data file")) return;
+    view.onShow = nullptr;
     Search("alpha", kAnyWord);
     foundMeanwhile = module.result().intNumFilesFound;
   };
-  EXPECT_EQ(second.cmdSearch_Click(), SearchOutcome::Ran);
+  EXPECT_EQ(second.Search(), SearchOutcome::Ran);
   EXPECT_EQ(foundMeanwhile, 7);
   EXPECT_EQ(second.result().intNumFilesFound, 7);
 }
@@ -476,14 +477,14 @@ TEST_F(SearchRun, ListsTheIndexedFilesAlphabeticallyOrByFolder) {
       "The file(path)s given below are relative to the top folder at the time the index file was "
       "created.  Be sure to set the top folder to the one currently containing the files to be "
       "searched.\r\n\r\n";
-  const std::vector<std::string>& files = module.index().strFileList;
-  module.cmdListIndexedFiles_Click();
+  const std::vector<std::string>& files = module.index().fileList;
+  module.ListIndexedFiles();
   ASSERT_EQ(files.size(), 4u);
   EXPECT_EQ(host.Display().Text(), note + "a/x.htm\r\na/z.htm\r\nB/y.htm\r\n\r\nThat's all.\r\n");
   EXPECT_EQ(host.Display().caption, "Alphabetical listing of the filepaths of the 3 indexed files");
 
   module.form.optByFolder = true;
-  module.cmdListIndexedFiles_Click();
+  module.ListIndexedFiles();
   std::string byFolder = note;
   for (std::size_t k = 1; k <= 3; ++k) {
     if (k > 1 && files[k].substr(0, 2) != files[k - 1].substr(0, 2)) byFolder += "\r\n";
@@ -498,7 +499,7 @@ TEST_F(SearchRun, ListingAnIndexOfOneFileOnlyNamesIt) {
   Write("only.txt", "apple\r\n");
   Index();
   host.Answer(MsgAnswer::OK);
-  module.cmdListIndexedFiles_Click();
+  module.ListIndexedFiles();
   EXPECT_EQ(host.boxes.at(0).text, "Only one file was indexed:\r\nonly.txt");
   EXPECT_EQ(host.Display().Text(), "");
 }

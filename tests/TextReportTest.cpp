@@ -13,7 +13,7 @@ namespace {
 class TextReportTest : public ReportTest {
  protected:
   const std::string& Report() {
-    GenerateTextReport(Input());
+    GenerateTextReport(Input(), host);
     return host.Display().Text();
   }
 };
@@ -134,7 +134,7 @@ TEST_F(TextReportTest, LimitedExtracts) {
   form.txbSearchWords = "river";
   Found("rivers.txt", FiveRivers(), "Not HTML or DOCX file");
   for (const Case& c : cases) {
-    intMaxNumExtracts = c.max;
+    maxNumExtracts = c.max;
     std::vector<std::string> lines = {"Search word: river", "Files found: 1", "",
                                       "Not HTML or DOCX file", temp_.Path() + "rivers.txt"};
     lines.insert(lines.end(), c.tail.begin(), c.tail.end());

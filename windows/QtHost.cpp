@@ -136,8 +136,17 @@ void QtHost::AppendText(std::string_view control, std::string_view text) {
   appended_ += text;
 }
 
+void QtHost::ShowGatheredTextWith(std::function<void()> show) {
+  showGatheredText_ = std::move(show);
+}
+
+void QtHost::AppendLinesTo(QPlainTextEdit& box, std::string_view text) {
+  AppendLines(*box.document(), text);
+}
+
 void QtHost::ShowAppendedText() {
   if (largeDisplay_) largeDisplay_->ShowPendingText();
+  if (showGatheredText_) showGatheredText_();
   if (appendedControl_.empty()) return;
   const std::string control = std::exchange(appendedControl_, std::string());
   const std::string text = std::exchange(appended_, std::string());

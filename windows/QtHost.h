@@ -10,6 +10,8 @@
 
 #include "modules/BasicHost.h"
 
+class QPlainTextEdit;
+
 namespace tovl {
 
 class frmLargeDisplay;
@@ -39,6 +41,12 @@ class QtHost : public BasicHost {
   // caller wrote into the large display window as well.
   void AppendText(std::string_view control, std::string_view text) override;
   void ShowAppendedText();
+  // Text a window gathers itself to show at once (the search window's results box) is shown
+  // whenever the host shows what it gathered. The window sets how while it lives; an empty
+  // function takes it back.
+  void ShowGatheredTextWith(std::function<void()> show);
+  // Adds text at the end of a text box's document, as AppendText shows it.
+  static void AppendLinesTo(QPlainTextEdit& box, std::string_view text);
 
   // Runs once, the next time the running operation lets events through, before they are
   // processed: a window locks its controls only when a person could reach them.
@@ -60,6 +68,7 @@ class QtHost : public BasicHost {
 
  private:
   std::function<void()> beforeEvents_;
+  std::function<void()> showGatheredText_;
   std::string appendedControl_;
   std::string appended_;
   std::unique_ptr<frmLargeDisplay> largeDisplay_;

@@ -15,26 +15,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/FileProc.h"
 #include "common/Folder.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "common/StrProc.h"
 #include "common/UserManual.h"
-#include "modules/ChangedFilesNote.h"
 #include "modules/ControlNames.h"
-#include "modules/Host.h"
 #include "modules/SearchModule.h"
 #include "modules/SearchSettings.h"
-#include "search/QueryParsing.h"
-#include "windows/ChooseFolder.h"
-#include "windows/CommonDialog.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/NamedControl.h"
@@ -42,9 +36,7 @@
 #include "windows/QtText.h"
 #include "windows/Twips.h"
 #include "windows/WindowsHost.h"
-#include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
-#include "windows/frmPopUp.h"
 #include "windows/weblink.h"
 
 namespace tovl {
@@ -55,13 +47,6 @@ constexpr int kStartWidth = 10800, kStartHeight = 9600;
 constexpr std::size_t kSchemeLength = 7;  // "http://", "file://"
 constexpr int kTimerInterval = 1000;
 constexpr const char* kMinimisedCaption = "TOVL -- Search Module";
-constexpr const char* kStopCaption = "Stop";
-constexpr const char* kSearchCaption = "Search";
-
-enum ClearButton { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearchWords,
-                   kClearSingleFile };
-
-enum SettingsAction { kSaveForNextRun, kSaveToFile, kSaveBothWays, kLoadFromFile };
 
 QPushButton* Button(QWidget* parent, std::string_view name, const char* caption) {
   auto* button = Named(new QPushButton(caption, parent), name);
@@ -106,12 +91,6 @@ void SetItems(QComboBox& combo, const QStringList& items, int selected) {
   combo.setCurrentIndex(selected);
 }
 
-void SetBold(QWidget& control, bool bold) {
-  QFont font = control.font();
-  font.setBold(bold);
-  control.setFont(font);
-}
-
 }  // namespace
 
 frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
@@ -146,7 +125,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       fraReport(Frame(this, "fraReport", "Report")),
       optHTMLReport(Option(fraReport, "optHTMLReport", "HTML")),
       optTextReport(Option(fraReport, "optTextReport", "Text")),
-      cmdGenerateHTML(Button(this, control::cmdGenerateHTML, "Report ->")),
+      cmdGenerateHTML(Button(this, control::cmdGenerateHTML, kReportCaption)),
       lblMaxNumExtracts(Label(this, "lblMaxNumExtracts", "Maximum number of extracts:")),
       txbMaxNumExtracts(TextBox(this, "txbMaxNumExtracts", false)),
       lblLeaveBlank(Label(this, "lblLeaveBlank", "Leave blank if no limit.")),
@@ -167,8 +146,10 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
                ClearButton(this, kClearSingleFile, "single file")},
       Timer1(new QTimer(this)),
       lblChangedFiles(Label(this, "lblChangedFiles", "")),
-      launcher_(launcher) {
+      launcher_(launcher),
+      host_(WindowsHost()) {
   setObjectName("frmSearchMain");
+  host_.ShowGatheredTextWith([this] { ShowGatheredFilesFound(); });
   txbFiles->setObjectName(ObjectName(control::txbFiles));
   txbFiles->setReadOnly(true);
   // Only the program writes the results box: nothing there to undo, and keeping the record of
@@ -349,6 +330,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
 }
 
 frmSearchMain::~frmSearchMain() {
+  host_.ShowGatheredTextWith({});
   for (QThread* counting : findChildren<QThread*>()) counting->wait();
 }
 
@@ -374,7 +356,7 @@ void frmSearchMain::Form_Load() {
 
 void frmSearchMain::SetDefaults() {
   // The module is new: no index loaded, nothing found, the top folder not checked.
-  module_ = std::make_unique<SearchModule>();
+  module_ = std::make_unique<SearchModule>(host_, *this);
   txbIndexFile->clear();
   txbTopFolder->clear();
   txbSearchWords->clear();
@@ -461,255 +443,6 @@ void frmSearchMain::SetFocusToNextInput() {
   cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
 }
 
-void frmSearchMain::ReadForm() {
-  SearchForm& form = module_->form;
-  form.txbIndexFile = PathFromQString(txbIndexFile->text());
-  form.txbTopFolder = PathFromQString(txbTopFolder->text());
-  form.optSearchSingleFile = optSearchSingleFile->isChecked();
-  form.txbSingleFile = PathFromQString(txbSingleFile->text());
-  form.txbSearchWords = FromQString(txbSearchWords->text());
-  form.cboSearchType = static_cast<std::int16_t>(cboSearchType->currentIndex());
-  form.chkSortMatches = chkSortMatches->isChecked();
-  form.chkGenerateHTML = chkGenerateHTML->isChecked();
-  form.optHTMLReport = optHTMLReport->isChecked();
-  form.chkDisplayDescriptions = chkDisplayDescriptions->isChecked();
-  form.chkDisplayFilepaths = chkDisplayFilepaths->isChecked();
-  form.txbMaxNumExtracts = FromQString(txbMaxNumExtracts->text());
-  form.cboSizeOfExtract = static_cast<std::int16_t>(cboSizeOfExtract->currentIndex());
-  form.chkOnQuitDeleteDataFile = chkOnQuitDeleteDataFile->isChecked();
-  form.optByFolder = optByFolder->isChecked();
-  form.caption = FromQString(strFullCaption_);
-}
-
-void frmSearchMain::ShowFormChanges() {
-  const SearchForm& form = module_->form;
-  cboSearchType->setCurrentIndex(form.cboSearchType);
-  txbMaxNumExtracts->setText(ToQString(form.txbMaxNumExtracts));
-}
-
-template <typename Operation>
-void frmSearchMain::WhileLocked(QPushButton* stopButton, Operation operation) {
-  busy_ = true;
-  // Nothing can be clicked until the operation lets events through: a quick one never locks.
-  bool locked = false;
-  QtHost& host = WindowsHost();
-  host.WhenEventsLetThrough([&] {
-    locked = true;
-    EnableFormControls(*this, false, true, true, true);
-    for (QWidget* control : {static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(txbFiles)}) {
-      control->setEnabled(true);
-    }
-    if (stopButton != nullptr) stopButton->setEnabled(true);
-    // A report started meanwhile has made its button a stop button.
-    if (cmdGenerateHTML->text() == kStopCaption) cmdGenerateHTML->setEnabled(true);
-  });
-  host.RestartEventClock();
-  operation();
-  host.WhenEventsLetThrough(nullptr);
-  host.ShowAppendedText();
-  busy_ = false;
-  if (locked) EnableFormControls(*this, true, true, true, true);
-  cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
-  Timer1_Timer();
-  CountChangedFiles();
-  if (quitRequested_) Unload();
-}
-
-void frmSearchMain::CountChangedFiles() {
-  std::optional<ChangedFilesCheck> check = module_->ChangedFilesSinceIndexMade(
-      PathFromQString(txbIndexFile->text()), PathFromQString(txbTopFolder->text()));
-  if (check == changedFilesCounted_) return;
-  changedFilesCounted_ = check;
-  lblChangedFiles->clear();
-  if (!check) return;
-  auto counted = std::make_shared<const ChangedFilesCheck>(std::move(*check));
-  auto changed = std::make_shared<std::int32_t>(0);
-  QThread* counting =
-      QThread::create([counted, changed] { *changed = tovl::CountChangedFiles(*counted); });
-  counting->setParent(this);
-  connect(counting, &QThread::finished, this, [this, counting, counted, changed] {
-    ShowChangedFiles(*counted, *changed);
-    counting->deleteLater();
-  });
-  counting->start(QThread::LowPriority);
-}
-
-void frmSearchMain::ShowChangedFiles(const ChangedFilesCheck& counted, std::int32_t changed) {
-  if (changedFilesCounted_ == counted) {
-    lblChangedFiles->setText(ToQString(ChangedFilesNote(changed)));
-  }
-}
-
-void frmSearchMain::cmdIndexFile_Click() {
-  FileDialogRequest request;
-  request.title = GetProgramText(text::kChooseIndexFile);
-  request.filter = "TOVL index files (*.tovl)";
-  const std::string name = ShowFileDialog(this, request);
-  if (name.empty()) {
-    SetFocusToNextInput();
-    return;
-  }
-  ReadForm();
-  txbIndexFile->setText(PathToQString(Trim(name)));
-  cmdClear[kClearIndexFile]->show();
-  WhileLocked(nullptr, [&] { module_->ChooseIndexFile(name); });
-  if (module_->form.txbIndexFile.empty()) {
-    txbIndexFile->clear();
-    cmdClear[kClearIndexFile]->hide();
-  }
-  SetFocusToNextInput();
-}
-
-void frmSearchMain::cmdTopFolder_Click() {
-  std::string folder = ChooseFolder(this, GetProgramText(text::kChooseTopFolder), false);
-  if (folder.empty()) return;
-  AddTrailingBackslash(folder);
-  txbTopFolder->setText(PathToQString(folder));
-  cmdClear[kClearTopFolder]->show();
-  module_->ScopeChanged();
-  lblNumFilesFound->clear();
-  txbFiles->clear();
-  CountChangedFiles();
-}
-
-void frmSearchMain::cmdSpecifyFile_Click() {
-  const std::string caption = FromQString(cmdSpecifyFile->text());
-  const std::string top = PathFromQString(txbTopFolder->text());
-  if (top.empty()) {
-    MsgBox(GetProgramText(text::kTopFolderFirst), MsgButtons::OK, MsgIcon::None, caption);
-    return;
-  }
-  FileDialogRequest request;
-  request.title = GetProgramText(text::kChooseSingleFile);
-  request.folder = top;
-  const std::string name = Trim(ShowFileDialog(this, request));
-  if (!name.empty()) {
-    txbFiles->clear();
-    lblNumFilesFound->clear();
-    module_->ScopeChanged();
-    txbSingleFile->setText(PathToQString(name));
-    if (!IsInFolder(name, top, false)) {
-      MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
-             MsgIcon::Exclamation, caption);
-      txbSingleFile->clear();
-      return;
-    }
-    ReadForm();
-    if (!module_->form.txbIndexFile.empty() && module_->blnIndexLoaded() &&
-        !module_->CheckSingleFileIndexed(GetProgramText(text::kFileNotInIndex))) {
-      return;
-    }
-  }
-  cmdClear[kClearSingleFile]->setVisible(!txbSingleFile->text().isEmpty());
-}
-
-void frmSearchMain::optSearchAllFiles_Click() {
-  fraListIndexedFilesBy->show();
-  cmdListIndexedFiles->show();
-  cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
-  txbSingleFile->hide();
-  cmdSpecifyFile->hide();
-  cmdClear[kClearSingleFile]->hide();
-  ShowScopeBold();
-  SetFocusToNextInput();
-}
-
-void frmSearchMain::optSearchSingleFile_Click() {
-  fraListIndexedFilesBy->hide();
-  cmdListIndexedFiles->hide();
-  txbSingleFile->show();
-  cmdSpecifyFile->show();
-  cmdClear[kClearSingleFile]->setVisible(!txbSingleFile->text().isEmpty());
-  ShowScopeBold();
-  if (isVisible() && cmdSpecifyFile->isEnabled()) cmdSpecifyFile->setFocus();
-}
-
-void frmSearchMain::txbTopFolder_Change() { ShowScopeBold(); }
-
-void frmSearchMain::ShowScopeBold() {
-  const bool topFolderNamed = !txbTopFolder->text().isEmpty();
-  SetBold(*optSearchAllFiles, topFolderNamed && optSearchAllFiles->isChecked());
-  SetBold(*optSearchSingleFile, topFolderNamed && optSearchSingleFile->isChecked());
-}
-
-void frmSearchMain::cmdListIndexedFiles_Click() {
-  ReadForm();
-  PlaceLargeDisplay(LargeDisplayPlace::OverTheSingleFile);
-  WhileLocked(nullptr, [&] { module_->cmdListIndexedFiles_Click(); });
-}
-
-void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
-  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
-  display.setWindowIcon(launcher_.windowIcon());
-  if (display.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-    display.setWindowState(Qt::WindowNoState);
-  }
-  const QRect frame = frameGeometry();
-  QRect area;
-  if (place == LargeDisplayPlace::OverTheSingleFile) {
-    // Over the lower right part of this window, from the single file's place on.
-    const QPoint corner = frame.topLeft() + txbSingleFile->mapTo(this, QPoint(0, 0)) +
-                          QPoint(TwipsToPixels(40), TwipsToPixels(310));
-    area = QRect(corner, frame.bottomRight() - QPoint(TwipsToPixels(150), TwipsToPixels(200)));
-  } else {
-    // Below the search type, four fifths of this window's width, centred on the screen.
-    const QRect screenArea = screen()->geometry();
-    const int top = frame.top() + lblSearchType->mapTo(this, QPoint(0, 0)).y() + TwipsToPixels(350);
-    const int width = frame.width() * 4 / 5;
-    area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width,
-                 frame.bottom() - top);
-  }
-  display.setGeometry(area.normalized());
-}
-
-void frmSearchMain::txbSearchWords_Change() {
-  const std::string typed = FromQString(txbSearchWords->text());
-  if (!typed.empty()) {
-    const std::string aided = ApplyInputAid(typed);
-    if (aided != typed) {
-      const int cursor = txbSearchWords->cursorPosition() - int(typed.size() - aided.size());
-      txbSearchWords->setText(ToQString(aided));
-      txbSearchWords->setCursorPosition(cursor);
-      return;
-    }
-  }
-  module_->blnSearchWordsChanged = true;
-  cmdClear[kClearSearchWords]->setVisible(!typed.empty());
-}
-
-void frmSearchMain::cmdSearch_Click() {
-  if (cmdSearch->text() == kStopCaption) {
-    CurrentHost().SetFlag(flag::blnStop, true);
-    cmdSearch->setText(kSearchCaption);
-    return;
-  }
-  if (busy_) return;
-  ReadForm();
-  if (chkGenerateHTML->isChecked() && optTextReport->isChecked()) {
-    PlaceLargeDisplay(LargeDisplayPlace::BelowTheSearchType);
-  }
-  WhileLocked(cmdSearch, [&] { module_->cmdSearch_Click(); });
-  ShowFormChanges();
-}
-
-void frmSearchMain::cmdGenerateHTML_Click() {
-  if (cmdGenerateHTML->text() == kStopCaption) {
-    CurrentHost().SetFlag(flag::blnStopHTMLReport, true);
-    return;
-  }
-  if (busy_) return;
-  ReadForm();
-  if (optTextReport->isChecked()) PlaceLargeDisplay(LargeDisplayPlace::BelowTheSearchType);
-  WhileLocked(nullptr, [&] { module_->cmdGenerateHTML_Click(); });
-  ShowFormChanges();
-}
-
-void frmSearchMain::chkSortMatches_Click() {
-  module_->blnSortRequestedLate = module_->result().intNumFilesFound > 0 &&
-                                  optSearchAllFiles->isChecked() && chkSortMatches->isChecked();
-  SetFocusToNextInput();
-}
-
 void frmSearchMain::cmdClear_Click(int index) {
   const auto focusIfEnabled = [](QWidget* control) {
     if (control->isEnabled()) control->setFocus();
@@ -787,117 +520,31 @@ bool frmSearchMain::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmSearchMain::cboSettings_Click() {
-  if (!blnStartupCompleted) return;
-  cmdSettings_Click();
-  SetFocusToNextInput();
-}
-
-void frmSearchMain::cmdSettings_Click() {
-  switch (cboSettings->currentIndex()) {
-    case kSaveForNextRun: SaveSettings(strDefaultSettingsFile, true); break;
-    case kSaveToFile: SaveSettings("", true); break;
-    case kSaveBothWays:
-      SaveSettings(strDefaultSettingsFile, false);
-      SaveSettings("", true);
-      break;
-    case kLoadFromFile: LoadSettings(""); break;
-  }
-}
-
-SearchSettings frmSearchMain::CurrentSettings() {
-  ReadForm();
-  return {module_->form, FromQString(lblTitle[1]->text())};
-}
-
-void frmSearchMain::SaveSettings(std::string path, bool popUp) {
-  if (path.empty()) {
-    FileDialogRequest request;
-    request.save = true;
-    request.title = "Specify file for settings for search module";
-    request.filter = "Settings file (*.usrs)";
-    request.proposedName = ProposedSettingsName(PathFromQString(txbIndexFile->text()));
-    path = ShowFileDialog(this, request);
-    if (path.empty()) return;
-  }
-  if (!WriteSettingsFile(path, CurrentSettings())) return;
-  if (popUp) {
-    const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
-    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,
-                                            380, 2000, at.y() * kTwipsPerPixel + 1000,
-                                            at.x() * kTwipsPerPixel);
-  }
-  cmdSearch->setFocus();
-}
-
-void frmSearchMain::LoadSettings(std::string path) {
-  if (path.empty()) {
-    FileDialogRequest request;
-    request.title = "Specify search module settings file";
-    request.filter = "Settings file (*.usrs)";
-    path = ShowFileDialog(this, request);
-    if (path.empty()) {
-      repaint();
-      return;
+void frmSearchMain::WhileLocked(QPushButton* stopButton, const std::function<void()>& operation) {
+  busy_ = true;
+  // Nothing can be clicked until the operation lets events through: a quick one never locks.
+  bool locked = false;
+  QtHost& host = host_;
+  host.WhenEventsLetThrough([&] {
+    locked = true;
+    EnableFormControls(*this, false, true, true, true);
+    for (QWidget* control : {static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(txbFiles)}) {
+      control->setEnabled(true);
     }
-  }
-  SetDefaults();
-  const SettingsFile file = ReadSettingsFile(path);
-  for (int line = 1; line <= file.linesRead; ++line) ApplySetting(line, file.settings);
-  if (file.linesRead < kSettingsLines) return;
-  module_->ScopeChanged();
-  const std::string top =
-      TopFolderFromSettings(file.settings.form.txbTopFolder, blnStartupCompleted);
-  txbTopFolder->setText(PathToQString(top));
-  cmdClear[kClearTopFolder]->setVisible(!top.empty());
-  const std::string index = IndexFileFromSettings(file.settings.form.txbIndexFile);
-  txbIndexFile->setText(PathToQString(index));
-  cmdClear[kClearIndexFile]->setVisible(!index.empty());
-  cmdClear[kClearSingleFile]->setVisible(!txbSingleFile->text().isEmpty() &&
-                                         optSearchSingleFile->isChecked());
-  repaint();
-}
-
-// One line of a settings file put into its control, whose own handlers then run as though the
-// person had made the choice.
-void frmSearchMain::ApplySetting(int line, const SearchSettings& settings) {
-  const SearchForm& form = settings.form;
-  switch (SettingsLine(line)) {
-    case SettingsLine::Header: break;
-    case SettingsLine::SearchType: cboSearchType->setCurrentIndex(form.cboSearchType); break;
-    case SettingsLine::MaxNumExtracts:
-      txbMaxNumExtracts->setText(ToQString(form.txbMaxNumExtracts));
-      break;
-    case SettingsLine::SizeOfExtract:
-      cboSizeOfExtract->setCurrentIndex(form.cboSizeOfExtract);
-      break;
-    case SettingsLine::SortMatches: chkSortMatches->setChecked(form.chkSortMatches); break;
-    case SettingsLine::GenerateHTML: chkGenerateHTML->setChecked(form.chkGenerateHTML); break;
-    case SettingsLine::DisplayDescriptions:
-      chkDisplayDescriptions->setChecked(form.chkDisplayDescriptions);
-      break;
-    case SettingsLine::DisplayFilepaths:
-      chkDisplayFilepaths->setChecked(form.chkDisplayFilepaths);
-      break;
-    case SettingsLine::OnQuitDeleteDataFile:
-      chkOnQuitDeleteDataFile->setChecked(form.chkOnQuitDeleteDataFile);
-      break;
-    case SettingsLine::IndexFile:
-    case SettingsLine::TopFolder: break;  // taken once the whole file is read
-    case SettingsLine::Title: lblTitle[1]->setText(ToQString(settings.title)); break;
-    case SettingsLine::HTMLReport:
-      (form.optHTMLReport ? optHTMLReport : optTextReport)->setChecked(true);
-      break;
-    case SettingsLine::SearchAllFiles:
-      (form.optSearchSingleFile ? optSearchSingleFile : optSearchAllFiles)->setChecked(true);
-      break;
-    case SettingsLine::SingleFile:
-      txbSingleFile->setText(PathToQString(form.txbSingleFile));
-      break;
-    case SettingsLine::SearchWords:
-      txbSearchWords->setText(ToQString(form.txbSearchWords));
-      break;
-  }
+    if (stopButton != nullptr) stopButton->setEnabled(true);
+    // A report started meanwhile has made its button a stop button.
+    if (reportRunning_) cmdGenerateHTML->setEnabled(true);
+  });
+  host.RestartEventClock();
+  operation();
+  host.WhenEventsLetThrough(nullptr);
+  host.ShowAppendedText();
+  busy_ = false;
+  if (locked) EnableFormControls(*this, true, true, true, true);
+  cmdListIndexedFiles->setEnabled(!txbIndexFile->text().isEmpty());
+  Timer1_Timer();
+  CountChangedFiles();
+  if (quitRequested_) Unload();
 }
 
 void frmSearchMain::cmdQuit_Click() {
@@ -907,10 +554,9 @@ void frmSearchMain::cmdQuit_Click() {
   }
   // The running operation stops at its next look at the flags; the quit ends once it returned.
   quitRequested_ = true;
-  Host& host = CurrentHost();
-  host.SetFlag(flag::blnStop, true);
-  host.SetFlag(flag::blnStopHTMLReport, true);
-  if (host.Display().closeCaption == kStopCaption) host.Display().closeCaption = "Close";
+  stopRequested_ = true;
+  reportStopRequested_ = true;
+  if (host_.Display().closeCaption == kStopCaption) host_.Display().closeCaption = "Close";
   launcher_.SetQuit(true);
   hide();
 }

@@ -2,19 +2,21 @@
 // The search module's window: the person names an index file, the top folder (or one file
 // under it) and the search words, searches, reads the files found in the results box and asks
 // for a report or a listing of the index. It reads its controls into the search module's form
-// and calls the search module for every step; the module writes back through the host by
-// control name (the results box "txbFiles", "lblNumFilesFound", the captions of "cmdSearch"
-// and "cmdGenerateHTML").
+// and calls the search module for every step; the module shows what it does through the
+// window's SearchView (the results box, the labels, the captions of the search and report
+// buttons) and asks it for the person's stop requests.
 //
 // The launcher makes it once and shows it when the module is called up, filling the top
 // folder and index file first when the index module handed an index over; quitting or closing
 // it hides it, makes it new (as a window loaded again) and shows the launcher.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "modules/SearchView.h"
 #include "search/ChangedFiles.h"
 
 class QCheckBox;
@@ -31,10 +33,11 @@ class QTimer;
 namespace tovl {
 
 class frmMain;
+class QtHost;
 class SearchModule;
 struct SearchSettings;
 
-class frmSearchMain : public QWidget {
+class frmSearchMain : public QWidget, public SearchView {
   Q_OBJECT
 
  public:
@@ -99,6 +102,20 @@ class frmSearchMain : public QWidget {
   void LoadSettings(std::string path);
   void AdjustCopyToClipboardButton();
 
+  // What the search module shows and asks. The files found are gathered and shown at once, when
+  // the host shows what it gathered.
+  void ShowFilesFound(std::string_view text) override;
+  void AppendFileFound(std::string_view text) override;
+  std::string FilesFoundText() const override;
+  void ShowNumFilesFound(std::string_view text) override;
+  void ShowSearchableWords(std::string_view text) override;
+  void ShowIndexTitle(std::string_view title) override;
+  void SetSearchRunning(bool running) override;
+  void SetReportRunning(bool running) override;
+  bool StopRequested() const override { return stopRequested_; }
+  bool ReportStopRequested() const override { return reportStopRequested_; }
+  bool QuitRequested() const override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -106,6 +123,14 @@ class frmSearchMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The clear buttons, in the order of cmdClear.
+  enum Clear { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearchWords, kClearSingleFile };
+  // The items of cboSettings.
+  enum SettingsAction { kSaveForNextRun, kSaveToFile, kSaveBothWays, kLoadFromFile };
+  static constexpr const char* kStopCaption = "Stop";
+  static constexpr const char* kSearchCaption = "Search";
+  static constexpr const char* kReportCaption = "Report ->";
+
   void Form_Load();
   void Form_Activate();
   void Timer1_Timer();
@@ -134,8 +159,7 @@ class frmSearchMain : public QWidget {
   // Runs one of the module's long operations with the window locked but for Quit, the results
   // box and the stop button named; unlocks it however the operation ends and finishes a quit
   // asked for meanwhile.
-  template <typename Operation>
-  void WhileLocked(QPushButton* stopButton, Operation operation);
+  void WhileLocked(QPushButton* stopButton, const std::function<void()>& operation);
   void ShowScopeBold();
   // Places the large display window for the listing of indexed files or for the text report.
   enum class LargeDisplayPlace { OverTheSingleFile, BelowTheSearchType };
@@ -146,13 +170,21 @@ class frmSearchMain : public QWidget {
   // it ends if that index is still the one loaded.
   void CountChangedFiles();
   void ShowChangedFiles(const ChangedFilesCheck& counted, std::int32_t changed);
+  void ShowGatheredFilesFound() const;
 
   frmMain& launcher_;
+  QtHost& host_;
   std::unique_ptr<SearchModule> module_;
   QString strFullCaption_;
   std::string strManualAddress_;  // the address lblUserManualURL opens
   bool busy_ = false;
   bool quitRequested_ = false;
+  // The search and the report running, and the person's requests to stop them.
+  bool searchRunning_ = false;
+  bool reportRunning_ = false;
+  bool stopRequested_ = false;
+  bool reportStopRequested_ = false;
+  mutable std::string filesFoundGathered_;
   std::optional<ChangedFilesCheck> changedFilesCounted_;
 };
 
