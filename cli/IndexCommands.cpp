@@ -17,7 +17,7 @@
 #include "common/Language.h"
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 #include "modules/ControlNames.h"
 #include "modules/IndexModule.h"
 #include "modules/ProgramTextLoad.h"

@@ -25,7 +25,7 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/UserManual.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 #include "modules/IndexModule.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/ChooseFolder.h"

@@ -19,7 +19,7 @@
 #include "common/StrProc.h"
 #include "common/UserManual.h"
 #include "index/CommonWords.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/ProjectNameCheck.h"

@@ -11,7 +11,7 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 #include "modules/Host.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"

@@ -402,8 +402,7 @@ void frmSearchMain::SetDefaults() {
   lblSearchableWords->clear();
   lblChangedFiles->clear();
   changedFilesCounted_.reset();
-  strDefaultSettingsFile =
-      GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
+  strDefaultSettingsFile = DefaultSearchSettingsFile();
   for (int index = kClearTopFolder; index <= kClearSingleFile; ++index) {
     cmdClear[std::size_t(index)]->hide();
   }
@@ -820,7 +819,11 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
     path = ShowFileDialog(this, request);
     if (path.empty()) return;
   }
-  if (!WriteSettingsFile(path, CurrentSettings())) return;
+  if (const Status written = WriteSettingsFile(path, CurrentSettings()); !written.Ok()) {
+    MsgBox("Error when attempting to save settings: " + written.Text(), MsgButtons::OK,
+           MsgIcon::Exclamation, "Save state");
+    return;
+  }
   if (popUp) {
     const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
     WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,

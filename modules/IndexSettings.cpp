@@ -1,4 +1,4 @@
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 
 #include <cmath>
 #include <optional>
@@ -62,7 +62,7 @@ bool Checked(std::string_view field) { return std::nearbyint(Val(field)) != 0; }
 }  // namespace
 
 std::string DefaultIndexSettingsFile() {
-  return GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
+  return GetAppDataFilePath(kIndexSettingsForNextRun, GetProgramText(text::kDataFolder));
 }
 
 Status SaveIndexSettings(const std::string& file, const IndexProject& project) {
