@@ -17,9 +17,9 @@
 #include "common/Language.h"
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
-#include "modules/IndexSettings.h"
 #include "modules/ControlNames.h"
 #include "modules/IndexModule.h"
+#include "modules/IndexSettings.h"
 #include "modules/ProgramTextLoad.h"
 
 namespace tovl {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "doctext/LineReader.h"
-#include "index/FileSelection.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
 #include "index/WordExtractor.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "common/Folder.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "common/Folder.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
 #include "common/WriteWholeFile.h"

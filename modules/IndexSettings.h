@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/Status.h"
-#include "index/FileSelection.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 

@@ -1,4 +1,4 @@
-#include "common/SubfolderList.h"
+#include "modules/SubfolderList.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

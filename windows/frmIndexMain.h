@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
-#include "index/FileSelection.h"
 #include "modules/IndexModule.h"
+#include "modules/IndexProject.h"
 
 class QCheckBox;
 class QComboBox;

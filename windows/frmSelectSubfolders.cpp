@@ -14,8 +14,8 @@
 
 #include "common/CharClasses.h"
 #include "common/Formatting.h"
-#include "common/SubfolderSelection.h"
 #include "modules/Host.h"
+#include "modules/SubfolderSelection.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"

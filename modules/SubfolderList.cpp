@@ -1,4 +1,4 @@
-#include "common/SubfolderList.h"
+#include "modules/SubfolderList.h"
 
 #include <cerrno>
 #include <map>
