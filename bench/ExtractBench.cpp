@@ -134,7 +134,7 @@ struct CorpusSearch {
 
   ReportInput Input() { return ReportInput{form, words, 1031, result, -1, finder}; }
 
-  SearchForm form;
+  ReportChoices form;
   std::vector<std::string> words;
   SearchResult result;
   DocxDialogue documents;
@@ -208,7 +208,7 @@ struct WideStemSearch {
 
   ReportInput Input() { return ReportInput{form, words, kNumFiles, result, -1, finder}; }
 
-  SearchForm form;
+  ReportChoices form;
   std::vector<std::string> words;
   SearchResult result;
   DocxDialogue documents;

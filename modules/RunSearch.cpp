@@ -278,7 +278,8 @@ void SearchModule::DisplayNoFilesFound() {
 }
 
 bool SearchModule::Report() {
-  const ReportInput input{form, strSearchWords_, index_.intNumFilesInIndex, result_,
+  const ReportChoices choices = ReportChoicesOf(form);
+  const ReportInput input{choices, strSearchWords_, index_.intNumFilesInIndex, result_,
                           intMaxNumExtracts_, finder_};
   if (form.optHTMLReport) return GenerateHtmlReport(input);
   GenerateTextReport(input);

@@ -16,7 +16,7 @@
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
 #include "search/Scoring.h"
-#include "search/SearchForm.h"
+#include "modules/SearchForm.h"
 #include "search/SearchResult.h"
 
 namespace tovl {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/Status.h"
-#include "search/SearchForm.h"
+#include "modules/SearchForm.h"
 
 namespace tovl {
 

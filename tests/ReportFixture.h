@@ -69,7 +69,7 @@ class ReportTest : public TempFolderTest {
   }
 
   ScriptedHost host;
-  SearchForm form;
+  ReportChoices form;
   std::vector<std::string> words = {"river"};
   std::int16_t intNumFilesInIndex = 5;
   SearchResult result;

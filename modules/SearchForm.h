@@ -4,14 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "report/ReportChoices.h"
+#include "search/SearchType.h"
+
 namespace tovl {
-
-inline constexpr std::int16_t kAnyWord = 0;
-inline constexpr std::int16_t kAllWords = 1;
-inline constexpr std::int16_t kExactPhrase = 2;
-
-// The items of cboSearchType: "Any word", "All words", "Exact phrase".
-const char* SearchTypeText(std::int16_t searchType);
 
 struct SearchForm {
   std::string txbIndexFile;
@@ -31,5 +27,8 @@ struct SearchForm {
   bool optByFolder = false;  // listing of indexed files; otherwise alphabetically
   std::string caption = "TOVL -- Search Module";
 };
+
+// The choices of the form that the reports read.
+ReportChoices ReportChoicesOf(const SearchForm& form);
 
 }  // namespace tovl

@@ -1,4 +1,4 @@
-#include "search/SearchForm.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 
