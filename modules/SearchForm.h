@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/ReportChoices.h"
-#include "search/SearchType.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 

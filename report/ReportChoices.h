@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "search/SearchType.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 

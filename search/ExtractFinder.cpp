@@ -7,7 +7,7 @@
 #include "common/StagedFile.h"
 #include "doctext/DocxDetect.h"
 #include "search/ExtractText.h"
-#include "search/SearchType.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 namespace {

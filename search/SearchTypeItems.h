@@ -1,5 +1,5 @@
 #pragma once
-// The three kinds of search, numbered as the search window's list shows them.
+// The items of the search window's list of search types: their numbers and their names.
 #include <cstdint>
 
 namespace tovl {

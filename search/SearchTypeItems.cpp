@@ -1,4 +1,4 @@
-#include "search/SearchType.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 
