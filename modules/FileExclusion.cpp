@@ -41,7 +41,7 @@ std::string Extension(const std::string& path) {
 
 std::string AddExcludedFiles(const IndexProject& project, const std::vector<std::string>& chosen,
                              const std::string& title) {
-  const FileSelection selection = SelectionOf(project);
+  const FileSelection selection(project);
   std::string box = project.txbExcludedFiles;
   bool extensionTold = false;
   for (const std::string& path : chosen) {

@@ -123,7 +123,7 @@ RunOutcome IndexModule::cmdExtractData_Click(const IndexProject& project) {
     return RunOutcome::Busy;
   }
   caption_ = kCreateCaption;
-  const FileSelection selection = SelectionOf(project);
+  const FileSelection selection(project);
   if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
     Warn("No files are included.", caption_);
     return RunOutcome::Refused;
@@ -172,7 +172,7 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
     if (!FolderExists(project.txbOutputFolder)) return refuse(GetProgramText(text::kOutputFolderMissing));
     AddTrailingBackslash(project.txbOutputFolder);
   }
-  const std::string notRelative = SelectionOf(project).FirstAbsoluteExclusion();
+  const std::string notRelative = FileSelection(project).FirstAbsoluteExclusion();
   if (!notRelative.empty()) {
     Warn(GetProgramText(text::kNotRelative) + ":" + kCrLf + notRelative, GetProgramText(text::kNotRelativeTitle));
     return false;
@@ -201,7 +201,7 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
                             control::lblNowProcessingFile, control::lblCurrentFile, control::lblDifferentWordsFoundSoFar}) {
     SetLabel(label, "");
   }
-  const FileSelection selection = SelectionOf(project);
+  const FileSelection selection(project);
   blnExtractionPhase_ = false;
   blnStopRun_ = blnQuit_ = false;
   CurrentHost().SetFlag(flag::blnStopRun, false);
@@ -591,7 +591,7 @@ void IndexModule::ShowWordsFoundSoFar() {
 
 RunOutcome IndexModule::ListFiles(const IndexProject& project) {
   caption_ = kListCaption;
-  const FileSelection selection = SelectionOf(project);
+  const FileSelection selection(project);
   if (!selection.HasIncludedSubfolders() && selection.ExcludesFilesInTopFolder()) {
     Warn("No files are included.", caption_);
     return RunOutcome::Refused;

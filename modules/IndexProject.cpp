@@ -2,17 +2,17 @@
 
 namespace tovl {
 
-FileSelection SelectionOf(const IndexProject& project) {
-  return FileSelection(SelectionChoices{
-      .topFolder = project.txbTopFolder,
-      .includedFolders = project.txbIncludedFolders,
-      .includeSubfoldersOfSubfolders = project.chkIncludeSubfoldersOfSubfolders,
-      .excludeFilesInTopFolder = project.chkExcludeFilesInTopFolder,
-      .excludedFiles = project.txbExcludedFiles,
-      .excludedFilepaths = project.txbExcludedFilepaths,
-      .minimumFilesize = project.txbMinimumFilesize,
-      .maximumFilesize = project.txbMaximumFilesize,
-  });
+IndexProject::operator SelectionChoices() const {
+  return SelectionChoices{
+      .topFolder = txbTopFolder,
+      .includedFolders = txbIncludedFolders,
+      .includeSubfoldersOfSubfolders = chkIncludeSubfoldersOfSubfolders,
+      .excludeFilesInTopFolder = chkExcludeFilesInTopFolder,
+      .excludedFiles = txbExcludedFiles,
+      .excludedFilepaths = txbExcludedFilepaths,
+      .minimumFilesize = txbMinimumFilesize,
+      .maximumFilesize = txbMaximumFilesize,
+  };
 }
 
 }  // namespace tovl

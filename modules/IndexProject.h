@@ -1,5 +1,5 @@
 #pragma once
-// The index window's inputs, as typed, and the file selection they make.
+// The index window's inputs, as typed.
 #include <string>
 
 #include "index/FileSelection.h"
@@ -19,9 +19,9 @@ struct IndexProject {
   std::string txbMinimumFilesize = "400";
   std::string txbMaximumFilesize = "4000";
   std::string txbOutputFolder;
-};
 
-// The files the project's boxes select.
-FileSelection SelectionOf(const IndexProject& project);
+  // What the boxes choose of the files, as a FileSelection is made from it.
+  operator SelectionChoices() const;
+};
 
 }  // namespace tovl

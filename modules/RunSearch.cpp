@@ -278,8 +278,7 @@ void SearchModule::DisplayNoFilesFound() {
 }
 
 bool SearchModule::Report() {
-  const ReportChoices choices = ReportChoicesOf(form);
-  const ReportInput input{choices, strSearchWords_, index_.intNumFilesInIndex, result_,
+  const ReportInput input{form, strSearchWords_, index_.intNumFilesInIndex, result_,
                           intMaxNumExtracts_, finder_};
   if (form.optHTMLReport) return GenerateHtmlReport(input);
   GenerateTextReport(input);

@@ -1,6 +1,8 @@
 #pragma once
 // The search window's inputs as one plain value: what the person chose and typed. The window
 // fills it from its controls; the command line from its options. Defaults are the window's.
+// The choices the reports read (the words, the kind of search, the scope, what a file found is
+// shown with) are the part it shares with them.
 #include <cstdint>
 #include <string>
 
@@ -9,26 +11,14 @@
 
 namespace tovl {
 
-struct SearchForm {
+struct SearchForm : ReportChoices {
   std::string txbIndexFile;
-  std::string txbTopFolder;  // ends in "/"
-  bool optSearchSingleFile = false;
   std::string txbSingleFile;  // full path, under the top folder
-  std::string txbSearchWords;  // as typed
-  std::int16_t cboSearchType = kAllWords;
-  bool chkSortMatches = false;
   bool chkGenerateHTML = true;
   bool optHTMLReport = true;
-  bool chkDisplayDescriptions = true;
-  bool chkDisplayFilepaths = false;
-  std::string txbMaxNumExtracts;      // as typed; empty = no limit
-  std::int16_t cboSizeOfExtract = 4;  // item "5"
+  std::string txbMaxNumExtracts;  // as typed; empty = no limit
   bool chkOnQuitDeleteDataFile = false;
   bool optByFolder = false;  // listing of indexed files; otherwise alphabetically
-  std::string caption = "TOVL -- Search Module";
 };
-
-// The choices of the form that the reports read.
-ReportChoices ReportChoicesOf(const SearchForm& form);
 
 }  // namespace tovl
