@@ -152,7 +152,7 @@ struct CorpusSearch {
 
   ReportInput Input() { return ReportInput{form, words, 1031, result, -1, finder}; }
 
-  SearchForm form;
+  ReportChoices form;
   std::vector<std::string> words;
   SearchResult result;
   NoDocuments documents;
@@ -220,7 +220,7 @@ struct WideStemSearch {
 
   ReportInput Input() { return ReportInput{form, words, kNumFiles, result, -1, finder}; }
 
-  SearchForm form;
+  ReportChoices form;
   std::vector<std::string> words;
   SearchResult result;
   NoDocuments documents;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "index/FileSelection.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 

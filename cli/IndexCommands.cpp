@@ -18,8 +18,8 @@
 #include "common/Language.h"
 #include "common/StagedFile.h"
 #include "index/CommonWords.h"
-#include "index/IndexSettings.h"
 #include "modules/IndexModule.h"
+#include "modules/IndexSettings.h"
 #include "modules/ProgramTextLoad.h"
 
 namespace tovl {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cli/ConsoleHost.h"
-#include "index/FileSelection.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 

@@ -160,9 +160,9 @@ std::int32_t CheckFrameSize(const InputFile& file, const MappedFile& mapped) {
 
 // Opens the file to be read, with the results of ExpandFile.
 std::int32_t OpenInput(const std::string& path, InputFile& input) {
-  int error = 0;
-  if (input.Open(path, error)) return kCompressorOk;
-  return error == ENOENT ? kInputMissing : kInputUnreadable;
+  const Status opened = input.Open(path);
+  if (opened.Ok()) return kCompressorOk;
+  return opened.Code() == ENOENT ? kInputMissing : kInputUnreadable;
 }
 
 // Takes the blocks and opens the file to be read, with the results of ExpandFile.

@@ -87,13 +87,11 @@ std::int32_t DriveTypeOf(const struct statfs& info) {
 
 }  // namespace
 
-std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, std::string& errorText,
-                        double& sizeTotal, bool& permissionDenied, Pace& pace) {
-  permissionDenied = false;
-  errorText.clear();
+Status CountFiles(const std::string& folder, bool stopAtFirst, std::int32_t& count,
+                  double& sizeTotal, Pace& pace) {
   const bool sumSizes = sizeTotal == -1;
   if (sumSizes) sizeTotal = 0;
-  std::int32_t count = 0;
+  count = 0;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!IsFile(*it)) continue;
@@ -102,52 +100,43 @@ std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, std::string
     if (stopAtFirst) break;
     pace.DoEvents();
   }
-  if (!ec) return count;
-  if (ec == std::errc::permission_denied) {
-    permissionDenied = true;
-    return 0;
-  }
-  errorText = ec.message();
-  return -1;
+  if (!ec) return {};
+  count = 0;
+  return Status::FromErrorNumber(ec.value());
 }
 
-std::int32_t CountSubfolders(const std::string& folder, std::string& errorText,
-                             std::int32_t& errorNumber) {
-  std::int32_t count = 0;
+Status CountSubfolders(const std::string& folder, std::int32_t& count) {
+  count = 0;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (IsSubfolder(*it)) ++count;
   }
-  if (!ec) return count;
-  errorText = ec.message();
-  errorNumber = ec.value();
-  return -1;
+  if (!ec) return {};
+  count = 0;
+  return Status::FromErrorNumber(ec.value());
 }
 
-bool SubfolderNames(const std::string& folder, std::vector<std::string>& names,
-                    std::string& errorText, std::int32_t& errorNumber) {
+Status SubfolderNames(const std::string& folder, std::vector<std::string>& names) {
   names.clear();
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (IsSubfolder(*it)) names.push_back(it->path().filename().string());
   }
-  if (!ec) return true;
+  if (!ec) return {};
   names.clear();
-  errorText = ec.message();
-  errorNumber = ec.value();
-  return false;
+  return Status::FromErrorNumber(ec.value());
 }
 
 bool IsFolderEmpty(const std::string& folder, bool& permissionDenied) {
-  std::string errorText;
   double noSizes = 0;
   NoPace firstFileOnly;  // the count ends at the first file, before any event is due
-  const std::int32_t files =
-      CountFiles(folder, true, errorText, noSizes, permissionDenied, firstFileOnly);
-  if (permissionDenied || files < 0) return true;
+  std::int32_t files = 0;
+  const Status counted = CountFiles(folder, true, files, noSizes, firstFileOnly);
+  permissionDenied = counted.Code() == EACCES;
+  if (!counted.Ok()) return true;
   if (files > 0) return false;
-  std::int32_t errorNumber = 0;
-  return CountSubfolders(folder, errorText, errorNumber) <= 0;
+  std::int32_t subfolders = 0;
+  return !CountSubfolders(folder, subfolders).Ok() || subfolders == 0;
 }
 
 TreeCount CountFilesInTree(const std::string& folder, std::int32_t limit, bool sumSizes,
@@ -168,24 +157,24 @@ std::string FirstFixedDrive() {
   return folder;
 }
 
-std::int32_t GetDriveType(const std::string& path, std::int32_t& driveType) {
+Status GetDriveType(const std::string& path, std::int32_t& driveType) {
   struct statfs info {};
   if (::statfs(path.c_str(), &info) != 0) {
     driveType = -1;
-    return errno;
+    return Status::FromErrorNumber(errno);
   }
   driveType = DriveTypeOf(info);
-  return 0;
+  return {};
 }
 
-bool GetFreeDiskSpace(const std::string& path, double& freeBytes, double& totalBytes) {
-  if (!path.starts_with('/')) return true;
+Status GetFreeDiskSpace(const std::string& path, double& freeBytes, double& totalBytes) {
+  if (!path.starts_with('/')) return Status::FromErrorNumber(EINVAL);
   std::error_code ec;
   const fs::space_info space = fs::space(path, ec);
-  if (ec) return true;
+  if (ec) return Status::FromErrorNumber(ec.value());
   freeBytes = static_cast<double>(space.available);
   totalBytes = static_cast<double>(space.capacity);
-  return false;
+  return {};
 }
 
 }  // namespace tovl

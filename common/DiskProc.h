@@ -1,30 +1,29 @@
 #pragma once
 // What a folder holds, and questions about the file system under a path. Walks do not follow a
 // link to a folder (a link loop would never end); a link to a file counts as the file. Every
-// file counts: there is no name pattern. Errors are described by the system's own texts.
+// file counts: there is no name pattern. A failure's code is the system's error number, its text
+// the system's description.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/Pace.h"
+#include "common/Status.h"
 
 namespace tovl {
 
-// The files of a folder, not of its subfolders. Sizes are summed only when sizeTotal comes in
-// as -1 (it is then reset to 0 first). With stopAtFirst the count stops at the first file.
-// Access denied: 0 with permissionDenied set. Another error: -1 with the description in
-// errorText. Events are let through between files.
-std::int32_t CountFiles(const std::string& folder, bool stopAtFirst, std::string& errorText,
-                        double& sizeTotal, bool& permissionDenied, Pace& pace);
+// Counts the files of a folder, not of its subfolders; 0 when it fails (EACCES: access
+// denied). Sizes are summed only when sizeTotal comes in as -1 (it is then reset to 0 first).
+// With stopAtFirst the count stops at the first file. Events are let through between files.
+Status CountFiles(const std::string& folder, bool stopAtFirst, std::int32_t& count,
+                  double& sizeTotal, Pace& pace);
 
-// The direct subfolders of a folder, or -1 with the error's description and number.
-std::int32_t CountSubfolders(const std::string& folder, std::string& errorText,
-                             std::int32_t& errorNumber);
+// Counts the direct subfolders of a folder; 0 when it fails.
+Status CountSubfolders(const std::string& folder, std::int32_t& count);
 
-// The names of the direct subfolders of a folder, in the order the system lists them. False
-// with the error's description and number when the folder cannot be listed.
-bool SubfolderNames(const std::string& folder, std::vector<std::string>& names,
-                    std::string& errorText, std::int32_t& errorNumber);
+// The names of the direct subfolders of a folder, in the order the system lists them; none
+// when the folder cannot be listed.
+Status SubfolderNames(const std::string& folder, std::vector<std::string>& names);
 
 // True when the folder holds no file and no subfolder, or cannot be read.
 bool IsFolderEmpty(const std::string& folder, bool& permissionDenied);
@@ -50,17 +49,17 @@ std::string FirstFixedDrive();
 
 // The type of the drive holding the path, told by its file system: a read-only one counts as
 // a CD-ROM, a network file system as a network drive, one in memory as a RAM disk, any other as
-// a fixed disk. Returns 0, or the system's error number with the type -1.
+// a fixed disk; -1 when it fails.
 inline constexpr std::int32_t kDriveUnknown = 0;
 inline constexpr std::int32_t kDriveRemovable = 1;
 inline constexpr std::int32_t kDriveFixed = 2;
 inline constexpr std::int32_t kDriveNetwork = 3;
 inline constexpr std::int32_t kDriveCdRom = 4;
 inline constexpr std::int32_t kDriveRamDisk = 5;
-std::int32_t GetDriveType(const std::string& path, std::int32_t& driveType);
+Status GetDriveType(const std::string& path, std::int32_t& driveType);
 
 // The bytes free to this user and the total bytes of the file system holding the path, which
-// must be absolute and exist. False on success; true on failure, the values unchanged.
-bool GetFreeDiskSpace(const std::string& path, double& freeBytes, double& totalBytes);
+// must be absolute (EINVAL otherwise) and exist; on failure the values stay as they were.
+Status GetFreeDiskSpace(const std::string& path, double& freeBytes, double& totalBytes);
 
 }  // namespace tovl

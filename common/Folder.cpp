@@ -83,21 +83,13 @@ bool IsInFolder(std::string path, std::string folder, bool strict) {
   return path.starts_with(folder) && !(strict && path == folder);
 }
 
-bool DeleteFolder(std::string folder, std::string& errorText, bool force) {
+Status DeleteFolder(std::string folder, bool force) {
   StripTrailingBackslash(folder);
-  errorText.clear();
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    errorText = ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message();
-    return false;
-  }
+  if (!fs::is_directory(folder, ec)) return Status::FromErrorNumber(ec ? ec.value() : ENOTDIR);
   if (force && !fs::is_symlink(folder, ec)) MakeFoldersChangeable(folder);
   fs::remove_all(folder, ec);
-  if (ec) {
-    errorText = ec.message();
-    return false;
-  }
-  return true;
+  return ec ? Status::FromErrorNumber(ec.value()) : Status();
 }
 
 std::string GetAppDataFilePath(std::string_view fileName, std::string_view makerFolder) {

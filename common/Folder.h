@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Status.h"
+
 namespace tovl {
 
 // True when the path, trimmed of blanks, names an existing folder (a link to one counts).
@@ -22,10 +24,10 @@ void StripTrailingBackslash(std::string& path);
 // folder is not inside itself.
 bool IsInFolder(std::string path, std::string folder, bool strict);
 
-// Deletes the folder with everything in it; false with the system's description in errorText.
-// With `force`, folders inside that the owner may not change are made changeable first. A link
-// to a folder is removed, never what it points to.
-bool DeleteFolder(std::string folder, std::string& errorText, bool force);
+// Deletes the folder with everything in it; a failure's code is the system's error number
+// (ENOTDIR when the path is not a folder). With `force`, folders inside that the owner may not
+// change are made changeable first. A link to a folder is removed, never what it points to.
+Status DeleteFolder(std::string folder, bool force);
 
 // The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share
 // when $HOME is one; "" when neither is, never a folder that other users share.

@@ -16,8 +16,9 @@ Status Failure(std::int32_t code, int errorNumber) {
 
 Status ReadWholeFile(const std::string& path, std::string& content) {
   InputFile file;
-  int error = 0;
-  if (!file.Open(path, error)) return Failure(kFileCannotOpen, error);
+  if (const Status opened = file.Open(path); !opened.Ok()) {
+    return Failure(kFileCannotOpen, opened.Code());
+  }
   const auto tooLarge = [](std::uint64_t size) { return size > kMostWholeFileSize; };
   if (tooLarge(static_cast<std::uint64_t>(file.Status().st_size))) {
     return Failure(kFileTooLarge, EFBIG);

@@ -122,19 +122,15 @@ void InputFile::Close() {
   fd_ = -1;
 }
 
-bool InputFile::Open(const std::string& path, int& error) {
+Status InputFile::Open(const std::string& path) {
   Close();
   fd_ = OpenWithoutWaiting(path);
-  if (fd_ < 0 || ::fstat(fd_, &status_) != 0) {
-    error = errno;
-    return false;
-  }
+  if (fd_ < 0 || ::fstat(fd_, &status_) != 0) return tovl::Status::FromErrorNumber(errno);
   // A pipe or a device in a file's place may never end.
   if (!S_ISREG(status_.st_mode)) {
-    error = S_ISDIR(status_.st_mode) ? EISDIR : ENODEV;
-    return false;
+    return tovl::Status::FromErrorNumber(S_ISDIR(status_.st_mode) ? EISDIR : ENODEV);
   }
-  return true;
+  return {};
 }
 
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {

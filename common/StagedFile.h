@@ -23,10 +23,10 @@ class InputFile {
   InputFile& operator=(InputFile&& other) noexcept;
   ~InputFile();
 
-  // Opens a regular file for reading, never waiting for a pipe or a device in its place; false
-  // with the system's error number in `error` (EISDIR for a folder, ENODEV for any other file
+  // Opens a regular file for reading, never waiting for a pipe or a device in its place. A
+  // failure's code is the system's error number (EISDIR for a folder, ENODEV for any other file
   // that is not a regular one).
-  bool Open(const std::string& path, int& error);
+  tovl::Status Open(const std::string& path);
   void Close();
   // Fills the buffer as far as the file goes: the bytes read (less than size only at the end
   // of the file), or -1 on a read error.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -55,45 +54,43 @@ void FileHeadReader::Close() {
 FileTextAccess FileHeadReader::Access() {
   return {IsDocxFile,
           [this](const std::string& path, std::string& error) -> std::optional<NextLine> {
-            if (!Open(path, error)) return std::nullopt;
+            if (const Status opened = Open(path); !opened.Ok()) {
+              error = opened.Text();
+              return std::nullopt;
+            }
             auto pos = std::make_shared<std::size_t>(0);
             return NextLine([this, pos](std::string& line) { return ReadLine(*pos, line); });
           },
           [this](const std::string& path, std::size_t size) -> std::optional<std::string_view> {
-            std::string error;
-            if (!Open(path, error)) return std::nullopt;
+            if (!Open(path).Ok()) return std::nullopt;
             return Head(size);
           },
           [this](const std::string& path) { return Exists(path); }};
 }
 
 bool FileHeadReader::Exists(const std::string& path) {
-  std::string error;
-  if (Open(path, error)) return !folder_;
-  return OpenFailureLeavesAFile() && FileExists(path);
+  const Status opened = Open(path);
+  if (opened.Ok()) return !folder_;
+  return FailureLeavesAFile(opened) && FileExists(path);
 }
 
 // Whether the file that could not be opened may still be there (not readable by this user).
-bool FileHeadReader::OpenFailureLeavesAFile() const {
-  return openError_ != ENOENT && openError_ != ENOTDIR;
+bool FileHeadReader::FailureLeavesAFile(const Status& opened) {
+  return opened.Code() != ENOENT && opened.Code() != ENOTDIR;
 }
 
-// Starts reading `path` again from its first line, keeping what was read of it; false with the
-// system's description.
-bool FileHeadReader::Open(const std::string& path, std::string& error) {
-  if (!path_.empty() && path == path_) return true;
+// Starts reading `path` again from its first line, keeping what was read of it. A failure's code
+// is the system's error number.
+Status FileHeadReader::Open(const std::string& path) {
+  if (!path_.empty() && path == path_) return {};
   Close();
   const FileHead head = ReadFirstBlock(path);
-  if (head.openError != 0) {
-    openError_ = head.openError;
-    error = std::strerror(openError_);
-    return false;
-  }
+  if (head.openError != 0) return Status::FromErrorNumber(head.openError);
   path_ = path;
   folder_ = head.IsFolder();
   // A block read short is the end of a file.
   atEnd_ = head.readError != 0 || read_.size() < kBlockSize;
-  return true;
+  return {};
 }
 
 FileHead FileHeadReader::ReadFirstBlock(const std::string& path) {

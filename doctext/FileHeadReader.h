@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/FileHeadBatch.h"
+#include "common/Status.h"
 #include "doctext/HtmlTitle.h"
 
 namespace tovl {
@@ -33,18 +34,17 @@ class FileHeadReader {
   void Forget();
 
  private:
-  bool Open(const std::string& path, std::string& error);
+  Status Open(const std::string& path);
   // The first block of the file, from the blocks read ahead when it is the next of them.
   FileHead ReadFirstBlock(const std::string& path);
   void Close();
-  bool OpenFailureLeavesAFile() const;
+  static bool FailureLeavesAFile(const Status& opened);
   std::string_view Head(std::size_t size);
   bool ReadLine(std::size_t& pos, std::string& line);
   bool ReadMore();
 
   std::string path_;  // of the open file, empty when none is
   int fd_ = -1;       // opened again for what follows its first block
-  int openError_ = 0;
   bool folder_ = false;
   std::string_view read_;  // what was read of the open file: in the blocks read ahead or own_
   std::string own_;        // bytes the reader read itself

@@ -33,11 +33,8 @@ LineReader::LineReader(std::size_t blockSize, std::size_t longestLine)
 
 Status LineReader::Open(const std::string& path, std::uintmax_t mostBytes) {
   Close();
-  int error = 0;
-  if (!file_.Open(path, error)) {
-    Fail(error);
-    return failure_;
-  }
+  failure_ = file_.Open(path);
+  if (!failure_.Ok()) return failure_;
   open_ = true;
   bytesLeft_ = mostBytes;
   return {};

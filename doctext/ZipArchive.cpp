@@ -31,15 +31,15 @@ ZipArchive::~ZipArchive() {
 }
 
 Status ZipArchive::Open(const std::string& path) {
-  std::string error;
-  zip_ = LoadZipLibrary(error);
-  if (zip_ == nullptr) return Status(kZipFailed, error);
+  if (const Status loaded = LoadZipLibrary(zip_); !loaded.Ok()) {
+    return Status(kZipFailed, loaded.Text());
+  }
   int code = 0;
   archive_ = zip_->open(path.c_str(), ZIP_RDONLY, &code);
   if (archive_ != nullptr) return {};
   zip_error_t zipError;
   zip_->errorInitWithCode(&zipError, code);
-  error = zip_->errorStrerror(&zipError);
+  std::string error = zip_->errorStrerror(&zipError);
   zip_->errorFini(&zipError);
   return Status(kZipFailed, error);
 }

@@ -8,8 +8,7 @@ namespace {
 
 struct Loaded {
   ZipLibrary library{};
-  std::string error;
-  bool ok = false;
+  Status status;
 };
 
 template <typename Function>
@@ -22,30 +21,35 @@ Loaded Load() {
   Loaded loaded;
   void* handle = ::dlopen(TOVL_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    loaded.error = std::string("the zip library cannot be loaded: ") + ::dlerror();
+    loaded.status = Status(ZipLibraryFailure::kCannotLoad,
+                           std::string("the zip library cannot be loaded: ") + ::dlerror());
     return loaded;
   }
   ZipLibrary& z = loaded.library;
-  loaded.ok = Take(handle, "zip_open", z.open) && Take(handle, "zip_discard", z.discard) &&
-              Take(handle, "zip_error_init_with_code", z.errorInitWithCode) &&
-              Take(handle, "zip_error_strerror", z.errorStrerror) &&
-              Take(handle, "zip_error_fini", z.errorFini) &&
-              Take(handle, "zip_stat_init", z.statInit) && Take(handle, "zip_stat", z.stat) &&
-              Take(handle, "zip_fopen", z.fopen) && Take(handle, "zip_fread", z.fread) &&
-              Take(handle, "zip_fclose", z.fclose) && Take(handle, "zip_strerror", z.strerror) &&
-              Take(handle, "zip_file_get_error", z.fileGetError) &&
-              Take(handle, "zip_error_code_zip", z.errorCodeZip) &&
-              Take(handle, "zip_file_strerror", z.fileStrerror);
-  if (!loaded.ok) loaded.error = std::string("the zip library lacks a function: ") + ::dlerror();
+  const bool complete =
+      Take(handle, "zip_open", z.open) && Take(handle, "zip_discard", z.discard) &&
+      Take(handle, "zip_error_init_with_code", z.errorInitWithCode) &&
+      Take(handle, "zip_error_strerror", z.errorStrerror) &&
+      Take(handle, "zip_error_fini", z.errorFini) &&
+      Take(handle, "zip_stat_init", z.statInit) && Take(handle, "zip_stat", z.stat) &&
+      Take(handle, "zip_fopen", z.fopen) && Take(handle, "zip_fread", z.fread) &&
+      Take(handle, "zip_fclose", z.fclose) && Take(handle, "zip_strerror", z.strerror) &&
+      Take(handle, "zip_file_get_error", z.fileGetError) &&
+      Take(handle, "zip_error_code_zip", z.errorCodeZip) &&
+      Take(handle, "zip_file_strerror", z.fileStrerror);
+  if (!complete) {
+    loaded.status = Status(ZipLibraryFailure::kFunctionMissing,
+                           std::string("the zip library lacks a function: ") + ::dlerror());
+  }
   return loaded;
 }
 
 }  // namespace
 
-const ZipLibrary* LoadZipLibrary(std::string& error) {
+Status LoadZipLibrary(const ZipLibrary*& library) {
   static const Loaded loaded = Load();
-  if (!loaded.ok) error = loaded.error;
-  return loaded.ok ? &loaded.library : nullptr;
+  library = loaded.status.Ok() ? &loaded.library : nullptr;
+  return loaded.status;
 }
 
 }  // namespace tovl

@@ -3,7 +3,10 @@
 // (a search, most index runs) starts without it and the libraries it brings along.
 #include <zip.h>
 
+#include <cstdint>
 #include <string>
+
+#include "common/Status.h"
 
 namespace tovl {
 
@@ -24,7 +27,13 @@ struct ZipLibrary {
   decltype(&zip_file_strerror) fileStrerror;
 };
 
-// The loaded library, or nullptr with the reason in `error` when it cannot be loaded.
-const ZipLibrary* LoadZipLibrary(std::string& error);
+// Why the library cannot be had; the text tells the system's reason.
+enum class ZipLibraryFailure : std::int32_t {
+  kCannotLoad = -1101,       // no such library, or it cannot be loaded
+  kFunctionMissing = -1102,  // it lacks a function the reader calls
+};
+
+// Points `library` at the loaded library; nullptr when it cannot be loaded.
+Status LoadZipLibrary(const ZipLibrary*& library);
 
 }  // namespace tovl

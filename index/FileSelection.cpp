@@ -45,19 +45,19 @@ bool IsProgramWorkFile(std::string_view name) {
   return IsWorkFileName(name) || name.ends_with("_index.tdwenc");
 }
 
-FileSelection::FileSelection(const IndexProject& project)
-    : topFolder_(project.txbTopFolder),
-      strIncludedFolders_(ParseLines(project.txbIncludedFolders)),
-      strExcludedFiles_(ParseLines(project.txbExcludedFiles)),
-      chkIncludeSubfoldersOfSubfolders_(project.chkIncludeSubfoldersOfSubfolders),
-      chkExcludeFilesInTopFolder_(project.chkExcludeFilesInTopFolder) {
+FileSelection::FileSelection(const SelectionChoices& choices)
+    : topFolder_(choices.topFolder),
+      strIncludedFolders_(ParseLines(choices.includedFolders)),
+      strExcludedFiles_(ParseLines(choices.excludedFiles)),
+      chkIncludeSubfoldersOfSubfolders_(choices.includeSubfoldersOfSubfolders),
+      chkExcludeFilesInTopFolder_(choices.excludeFilesInTopFolder) {
   AddTrailingBackslash(topFolder_);
   for (std::string& entry : strIncludedFolders_) StripTrailing(entry, "/");
-  for (const std::string& fragment : ParseFragments(project.txbExcludedFilepaths)) {
+  for (const std::string& fragment : ParseFragments(choices.excludedFilepaths)) {
     strExcludedFilepaths_.push_back(LowerCase(fragment));
   }
-  lngMinFilesize = SizeBoxValue(project.txbMinimumFilesize);
-  lngMaxFilesizeKb = SizeBoxValue(project.txbMaximumFilesize);
+  lngMinFilesize = SizeBoxValue(choices.minimumFilesize);
+  lngMaxFilesizeKb = SizeBoxValue(choices.maximumFilesize);
 }
 
 bool FileSelection::IsExcludedFile(std::string_view path) const {

@@ -8,20 +8,18 @@
 
 namespace tovl {
 
-// The index window's inputs, as typed. Folders end in "/"; multi-line boxes hold their lines
-// separated by CR LF.
-struct IndexProject {
-  std::string txbProjectName;
-  std::string txbTitle;
-  std::string txbTopFolder;
-  std::string txbIncludedFolders;
-  bool chkIncludeSubfoldersOfSubfolders = false;
-  bool chkExcludeFilesInTopFolder = false;
-  std::string txbExcludedFiles;
-  std::string txbExcludedFilepaths;
-  std::string txbMinimumFilesize = "400";
-  std::string txbMaximumFilesize = "4000";
-  std::string txbOutputFolder;
+// What a selection is made of, as a person gives it. Folders end in "/"; the lists of folders
+// and files hold their lines separated by CR LF, the path fragments are separated by commas, and
+// the sizes are texts read as a size box reads them.
+struct SelectionChoices {
+  std::string topFolder;
+  std::string includedFolders;
+  bool includeSubfoldersOfSubfolders = false;
+  bool excludeFilesInTopFolder = false;
+  std::string excludedFiles;
+  std::string excludedFilepaths;
+  std::string minimumFilesize;
+  std::string maximumFilesize;
 };
 
 // The lines of a multi-line box: cut at CR LF, trimmed, empty lines dropped.
@@ -41,7 +39,7 @@ bool IsProgramWorkFile(std::string_view name);
 
 class FileSelection {
  public:
-  explicit FileSelection(const IndexProject& project);
+  explicit FileSelection(const SelectionChoices& choices);
 
   bool IsExcludedFile(std::string_view path) const;
   bool IsExcludedPath(std::string_view path) const;

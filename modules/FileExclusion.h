@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "index/FileSelection.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 

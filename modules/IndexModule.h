@@ -15,6 +15,7 @@
 #include "index/IndexRun.h"
 #include "index/IndexRunProgress.h"
 #include "modules/IndexView.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 

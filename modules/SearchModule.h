@@ -10,12 +10,12 @@
 
 #include "modules/DocxDialogue.h"
 #include "modules/Host.h"
+#include "modules/SearchForm.h"
 #include "modules/SearchView.h"
 #include "modules/SearchWordsCheck.h"
 #include "search/ChangedFiles.h"
 #include "search/ExtractFinder.h"
 #include "search/LoadedIndex.h"
-#include "search/SearchForm.h"
 #include "search/SearchResult.h"
 #include "search/SearchRun.h"
 

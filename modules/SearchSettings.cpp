@@ -1,11 +1,14 @@
 #include "modules/SearchSettings.h"
 
+#include <utility>
 #include <vector>
 
 #include "common/CharClasses.h"
 #include "common/Cp1252.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
+#include "common/Language.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
 #include "common/WriteWholeFile.h"
@@ -114,7 +117,46 @@ bool ReadLine(SettingsLine line, std::string_view text, SearchSettings& settings
   return false;
 }
 
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+Status CannotKeep(const std::string& what) {
+  return Status::Failure(what + ", which a settings file cannot keep.");
+}
+
+// A failure for the first text of the settings that the file could not give back as it is: a
+// line ends at a line break, a quoted line at its second quote, and the search words, which are
+// not quoted, are read as a quoted text when they begin with a quote.
+Status Refusal(const SearchSettings& settings) {
+  const SearchForm& form = settings.form;
+  const std::pair<std::string, const std::string*> quotedTexts[] = {
+      {"The maximum number of extracts", &form.txbMaxNumExtracts},
+      {"The index file", &form.txbIndexFile},
+      {"The top folder", &form.txbTopFolder},
+      {"The title", &settings.title},
+      {"The single file", &form.txbSingleFile},
+  };
+  for (const auto& [name, text] : quotedTexts) {
+    if (HasLineBreak(*text)) return CannotKeep(name + " holds a line break");
+    if (text->find('"') != std::string::npos) {
+      return CannotKeep(name + " holds a double quote (\")");
+    }
+  }
+  const std::string& words = form.txbSearchWords;
+  if (HasLineBreak(words)) return CannotKeep("The search words hold a line break");
+  const std::size_t start = words.find_first_not_of(" \t");
+  if (start != std::string::npos && words[start] == '"') {
+    return CannotKeep("The search words begin with a double quote (\")");
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string DefaultSearchSettingsFile() {
+  return GetAppDataFilePath(kSearchSettingsForNextRun, GetProgramText(text::kDataFolder));
+}
 
 std::string SettingsFileText(const SearchSettings& settings) {
   const SearchForm& form = settings.form;
@@ -141,12 +183,9 @@ std::string SettingsFileText(const SearchSettings& settings) {
   return text;
 }
 
-bool WriteSettingsFile(const std::string& path, const SearchSettings& settings) {
-  const Status written = WriteWholeFile(path, SettingsFileText(settings));
-  if (written.Ok()) return true;
-  MsgBox("Error when attempting to save settings: " + written.Text(), MsgButtons::OK,
-         MsgIcon::Exclamation, "Save state");
-  return false;
+Status WriteSettingsFile(const std::string& path, const SearchSettings& settings) {
+  if (const Status refused = Refusal(settings); !refused.Ok()) return refused;
+  return WriteWholeFile(path, SettingsFileText(settings));
 }
 
 SettingsFile ReadSettingsFile(const std::string& path) {

@@ -8,13 +8,18 @@
 #include <string>
 #include <string_view>
 
-#include "search/SearchForm.h"
+#include "common/Status.h"
+#include "modules/SearchForm.h"
 
 namespace tovl {
 
 inline constexpr std::string_view kSettingsFileHeader =
     "Quorvex File Search -- Settings for Search Module";
-inline constexpr std::string_view kDefaultSettingsFileName = "dwens.usrs";
+// The name of the settings file for the next run.
+inline constexpr std::string_view kSearchSettingsForNextRun = "dwens.usrs";
+
+// The path of "dwens.usrs" in the program's settings folder (made when missing).
+std::string DefaultSearchSettingsFile();
 
 // The lines of the file, numbered as they stand in it.
 enum class SettingsLine {
@@ -46,9 +51,11 @@ struct SearchSettings {
 // The sixteen lines of the file.
 std::string SettingsFileText(const SearchSettings& settings);
 
-// Writes the file, replacing it whole once it is all written (WriteWholeFile); on failure, which
-// leaves the earlier file as it was, tells the person in a "Save state" box and returns false.
-bool WriteSettingsFile(const std::string& path, const SearchSettings& settings);
+// Writes the file, replacing it whole once it is all written (WriteWholeFile); a failure leaves
+// the earlier file as it was, its text saying what went wrong. A text the file could not give
+// back as it is (a double quote in a quoted line, a line break anywhere, search words beginning
+// with a double quote) is refused and nothing is written.
+Status WriteSettingsFile(const std::string& path, const SearchSettings& settings);
 
 // The settings of a file as far as they could be read: `linesRead` lines were read and hold
 // good values (16 for a whole file); the fields of later lines keep the defaults.

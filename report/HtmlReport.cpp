@@ -117,7 +117,7 @@ class HtmlReport {
   }
 
   void WriteQueryTable() {
-    const SearchForm& form = input_.form;
+    const ReportChoices& form = input_.form;
     const std::size_t intNumSearchWords = input_.searchWords.size();
     const std::string filesFound = Trim(Str(input_.result.intNumFilesFound));
     const bool blnShowFilesFound = input_.numFilesInIndex > 1 && !form.optSearchSingleFile;
@@ -163,7 +163,7 @@ class HtmlReport {
   }
 
   void ReportFile(std::int16_t i) {
-    const SearchForm& form = input_.form;
+    const ReportChoices& form = input_.form;
     const SearchResult& result = input_.result;
     ExtractFinder& finder = input_.finder;
     progress_.FileStarting();

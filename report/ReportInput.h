@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "report/ReportChoices.h"
 #include "search/ExtractFinder.h"
-#include "search/SearchForm.h"
 #include "search/SearchResult.h"
 
 namespace tovl {
 
 struct ReportInput {
-  const SearchForm& form;
+  const ReportChoices& form;
   std::vector<std::string>& searchWords;  // the report sorts them when stems were typed
   std::int16_t numFilesInIndex;
   const SearchResult& result;

@@ -58,7 +58,7 @@ class TextReport {
   }
 
   void WriteHeader() {
-    const SearchForm& form = input_.form;
+    const ReportChoices& form = input_.form;
     const std::size_t intNumSearchWords = input_.searchWords.size();
     Write(std::string("Search word") + (intNumSearchWords > 1 ? "s" : "") + ": " +
               form.txbSearchWords,
@@ -84,7 +84,7 @@ class TextReport {
 
   // Writes one found file's block; false when the report ends here.
   bool ReportFile(std::int16_t i) {
-    const SearchForm& form = input_.form;
+    const ReportChoices& form = input_.form;
     const SearchResult& result = input_.result;
     ExtractFinder& finder = input_.finder;
     const std::string path = FoundFilePath(input_, i);

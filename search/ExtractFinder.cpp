@@ -82,8 +82,7 @@ void ExtractFinder::FindOccurrences(const std::string& path) {
 void ExtractFinder::FindOccurrencesInBytes(const std::string& path) {
   StartScan();
   InputFile file;
-  int error = 0;
-  if (!file.Open(path, error)) return;
+  if (!file.Open(path).Ok()) return;
   lngFileLength_ = file.Status().st_size;
   // The file is read many blocks at a time into a buffer kept from file to file.
   if (readBuffer_.empty()) readBuffer_.resize(kReadSize);

@@ -32,8 +32,7 @@ namespace {
 // the index file's time. An empty one, left by a build that never ended, is deleted.
 bool HoldCurrentDataFile(LoadedIndex& index, std::int64_t copyLength, bool timeNeeded) {
   InputFile& data = index.dataFileHeld;
-  int error = 0;
-  if (!data.Open(index.dataFile, error)) return false;
+  if (!data.Open(index.dataFile).Ok()) return false;
   const struct stat& status = data.Status();
   if (status.st_size == 0) {
     data.Close();
@@ -63,7 +62,7 @@ bool DataFileCanBeMade(const std::string& dataFile) {
 bool HasRoomForDataFile(const std::string& dataFile, std::int64_t needed) {
   double freeBytes = 0;
   double totalBytes = 0;
-  if (GetFreeDiskSpace(FolderOf(dataFile), freeBytes, totalBytes)) return true;
+  if (!GetFreeDiskSpace(FolderOf(dataFile), freeBytes, totalBytes).Ok()) return true;
   return freeBytes >= static_cast<double>(needed);
 }
 
@@ -94,8 +93,9 @@ class DataFileWriter {
 Status PlaceDataFile(StagedFile& staged, LoadedIndex& index) {
   const Status given = GiveIndexFileTime(staged.WorkPath(), index.indexFileLoaded.modified);
   if (!given.Ok()) return given;
-  int error = 0;
-  if (!index.dataFileHeld.Open(staged.WorkPath(), error)) return Status::FromErrorNumber(error);
+  if (const Status opened = index.dataFileHeld.Open(staged.WorkPath()); !opened.Ok()) {
+    return opened;
+  }
   // The earlier data file goes before the new one takes its name, as the index run does it: a
   // file renamed over another is written out to the disk at once.
   DeleteFile(index.dataFile);

@@ -5,7 +5,7 @@
 
 #include "common/Ordinal.h"
 #include "common/CharClasses.h"
-#include "search/SearchForm.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 

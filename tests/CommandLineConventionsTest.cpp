@@ -13,7 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/Usage.h"
 #include "common/SpecifySoftware.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 
 namespace tovl {
 namespace {

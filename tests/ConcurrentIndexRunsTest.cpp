@@ -45,8 +45,8 @@ void ExpectOneRunsSet(const std::string& indexFile, const std::string& dataFile)
   const std::uintmax_t length = ReadBytes(dataFile).size();
   EXPECT_EQ(length, words * files + 4);
   InputFile data;
-  int error = 0;
-  ASSERT_TRUE(data.Open(dataFile, error)) << error;
+  const Status opened = data.Open(dataFile);
+  ASSERT_TRUE(opened.Ok()) << opened.Text();
   EXPECT_EQ(ReadTrailer(data), static_cast<std::int32_t>(text.size()));
 }
 

@@ -50,47 +50,47 @@ TEST_F(DiskProc, CountFilesCountsTheFolderOwnFilesAndSumsSizesOnlyWhenAsked) {
       {"first file only", true, 0, 1, 0},
   };
   for (const Case& c : cases) {
-    std::string errorText = "earlier";
     double size = c.sizeIn;
-    bool denied = true;
-    EXPECT_EQ(CountFiles(docs, c.stopAtFirst, errorText, size, denied, host), c.count) << c.what;
+    std::int32_t count = -1;
+    const Status counted = CountFiles(docs, c.stopAtFirst, count, size, host);
+    EXPECT_EQ(count, c.count) << c.what;
     EXPECT_EQ(size, c.sizeOut) << c.what;
-    EXPECT_EQ(errorText, "") << c.what;
-    EXPECT_FALSE(denied) << c.what;
+    EXPECT_TRUE(counted.Ok()) << c.what;
+    EXPECT_EQ(counted.Text(), "") << c.what;
   }
 }
 
 TEST_F(DiskProc, CountFilesOnAMissingFolderDescribesTheErrorWithoutABox) {
-  std::string errorText;
   double size = -1;
-  bool denied = true;
-  EXPECT_EQ(CountFiles(PathOf("missing"), false, errorText, size, denied, host), -1);
-  EXPECT_EQ(errorText, "No such file or directory");
-  EXPECT_FALSE(denied);
+  std::int32_t count = -1;
+  const Status counted = CountFiles(PathOf("missing"), false, count, size, host);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(counted.Code(), ENOENT);
+  EXPECT_EQ(counted.Text(), "No such file or directory");
   EXPECT_TRUE(host.boxes.empty());
 }
 
-TEST_F(DiskProc, CountFilesInADeniedFolderIsZeroWithTheFlag) {
+TEST_F(DiskProc, CountFilesInADeniedFolderIsZeroWithAccessDenied) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   const std::string locked = MakeFolder("locked");
   MakeFile("locked/a.txt");
   fs::permissions(locked, fs::perms::none);
-  std::string errorText;
   double size = -1;
-  bool denied = false;
-  EXPECT_EQ(CountFiles(locked, false, errorText, size, denied, host), 0);
-  EXPECT_TRUE(denied);
+  std::int32_t count = -1;
+  EXPECT_EQ(CountFiles(locked, false, count, size, host).Code(), EACCES);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(DiskProc, CountSubfoldersCountsRealFoldersOnly) {
   const std::string docs = MakeDocs();
   MakeFolder("docs/empty");
-  std::string errorText;
-  std::int32_t errorNumber = 0;
-  EXPECT_EQ(CountSubfolders(docs, errorText, errorNumber), 2);
-  EXPECT_EQ(CountSubfolders(PathOf("missing"), errorText, errorNumber), -1);
-  EXPECT_EQ(errorText, "No such file or directory");
-  EXPECT_EQ(errorNumber, ENOENT);
+  std::int32_t count = 0;
+  EXPECT_TRUE(CountSubfolders(docs, count).Ok());
+  EXPECT_EQ(count, 2);
+  const Status missing = CountSubfolders(PathOf("missing"), count);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(missing.Text(), "No such file or directory");
+  EXPECT_EQ(missing.Code(), ENOENT);
 }
 
 TEST_F(DiskProc, IsFolderEmptyOnlyWithoutFilesAndSubfolders) {
@@ -169,10 +169,10 @@ TEST_F(DiskProc, TheFirstFixedDriveIsTheTemporaryFolder) {
 
 TEST_F(DiskProc, GetDriveTypeTellsMemoryFileSystemsAndErrors) {
   std::int32_t type = 0;
-  EXPECT_EQ(GetDriveType(PathOf("missing"), type), ENOENT);
+  EXPECT_EQ(GetDriveType(PathOf("missing"), type).Code(), ENOENT);
   EXPECT_EQ(type, -1);
   if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm here";
-  EXPECT_EQ(GetDriveType("/dev/shm", type), 0);
+  EXPECT_TRUE(GetDriveType("/dev/shm", type).Ok());
   EXPECT_EQ(type, kDriveRamDisk);
 }
 
@@ -181,7 +181,7 @@ TEST_F(DiskProc, GetFreeDiskSpaceGivesTheFullSizes) {
   ASSERT_EQ(statvfs(folder_.c_str(), &info), 0);
   double freeBytes = -1;
   double totalBytes = -1;
-  EXPECT_FALSE(GetFreeDiskSpace(folder_, freeBytes, totalBytes));
+  EXPECT_TRUE(GetFreeDiskSpace(folder_, freeBytes, totalBytes).Ok());
   EXPECT_EQ(totalBytes, static_cast<double>(info.f_blocks) * info.f_frsize);
   // Other processes may write meanwhile.
   EXPECT_NEAR(freeBytes, static_cast<double>(info.f_bavail) * info.f_frsize, 1e9);
@@ -193,7 +193,7 @@ TEST_F(DiskProc, GetFreeDiskSpaceFailsForPathsThatCannotBeAsked) {
                                  std::string("//server/share"), PathOf("missing")}) {
     double freeBytes = -7;
     double totalBytes = -7;
-    EXPECT_TRUE(GetFreeDiskSpace(path, freeBytes, totalBytes)) << path;
+    EXPECT_FALSE(GetFreeDiskSpace(path, freeBytes, totalBytes).Ok()) << path;
     EXPECT_EQ(freeBytes, -7) << path;
     EXPECT_EQ(totalBytes, -7) << path;
   }

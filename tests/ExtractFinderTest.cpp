@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "modules/DocxDialogue.h"
-#include "search/SearchForm.h"
+#include "search/SearchTypeItems.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
 #include "tests/ZipFile.h"

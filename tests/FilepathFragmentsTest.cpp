@@ -1,4 +1,4 @@
-#include "common/FilepathFragments.h"
+#include "modules/FilepathFragments.h"
 
 #include <gtest/gtest.h>
 

@@ -83,17 +83,16 @@ TEST_F(Folder, DeleteFolderRemovesTheWholeTree) {
   MakeFile("tree/a.txt");
   const std::string readOnly = MakeFile("tree/sub/deeper/b.txt");
   fs::permissions(readOnly, fs::perms::owner_read);
-  std::string errorText = "earlier";
-  EXPECT_TRUE(DeleteFolder(PathOf("tree/"), errorText, true));
-  EXPECT_EQ(errorText, "");
+  const Status deleted = DeleteFolder(PathOf("tree/"), true);
+  EXPECT_TRUE(deleted.Ok());
+  EXPECT_EQ(deleted.Text(), "");
   EXPECT_FALSE(fs::exists(PathOf("tree")));
 }
 
 TEST_F(Folder, DeleteFolderRemovesALinkButNotWhatItPointsTo) {
   const std::string target = MakeFile("target/keep.txt");
   fs::create_directory_symlink(PathOf("target"), PathOf("link"));
-  std::string errorText;
-  EXPECT_TRUE(DeleteFolder(PathOf("link"), errorText, true));
+  EXPECT_TRUE(DeleteFolder(PathOf("link"), true).Ok());
   EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("link"))));
   EXPECT_TRUE(fs::exists(target));
 }
@@ -102,8 +101,8 @@ TEST_F(Folder, DeleteFolderForcesItsWayThroughFoldersThatCannotBeChanged) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   MakeFile("tree/locked/a.txt");
   fs::permissions(PathOf("tree/locked"), fs::perms::owner_read | fs::perms::owner_exec);
-  std::string errorText;
-  EXPECT_TRUE(DeleteFolder(PathOf("tree"), errorText, true)) << errorText;
+  const Status deleted = DeleteFolder(PathOf("tree"), true);
+  EXPECT_TRUE(deleted.Ok()) << deleted.Text();
   EXPECT_FALSE(fs::exists(PathOf("tree")));
 }
 
@@ -118,9 +117,9 @@ TEST_F(Folder, DeleteFolderDescribesWhyItCannot) {
       {file, "Not a directory"},
   };
   for (const Case& c : cases) {
-    std::string errorText;
-    EXPECT_FALSE(DeleteFolder(c.folder, errorText, true)) << c.folder;
-    EXPECT_EQ(errorText, c.errorText) << c.folder;
+    const Status deleted = DeleteFolder(c.folder, true);
+    EXPECT_FALSE(deleted.Ok()) << c.folder;
+    EXPECT_EQ(deleted.Text(), c.errorText) << c.folder;
   }
   EXPECT_TRUE(fs::exists(file));
 }

@@ -78,9 +78,9 @@ class IndexEngine : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(top);
     fs::create_directories(out);
-    project.txbTopFolder = top;
-    project.txbMinimumFilesize = "0";
-    project.txbMaximumFilesize = "0";
+    choices.topFolder = top;
+    choices.minimumFilesize = "0";
+    choices.maximumFilesize = "0";
   }
   void Write(const std::string& relative, const std::string& content) {
     fs::create_directories(fs::path(top + relative).parent_path());
@@ -95,7 +95,7 @@ class IndexEngine : public ::testing::Test {
   TempFolder folder;
   std::string top = folder.Path() + "top/";
   std::string out = folder.Path() + "out/";
-  IndexProject project;
+  SelectionChoices choices;
   NoPace pace;
   RecordedProgress progress;
   IndexRun run{progress, pace};
@@ -104,10 +104,10 @@ class IndexEngine : public ::testing::Test {
 TEST_F(IndexEngine, ARunWritesBothFilesAndTellsItsStepsInOrder) {
   Write("a.txt", "apple pear\r\n");
   Write("sub/b.txt", "pear plum\r\n");
-  project.txbIncludedFolders = "sub\r\n";
+  choices.includedFolders = "sub\r\n";
 
   const IndexRunResult result =
-      run.CreateIndex(FileSelection(project), ProjectFiles(out, "p"), "Title", {});
+      run.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", {});
 
   EXPECT_EQ(result.outcome, RunOutcome::Completed);
   EXPECT_TRUE(result.status.Ok());
@@ -144,19 +144,19 @@ TEST_F(IndexEngine, AFailureIsToldOnceAndReturned) {
     } else {
       Write(c.folderName + "/b.txt", "pear\r\n");
       failedPath = top + c.folderName;
-      project.txbIncludedFolders = c.folderName + "\r\n";
+      choices.includedFolders = c.folderName + "\r\n";
     }
     progress.steps.clear();
 
     const IndexRunResult result =
-        run.CreateIndex(FileSelection(project), ProjectFiles(out, "p"), "Title", {});
+        run.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", {});
 
     EXPECT_EQ(result.outcome, RunOutcome::Stopped);
     EXPECT_EQ(FailureOf(result.status), c.failure);
     const std::string told = "failure " + std::to_string(static_cast<int>(c.failure)) + " " + failedPath;
     EXPECT_EQ(std::count(progress.steps.begin(), progress.steps.end(), told), 1);
     EXPECT_TRUE(OutputNames().empty());
-    project.txbIncludedFolders.clear();
+    choices.includedFolders.clear();
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(IndexEngine, AListingEndsAtOnceWhenItsProgressSaysSo) {
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) Write(name, "words\r\n");
   progress.endListingAt = 2;
 
-  const IndexRunResult result = run.ListFiles(FileSelection(project), {});
+  const IndexRunResult result = run.ListFiles(FileSelection(choices), {});
 
   EXPECT_EQ(result.outcome, RunOutcome::Listed);
   EXPECT_EQ(run.NumFilesCounted(), 2);
@@ -177,7 +177,7 @@ TEST_F(IndexEngine, TheFileLimitEndsTheRunBeforeAnythingIsWritten) {
   options.maxNumFiles = 2;
 
   const IndexRunResult result =
-      run.CreateIndex(FileSelection(project), ProjectFiles(out, "p"), "Title", options);
+      run.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", options);
 
   EXPECT_EQ(result.outcome, RunOutcome::FileLimit);
   EXPECT_TRUE(run.FileLimitReached());

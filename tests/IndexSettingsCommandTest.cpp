@@ -7,7 +7,7 @@
 
 #include "RunProgram.h"
 #include "TempFolder.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 
 namespace tovl {
 namespace {

@@ -1,4 +1,4 @@
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 
 #include <gtest/gtest.h>
 

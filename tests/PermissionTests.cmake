@@ -4,7 +4,7 @@
 # test skips there too. A new test that skips as root belongs in these lists.
 set(permission_tests
   Compressor.AnUnreadableSourceIsRefused
-  DiskProc.CountFilesInADeniedFolderIsZeroWithTheFlag
+  DiskProc.CountFilesInADeniedFolderIsZeroWithAccessDenied
   DiskProc.CountFilesInTreeSkipsADeniedFolderAndCountsTheRest
   Folder.DeleteFolderForcesItsWayThroughFoldersThatCannotBeChanged
   IndexLoading.AReadOnlyCopyWithoutItsTimesIsSearchedWithItsDataFile

@@ -7,7 +7,7 @@
 
 #include "ScriptedHost.h"
 #include "common/Language.h"
-#include "search/SearchForm.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 namespace {

@@ -71,7 +71,7 @@ class ReportTest : public TempFolderTest {
 
   ScriptedHost host;
   ScriptedSearchView view;
-  SearchForm form;
+  ReportChoices form;
   std::vector<std::string> words = {"river"};
   std::int16_t numFilesInIndex = 5;
   SearchResult result;

@@ -65,8 +65,8 @@ class SearchRunOnAnIndex : public ::testing::Test {
     for (std::int32_t row = 1; row <= 3; ++row) index.AddWord(words[row - 1], row);
     index.numWords = 3;
     const std::string rows = {1, 3, 0, 2, /**/ 1, 1, 5, 1, /**/ 0, 0, 1, 0};
-    int error = 0;
-    ASSERT_TRUE(index.dataFileHeld.Open(folder.Write("p_data.tovl", rows), error)) << error;
+    const Status opened = index.dataFileHeld.Open(folder.Write("p_data.tovl", rows));
+    ASSERT_TRUE(opened.Ok()) << opened.Text();
   }
 
   // The files listed, by their path under the top folder.

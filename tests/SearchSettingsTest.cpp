@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "FileSizeLimit.h"
@@ -43,7 +44,7 @@ TEST_F(SettingsFileTest, WritesTheSixteenLinesByteForByte) {
   settings.title = "Garden notes";
   settings.form.txbSearchWords = "rose garden";
   const std::string path = folder.Path() + "out.usrs";
-  ASSERT_TRUE(WriteSettingsFile(path, settings));
+  ASSERT_TRUE(WriteSettingsFile(path, settings).Ok());
   std::string expected;
   for (const std::string& line : DefaultLines()) expected += line + "\r\n";
   EXPECT_EQ(ReadBytes(path), expected);
@@ -68,7 +69,7 @@ TEST_F(SettingsFileTest, EveryFieldRoundTrips) {
   form.txbSingleFile = folder.Path() + "a.txt";
   form.txbSearchWords = "";  // an empty last line is a field too
   const std::string path = folder.Path() + "round.usrs";
-  ASSERT_TRUE(WriteSettingsFile(path, settings));
+  ASSERT_TRUE(WriteSettingsFile(path, settings).Ok());
 
   const SettingsFile read = ReadSettingsFile(path);
   EXPECT_EQ(read.linesRead, kSettingsLines);
@@ -174,33 +175,81 @@ TEST_F(SettingsFileTest, ASaveReplacesTheFileWholeOrNotAtAll) {
   fs::create_symlink(target, path);
   SearchSettings settings;
   settings.form.txbSearchWords = "rose";
-  ASSERT_TRUE(WriteSettingsFile(path, settings));
+  ASSERT_TRUE(WriteSettingsFile(path, settings).Ok());
   EXPECT_EQ(ReadBytes(target), "not settings");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
   const std::string earlier = ReadBytes(path);
   EXPECT_EQ(earlier, SettingsFileText(settings));
 
   settings.form.txbSearchWords = std::string(5000, 'x');
-  host.Answer(MsgAnswer::OK);
   {
     const FileSizeLimit full(earlier.size());
-    EXPECT_FALSE(WriteSettingsFile(path, settings));
+    EXPECT_EQ(WriteSettingsFile(path, settings).Text(), "File too large");
   }
-  ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text, "Error when attempting to save settings: File too large");
-  EXPECT_EQ(host.boxes[0].title, "Save state");
+  EXPECT_TRUE(host.boxes.empty());
   EXPECT_EQ(ReadBytes(path), earlier);
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"dwens.usrs", "target.txt"}));
 }
 
-TEST_F(SettingsFileTest, AFailedSaveIsTold) {
-  host.Answer(MsgAnswer::OK);
-  EXPECT_FALSE(WriteSettingsFile(folder.Path() + "no/such/folder/s.usrs", SearchSettings{}));
-  ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].title, "Save state");
-  EXPECT_TRUE(host.boxes[0].text.starts_with("Error when attempting to save settings: "));
+// The writer tells a failure to its caller, which shows it; the writer itself shows nothing.
+TEST_F(SettingsFileTest, AFailedSaveIsToldToTheCaller) {
+  const Status written =
+      WriteSettingsFile(folder.Path() + "no/such/folder/s.usrs", SearchSettings{});
+  EXPECT_EQ(written.Text(), "No such file or directory");
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+// A text the file could not give back as it is stops the save with a message that names it,
+// and the earlier file stays; a quote the reader takes as it is goes in.
+TEST_F(SettingsFileTest, ATextThatWouldNotReadBackIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(SearchSettings&)> set;
+    const char* refusal;  // "" when the settings are written and read back the same
+  };
+  const Case cases[] = {
+      {"quote in the title", [](SearchSettings& s) { s.title = "The \"best\" notes"; },
+       "The title holds a double quote (\"), which a settings file cannot keep."},
+      {"quote in the index file",
+       [](SearchSettings& s) { s.form.txbIndexFile = "/data/a\"b_index.tovl"; },
+       "The index file holds a double quote (\"), which a settings file cannot keep."},
+      {"line break in the top folder", [](SearchSettings& s) { s.form.txbTopFolder = "/a\nb/"; },
+       "The top folder holds a line break, which a settings file cannot keep."},
+      {"line break in the single file",
+       [](SearchSettings& s) { s.form.txbSingleFile = "/a/b\r\nc.txt"; },
+       "The single file holds a line break, which a settings file cannot keep."},
+      {"quote in the maximum number", [](SearchSettings& s) { s.form.txbMaxNumExtracts = "1\""; },
+       "The maximum number of extracts holds a double quote (\"), which a settings file cannot "
+       "keep."},
+      {"line break in the search words",
+       [](SearchSettings& s) { s.form.txbSearchWords = "rose\ngarden"; },
+       "The search words hold a line break, which a settings file cannot keep."},
+      {"search words beginning with a quote",
+       [](SearchSettings& s) { s.form.txbSearchWords = " \"rose garden\""; },
+       "The search words begin with a double quote (\"), which a settings file cannot keep."},
+      {"a quote inside the search words",
+       [](SearchSettings& s) { s.form.txbSearchWords = "rose x\"y"; }, ""},
+  };
+  const std::string path = folder.Path() + "kept.usrs";
+  SearchSettings earlier;
+  earlier.form.txbSearchWords = "earlier";
+  ASSERT_TRUE(WriteSettingsFile(path, earlier).Ok());
+  const std::string earlierBytes = ReadBytes(path);
+  for (const Case& c : cases) {
+    SearchSettings settings;
+    c.set(settings);
+    const Status written = WriteSettingsFile(path, settings);
+    EXPECT_EQ(written.Text(), c.refusal) << c.what;
+    if (written.Ok()) {
+      const SettingsFile read = ReadSettingsFile(path);
+      EXPECT_EQ(read.linesRead, kSettingsLines) << c.what;
+      EXPECT_EQ(SettingsFileText(read.settings), SettingsFileText(settings)) << c.what;
+      ASSERT_TRUE(WriteSettingsFile(path, earlier).Ok());
+    }
+    EXPECT_EQ(ReadBytes(path), earlierBytes) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "common/SubfolderList.h"
+#include "modules/SubfolderList.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,11 +21,10 @@ class SubfolderList : public TempFolderTest {
   SubfolderList() : saved_(CurrentNumberFormat()) { SetNumberFormat({'.', ','}); }
   ~SubfolderList() override { SetNumberFormat(saved_); }
 
-  std::vector<Subfolder> Read(const SubfolderReading& options, ReadOutcome expected) {
+  std::vector<Subfolder> Read(const SubfolderReading& options) {
     std::vector<Subfolder> subfolders;
-    std::string errorText;
-    EXPECT_EQ(ReadSubfolders(folder_, options, subfolders, errorText, [](int) { return true; }, host),
-              expected);
+    const Status read = ReadSubfolders(folder_, options, subfolders, [](int) { return true; }, host);
+    EXPECT_TRUE(read.Ok()) << read.Text();
     return subfolders;
   }
 
@@ -105,29 +104,30 @@ TEST_F(SubfolderList, ReadsTheSubfoldersSortedWithoutTheRecycleBin) {
   MakeFolder("$Recycle.Bin");
   MakeFile("loose.txt");
   std::vector<std::string> names;
-  for (const Subfolder& s : Read({}, ReadOutcome::Read)) names.push_back(s.name);
+  for (const Subfolder& s : Read({})) names.push_back(s.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
-  EXPECT_EQ(Read({false, true}, ReadOutcome::Read).front().Text(),
+  EXPECT_EQ(Read({false, true}).front().Text(),
             "$Recycle.Bin {no files and no subfolders}");
 }
 
 TEST_F(SubfolderList, StopsWhenAskedAndFailsOnAMissingFolder) {
   for (const char* name : {"a", "b", "c"}) MakeFolder(name);
   std::vector<Subfolder> subfolders;
-  std::string errorText;
   std::vector<int> progress;
-  EXPECT_EQ(ReadSubfolders(folder_, {}, subfolders, errorText,
-                           [&](int done) {
-                             progress.push_back(done);
-                             return done < 2;
-                           },
-                           host),
-            ReadOutcome::Stopped);
+  EXPECT_TRUE(ReadSubfolders(folder_, {}, subfolders,
+                             [&](int done) {
+                               progress.push_back(done);
+                               return done < 2;
+                             },
+                             host)
+                  .Is(SubfolderListFailure::kStopped));
   EXPECT_EQ(progress, (std::vector<int>{1, 2}));
 
-  EXPECT_EQ(ReadSubfolders(PathOf("missing"), {}, subfolders, errorText, [](int) { return true; }, host),
-            ReadOutcome::CannotList);
-  EXPECT_EQ(errorText, "No such file or directory");
+  const Status missing =
+      ReadSubfolders(PathOf("missing"), {}, subfolders, [](int) { return true; }, host);
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_FALSE(missing.Is(SubfolderListFailure::kStopped));
+  EXPECT_EQ(missing.Text(), "No such file or directory");
   EXPECT_TRUE(subfolders.empty());
 }
 

@@ -15,7 +15,7 @@
 #include "RunProgram.h"
 #include "TempFolder.h"
 #include "WatchProcess.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 
 namespace tovl {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/FilepathFragments.h"
+#include "modules/FilepathFragments.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/QtText.h"

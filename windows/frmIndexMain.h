@@ -12,8 +12,8 @@
 #include <array>
 #include <string>
 
-#include "index/FileSelection.h"
 #include "modules/IndexModule.h"
+#include "modules/IndexProject.h"
 #include "modules/IndexView.h"
 
 class QCheckBox;

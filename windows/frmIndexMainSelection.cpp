@@ -47,8 +47,7 @@ void frmIndexMain::cmdOutputFolder_Click() {
   txbOutputFolder->setText(PathToQString(folder));
   ClearProgressLabels();
   std::int32_t driveType = kDriveUnknown;
-  GetDriveType(folder, driveType);
-  if (driveType == kDriveCdRom) {
+  if (GetDriveType(folder, driveType).Ok() && driveType == kDriveCdRom) {
     MsgBox("The output folder cannot be located on a CD-ROM.", MsgButtons::OK, MsgIcon::Exclamation,
            "Error");
     txbOutputFolder->clear();

@@ -384,8 +384,7 @@ void frmSearchMain::SetDefaults() {
   lblSearchableWords->clear();
   lblChangedFiles->clear();
   changedFilesCounted_.reset();
-  strDefaultSettingsFile =
-      GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
+  strDefaultSettingsFile = DefaultSearchSettingsFile();
   for (int index = kClearTopFolder; index <= kClearSingleFile; ++index) {
     cmdClear[std::size_t(index)]->hide();
   }

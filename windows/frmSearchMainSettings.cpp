@@ -55,7 +55,11 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
     path = ShowFileDialog(this, request);
     if (path.empty()) return;
   }
-  if (!WriteSettingsFile(path, CurrentSettings())) return;
+  if (const Status written = WriteSettingsFile(path, CurrentSettings()); !written.Ok()) {
+    host_.MsgBox("Error when attempting to save settings: " + written.Text(), MsgButtons::OK,
+                 MsgIcon::Exclamation, "Save state");
+    return;
+  }
   if (popUp) {
     const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
     host_.PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,

@@ -14,8 +14,8 @@
 
 #include "common/CharClasses.h"
 #include "common/Formatting.h"
-#include "common/SubfolderSelection.h"
 #include "modules/Host.h"
+#include "modules/SubfolderSelection.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -133,16 +133,12 @@ void frmSelectSubfolders::Form_Activate() {
     DoEvents();
     return !blnCancel && isVisible();
   };
-  std::string strError;
-  switch (ReadSubfolders(strTopFolder, options, Subfolders, strError, keepGoing, CurrentHost())) {
-    case ReadOutcome::Stopped:
-      return;
-    case ReadOutcome::CannotList:
-      MsgBox(strError, MsgButtons::OK, MsgIcon::Exclamation, "Select subfolders");
-      done(QDialog::Rejected);
-      return;
-    case ReadOutcome::Read:
-      break;
+  const Status read = ReadSubfolders(strTopFolder, options, Subfolders, keepGoing, CurrentHost());
+  if (read.Is(SubfolderListFailure::kStopped)) return;
+  if (!read.Ok()) {
+    MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Select subfolders");
+    done(QDialog::Rejected);
+    return;
   }
   TickNames(Subfolders, strFoldersPassedToSelectFoldersForm);
 

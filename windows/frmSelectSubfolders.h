@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/SubfolderList.h"
+#include "modules/SubfolderList.h"
 
 class QCheckBox;
 class QLabel;

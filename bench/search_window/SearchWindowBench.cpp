@@ -17,7 +17,7 @@
 
 #include "common/Language.h"
 #include "common/ProgramFolder.h"
-#include "search/SearchForm.h"
+#include "modules/SearchForm.h"
 #include "windows/CommonDialog.h"
 #include "windows/QtHost.h"
 #include "windows/QtText.h"

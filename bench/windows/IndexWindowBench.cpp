@@ -21,7 +21,7 @@
 
 #include "common/FileProc.h"
 #include "common/ProgramFolder.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 #include "tests/windows/WhenShown.h"
 #include "windows/QtHost.h"
 #include "windows/QtText.h"

@@ -29,7 +29,7 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
 #include "common/UserManual.h"
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
 #include "windows/QtText.h"

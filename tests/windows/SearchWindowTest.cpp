@@ -392,7 +392,7 @@ TEST_F(SearchWindow, SavingInBothWaysWritesTwoEqualFilesAndNotesItOnceAtTheEnd) 
   ChooseTopFolder(top);
   Type("txbSearchWords", "old garden");
   const std::string chosen = folder.Path() + "both.usrs";
-  const std::string forNextRun = GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(310));
+  const std::string forNextRun = GetAppDataFilePath(kSearchSettingsForNextRun, GetProgramText(310));
   std::vector<bool> chosenWrittenAtNote;  // one entry for each note, closed as soon as seen
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -411,6 +411,19 @@ TEST_F(SearchWindow, SavingInBothWaysWritesTwoEqualFilesAndNotesItOnceAtTheEnd) 
   EXPECT_EQ(dialogs[1].title, "Specify file for settings for search module");
   EXPECT_FALSE(ReadBytes(chosen).empty());
   EXPECT_EQ(ReadBytes(chosen), ReadBytes(forNextRun));
+}
+
+// A save that fails is told in a box, and nothing is noted as saved.
+TEST_F(SearchWindow, AFailedSaveOfTheSettingsIsToldInABox) {
+  Type("txbSearchWords", "rose");
+  dialogAnswers.push_back(folder.Path() + "no/such/folder/s.usrs");
+  host.Answer(MsgAnswer::OK);
+  Control<QComboBox>("cboSettings")->setCurrentIndex(1);
+  emit Control<QComboBox>("cboSettings")->activated(1);  // the person picks "Save to file"
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Save state");
+  EXPECT_EQ(host.boxes[0].text,
+            "Error when attempting to save settings: No such file or directory");
 }
 
 TEST_F(SearchWindow, SettingsFilesThatLoadOnlyInPart) {
@@ -454,7 +467,7 @@ TEST_F(SearchWindow, AVanishedTopFolderOfTheNextRunsSettingsStartsQuietlyEmpty) 
   form.txbTopFolder = folder.Path() + "gone/";
   form.txbSearchWords = "rose";
   ASSERT_TRUE(WriteSettingsFile(
-      GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(310)), {form, "Title"}));
+      GetAppDataFilePath(kSearchSettingsForNextRun, GetProgramText(310)), {form, "Title"}).Ok());
   EXPECT_EQ(Control<QLineEdit>("txbTopFolder")->text(), "");
   EXPECT_EQ(Control<QLineEdit>("txbSearchWords")->text(), "rose");
   EXPECT_EQ(LabelText("lblTitle(1)"), "Title");

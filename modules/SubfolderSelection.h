@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/SubfolderList.h"
+#include "modules/SubfolderList.h"
 
 namespace tovl {
 

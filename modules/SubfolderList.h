@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Pace.h"
+#include "common/Status.h"
 
 namespace tovl {
 
@@ -48,14 +49,17 @@ struct SubfolderReading {
   bool omitSize = false;
 };
 
-enum class ReadOutcome { Read, CannotList, Stopped };
+// The failure of ReadSubfolders that is its own; any other is the system's error number.
+enum class SubfolderListFailure : std::int32_t {
+  kStopped = -1201,  // keepGoing said to stop
+};
 
 // Reads the subfolders of topFolder into subfolders, sorted by their texts with letter case
 // folded. After each one, keepGoing(number described so far) tells whether to go on; false
-// stops the reading (Stopped). A top folder that cannot be listed gives CannotList with the
-// system's description in errorText. Events are let through between files.
-ReadOutcome ReadSubfolders(std::string topFolder, const SubfolderReading& options,
-                           std::vector<Subfolder>& subfolders, std::string& errorText,
-                           const std::function<bool(int)>& keepGoing, Pace& pace);
+// stops the reading (kStopped). A top folder that cannot be listed fails with the system's
+// error number and description. Events are let through between files.
+Status ReadSubfolders(std::string topFolder, const SubfolderReading& options,
+                      std::vector<Subfolder>& subfolders,
+                      const std::function<bool(int)>& keepGoing, Pace& pace);
 
 }  // namespace tovl

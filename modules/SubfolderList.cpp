@@ -1,4 +1,4 @@
-#include "common/SubfolderList.h"
+#include "modules/SubfolderList.h"
 
 #include <cerrno>
 #include <map>
@@ -25,15 +25,14 @@ std::string Counted(std::int32_t count, const char* singular, const char* plural
 
 FolderCounts CountWhatItHolds(const std::string& folder, bool omitSize, Pace& pace) {
   FolderCounts counts;
-  bool denied = false;
   double ownSize = omitSize ? 0 : -1;
-  counts.files = CountFiles(folder, false, counts.failure, ownSize, denied, pace);
-  if (denied) counts.failure = kPermissionDenied;
-  if (!counts.failure.empty()) return counts;
-  std::int32_t errorNumber = 0;
-  counts.subfolders = CountSubfolders(folder, counts.failure, errorNumber);
-  if (errorNumber == EACCES) counts.failure = kPermissionDenied;
-  if (!counts.failure.empty() || omitSize) return counts;
+  Status read = CountFiles(folder, false, counts.files, ownSize, pace);
+  if (read.Ok()) read = CountSubfolders(folder, counts.subfolders);
+  if (!read.Ok()) {
+    counts.failure = read.Code() == EACCES ? std::string(kPermissionDenied) : read.Text();
+    return counts;
+  }
+  if (omitSize) return counts;
   if (counts.subfolders == 0) {
     counts.size = ownSize;
     return counts;
@@ -93,24 +92,25 @@ Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool om
   return subfolder;
 }
 
-ReadOutcome ReadSubfolders(std::string topFolder, const SubfolderReading& options,
-                           std::vector<Subfolder>& subfolders, std::string& errorText,
-                           const std::function<bool(int)>& keepGoing, Pace& pace) {
+Status ReadSubfolders(std::string topFolder, const SubfolderReading& options,
+                      std::vector<Subfolder>& subfolders,
+                      const std::function<bool(int)>& keepGoing, Pace& pace) {
   subfolders.clear();
   AddTrailingBackslash(topFolder);
   std::vector<std::string> names;
-  std::int32_t errorNumber = 0;
-  if (!SubfolderNames(topFolder, names, errorText, errorNumber)) return ReadOutcome::CannotList;
+  if (const Status listed = SubfolderNames(topFolder, names); !listed.Ok()) return listed;
   for (std::string& name : names) {
     const std::string path = topFolder + name;
     if (options.excludeRecycleBin && UpperCase(path).find(kRecycleBin) != std::string::npos) {
       continue;
     }
     subfolders.push_back(DescribeSubfolder(path + "/", std::move(name), options.omitSize, pace));
-    if (!keepGoing(static_cast<int>(subfolders.size()))) return ReadOutcome::Stopped;
+    if (!keepGoing(static_cast<int>(subfolders.size()))) {
+      return Status(SubfolderListFailure::kStopped, "");
+    }
   }
   SortByText(subfolders);
-  return ReadOutcome::Read;
+  return {};
 }
 
 }  // namespace tovl

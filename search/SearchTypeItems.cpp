@@ -1,4 +1,4 @@
-#include "search/SearchForm.h"
+#include "search/SearchTypeItems.h"
 
 namespace tovl {
 

@@ -1,4 +1,4 @@
-#include "common/SubfolderSelection.h"
+#include "modules/SubfolderSelection.h"
 
 #include "common/CharClasses.h"
 #include "common/Formatting.h"

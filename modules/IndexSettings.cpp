@@ -1,12 +1,12 @@
-#include "index/IndexSettings.h"
+#include "modules/IndexSettings.h"
 
 #include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "common/Folder.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "common/Folder.h"
 #include "common/ReadWholeFile.h"
 #include "common/StrProc.h"
 #include "common/WriteWholeFile.h"
@@ -62,7 +62,7 @@ bool Checked(std::string_view field) { return std::nearbyint(Val(field)) != 0; }
 }  // namespace
 
 std::string DefaultIndexSettingsFile() {
-  return GetAppDataFilePath(kDefaultSettingsFileName, GetProgramText(text::kDataFolder));
+  return GetAppDataFilePath(kIndexSettingsForNextRun, GetProgramText(text::kDataFolder));
 }
 
 Status SaveIndexSettings(const std::string& file, const IndexProject& project) {

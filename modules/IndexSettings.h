@@ -6,13 +6,15 @@
 // The texts are kept as the window holds them: folders and excluded files are the file
 // system's bytes, the rest Windows-1252, so every path goes back exactly as it was saved.
 #include <string>
+#include <string_view>
 
 #include "common/Status.h"
-#include "index/FileSelection.h"
+#include "modules/IndexProject.h"
 
 namespace tovl {
 
-inline constexpr const char* kDefaultSettingsFileName = "dweni.usri";
+// The name of the settings file for the next run.
+inline constexpr std::string_view kIndexSettingsForNextRun = "dweni.usri";
 
 // The path of "dweni.usri" in the program's settings folder (made when missing).
 std::string DefaultIndexSettingsFile();
