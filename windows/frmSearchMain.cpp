@@ -181,10 +181,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   txbTopFolder->setAccessibleName("Top folder");
   txbSingleFile->setAccessibleName("Single file");
   cboSettings->setAccessibleName("Settings action");
-  lblTitle[1]->setAccessibleName("Index title");
-  lblSearchableWords->setAccessibleName("Size of the index");
-  lblChangedFiles->setAccessibleName("Files changed since the index was made");
-  lblNumFilesFound->setAccessibleName("Number of files found");
+  // The labels that show a result have no name of their own: a screen reader reads their text.
   lblSearchWords->setBuddy(txbSearchWords);
   lblSearchType->setBuddy(cboSearchType);
   lblMaxNumExtracts->setBuddy(txbMaxNumExtracts);
@@ -228,6 +225,13 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   grid->addWidget(txbSingleFile, 4, 1);
   grid->addWidget(fraListIndexedFilesBy, 4, 1);
   grid->addWidget(cmdClear[kClearSingleFile], 4, 2);
+  // Both keep their room while the other is shown: nothing moves when the scope changes.
+  for (QWidget* shared : std::initializer_list<QWidget*>{cmdSpecifyFile, cmdListIndexedFiles,
+                                                        txbSingleFile, fraListIndexedFilesBy}) {
+    QSizePolicy policy = shared->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shared->setSizePolicy(policy);
+  }
   auto* indexSize = new QHBoxLayout;
   indexSize->addWidget(lblSearchableWords, 1);
   indexSize->addWidget(lblChangedFiles);
@@ -375,6 +379,7 @@ void frmSearchMain::Form_Load() {
 void frmSearchMain::SetDefaults() {
   // The module is new: no index loaded, nothing found, the top folder not checked.
   module_ = std::make_unique<SearchModule>();
+  txbFiles->clear();
   txbIndexFile->clear();
   txbTopFolder->clear();
   txbSearchWords->clear();
@@ -645,21 +650,22 @@ void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
     display.setWindowState(Qt::WindowNoState);
   }
   const QRect frame = frameGeometry();
+  // Above the settings row: the settings, Quit and the links stay in sight.
+  const int bottom = cboSettings->mapToGlobal(QPoint(0, 0)).y() - TwipsToPixels(200);
   QRect area;
   if (place == LargeDisplayPlace::OverTheSingleFile) {
     // Over the lower right part of this window, from the single file's place on.
     const QPoint corner = frame.topLeft() + txbSingleFile->mapTo(this, QPoint(0, 0)) +
                           QPoint(TwipsToPixels(40), TwipsToPixels(310));
-    area = QRect(corner, frame.bottomRight() - QPoint(TwipsToPixels(150), TwipsToPixels(200)));
+    area = QRect(corner, QPoint(frame.right() - TwipsToPixels(150), bottom));
   } else {
     // Below the search type, four fifths of this window's width, centred on the screen.
     const QRect screenArea = screen()->geometry();
     const int top = frame.top() + lblSearchType->mapTo(this, QPoint(0, 0)).y() + TwipsToPixels(350);
     const int width = frame.width() * 4 / 5;
-    area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width,
-                 frame.bottom() - top);
+    area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width, bottom - top);
   }
-  display.setGeometry(area.normalized());
+  display.Place(area.normalized());
 }
 
 void frmSearchMain::txbSearchWords_Change() {
@@ -822,10 +828,8 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
   }
   if (!WriteSettingsFile(path, CurrentSettings())) return;
   if (popUp) {
-    const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
-    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,
-                                            380, 2000, at.y() * kTwipsPerPixel + 1000,
-                                            at.x() * kTwipsPerPixel);
+    WindowsHost().PopUpWindow().PopUpNear(*cmdSettings, GetProgramText(text::kSettingsSaved), 2000,
+                                          380, 2000);
   }
   cmdSearch->setFocus();
 }
