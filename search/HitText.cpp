@@ -42,7 +42,8 @@ bool HitText::ReadMore(std::size_t bytes) {
     count = got > 0 ? static_cast<std::size_t>(got) : 0;
   }
   for (std::size_t offset = 0; offset < count; offset += kBlockSize) {
-    AddBlock(raw + offset, std::min(kBlockSize, count - offset));
+    const std::size_t n = std::min(kBlockSize, count - offset);
+    AddBlock(raw + offset, n, offset + n < count ? raw[offset + n] : ByteAt(read_ + count));
   }
   read_ += count;
   // A file that grew while it is read ends where it was when opened.
@@ -54,10 +55,17 @@ double HitText::ShareRead() const {
   return size_ == 0 ? 1.0 : std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_));
 }
 
-void HitText::AddBlock(const char* raw, std::size_t count) {
+char HitText::ByteAt(std::uint64_t offset) const {
+  if (offset >= size_) return '\0';
+  if (docx_) return docxText_[offset];
+  char byte = '\0';
+  return file_.ReadAt(offset, &byte, 1) == 1 ? byte : '\0';
+}
+
+void HitText::AddBlock(const char* raw, std::size_t count, char following) {
   blanked_.assign(raw, count);
   BlankMarkup(blanked_.data(), count);
-  KeepLineEnds(raw, blanked_);
+  KeepLineEnds(raw, following, blanked_);
   block_.Prepare(blanked_);
   const std::size_t offset = text_.size();
   text_ += block_.strDisplayText;
@@ -68,13 +76,13 @@ void HitText::AddBlock(const char* raw, std::size_t count) {
   FindHits(offset);
 }
 
-void HitText::KeepLineEnds(const char* raw, std::string& blanked) {
-  for (std::size_t i = 0; i < blanked.size(); ++i) {
-    const char before = i == 0 ? lastRaw_ : raw[i - 1];
-    if (raw[i] == '\r') blanked[i] = '\n';
-    if (raw[i] == '\n') blanked[i] = before == '\r' ? ' ' : '\n';
+void HitText::KeepLineEnds(const char* raw, char following, std::string& blanked) {
+  const std::size_t n = blanked.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char next = i + 1 < n ? raw[i + 1] : following;
+    if (raw[i] == '\n') blanked[i] = '\n';
+    if (raw[i] == '\r') blanked[i] = next == '\n' ? ' ' : '\n';
   }
-  if (!blanked.empty()) lastRaw_ = raw[blanked.size() - 1];
 }
 
 void HitText::FindHits(std::size_t offset) {

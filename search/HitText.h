@@ -55,11 +55,13 @@ class HitText {
   const std::vector<Hit>& Hits() const { return hits_; }
 
  private:
-  // Reads one block of raw bytes onto the end of the text.
-  void AddBlock(const char* raw, std::size_t count);
-  // The blanked block with the document's line ends put back (as "\n", the CR of a CR LF a
-  // blank): the match text does not change, as it has a blank for every one.
-  void KeepLineEnds(const char* raw, std::string& blanked);
+  // Reads one block of raw bytes, followed by the byte `following`, onto the end of the text.
+  void AddBlock(const char* raw, std::size_t count, char following);
+  // The blanked block with the document's line ends put back as "\n" (the CR of a CR LF stays a
+  // blank): the match text does not change, as it has a blank for each.
+  void KeepLineEnds(const char* raw, char following, std::string& blanked);
+  // The document's byte at `offset`, or 0 past its end.
+  char ByteAt(std::uint64_t offset) const;
   void FindHits(std::size_t offset);
 
   std::vector<std::string> words_;
@@ -72,7 +74,6 @@ class HitText {
   std::uint64_t size_ = 0;
   std::uint64_t read_ = 0;
   bool complete_ = false;
-  char lastRaw_ = '\0';  // the raw byte before the next block
   std::vector<char> readBuffer_;
   std::string blanked_;
   BlockText block_;

@@ -53,7 +53,7 @@ TEST_F(HitTextTest, TheTextKeepsItsLinesAndLosesItsMarkup) {
   };
   const Case cases[] = {
       {"LF", "one\ntwo\n", "one\ntwo\n"},
-      {"CR LF: the CR a blank at the line's end", "one\r\ntwo\r\n", "one\n two\n "},
+      {"CR LF: the CR a blank at the line's end", "one\r\ntwo\r\n", "one \ntwo \n"},
       {"CR alone", "one\rtwo", "one\ntwo"},
       {"markup blanked, entities decoded", "<p>fish &amp; chips</p>", "   fish & chips    "},
       {"tabs and other controls blanked", "a\tb\x01" "c", "a b c"},

@@ -30,12 +30,14 @@
 #include "modules/ChangedFilesNote.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
+#include "modules/PreviewSubject.h"
 #include "modules/SearchModule.h"
 #include "modules/SearchSettings.h"
 #include "search/QueryParsing.h"
 #include "windows/ChooseFolder.h"
 #include "windows/CommonDialog.h"
 #include "windows/FormControls.h"
+#include "windows/FoundFileActions.h"
 #include "windows/LauncherColours.h"
 #include "windows/NamedControl.h"
 #include "windows/QtHost.h"
@@ -176,6 +178,12 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   txbFiles->setUndoRedoEnabled(false);
   txbFiles->setAccessibleName("Files found");
   txbFiles->viewport()->installEventFilter(this);
+  FoundFileActions::Attach(
+      *txbFiles,
+      [this](int line, int lineCount, const LineAt& lineAt) {
+        return SubjectInResults(*module_, line, lineCount, lineAt);
+      },
+      *this);
   Timer1->setObjectName("Timer1");
   txbIndexFile->setAccessibleName("Index file");
   txbTopFolder->setAccessibleName("Top folder");
@@ -666,6 +674,17 @@ void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
     area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width, bottom - top);
   }
   display.Place(area.normalized());
+  // The headings of a text report lead to the files' previews; a listing's lines do not.
+  if (place == LargeDisplayPlace::BelowTheSearchType) {
+    FoundFileActions::Attach(
+        *display.txbOutput,
+        [this](int line, int lineCount, const LineAt& lineAt) {
+          return SubjectInReport(*module_, line, lineCount, lineAt);
+        },
+        *this);
+  } else {
+    FoundFileActions::Detach(*display.txbOutput);
+  }
 }
 
 void frmSearchMain::txbSearchWords_Change() {
