@@ -110,8 +110,6 @@ frmPreview::frmPreview(QWidget* parent)
           &frmPreview::MarkHitsInSight);
 }
 
-frmPreview::~frmPreview() = default;
-
 frmPreview& frmPreview::Of(QWidget& owner) {
   if (auto* preview = owner.findChild<frmPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
     return *preview;

@@ -27,7 +27,6 @@ class frmPreview : public QWidget {
 
  public:
   explicit frmPreview(QWidget* parent = nullptr);
-  ~frmPreview() override;
 
   // The preview window of `owner` (one window for its files found), made at first use.
   static frmPreview& Of(QWidget& owner);

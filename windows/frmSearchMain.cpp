@@ -47,6 +47,7 @@
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
+#include "windows/frmPreview.h"
 #include "windows/weblink.h"
 
 namespace tovl {
@@ -947,6 +948,8 @@ void frmSearchMain::Unload() {
   quitRequested_ = false;
   ReadForm();
   module_->OfferDataFileDeletion();
+  // The preview belongs to the files found, which go with the window.
+  if (auto* preview = findChild<frmPreview*>()) preview->close();
   hide();
   Form_Load();
   launcher_.SetQuit(true);

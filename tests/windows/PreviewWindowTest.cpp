@@ -285,5 +285,14 @@ TEST_F(PreviewWindow, TheTextReportsHeadingsLeadToThePreviewToo) {
   display.hide();
 }
 
+TEST_F(PreviewWindow, QuitClosesThePreviewWithTheFilesFound) {
+  ReadyToSearch("rose");
+  Click("cmdSearch");
+  PreviewFile("c.txt");
+  ASSERT_TRUE(PreviewShown());
+  Click("cmdQuit");
+  EXPECT_FALSE(PreviewShown());
+}
+
 }  // namespace
 }  // namespace tovl
