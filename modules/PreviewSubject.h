@@ -1,8 +1,6 @@
 #pragma once
 // From a line of the results box, or of the text report, to the file found it tells of, and
 // what a preview of that file needs: its path and title, and the search that found it.
-#include <sys/types.h>
-
 #include <cstdint>
 #include <ctime>
 #include <functional>
