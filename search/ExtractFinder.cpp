@@ -16,35 +16,6 @@ constexpr std::int16_t kMostExtracts = std::numeric_limits<std::int16_t>::max();
 
 constexpr std::size_t kReadSize = 16 * kBlockSize;
 
-// How the match text from `from` up to `to`, every run of blanks taken as one blank, begins:
-// with the phrase as whole words (the phrase is all of it or a blank follows it), with the
-// beginning of the phrase only (the text ends first), or otherwise.
-enum class PhraseStart { kPhrase, kCutShort, kOther };
-
-PhraseStart PhraseStartsAt(std::string_view match, std::size_t from, std::size_t to,
-                           std::string_view phrase) {
-  std::size_t k = 0;
-  bool blnAfterBlank = false;
-  for (std::size_t i = from; i < to; ++i) {
-    const char c = match[i];
-    if (c == ' ' && blnAfterBlank) continue;
-    blnAfterBlank = c == ' ';
-    if (k == phrase.size()) return blnAfterBlank ? PhraseStart::kPhrase : PhraseStart::kOther;
-    if (c != phrase[k]) return PhraseStart::kOther;
-    ++k;
-  }
-  return k == phrase.size() ? PhraseStart::kPhrase : PhraseStart::kCutShort;
-}
-
-std::string Phrase(const std::vector<std::string>& words) {
-  std::string phrase;
-  for (const std::string& word : words) {
-    if (!phrase.empty()) phrase += ' ';
-    phrase += word;
-  }
-  return phrase;
-}
-
 }  // namespace
 
 void ExtractFinder::Clear() {
@@ -59,7 +30,7 @@ void ExtractFinder::StartScan() {
   intHighestClass_ = 0;
   // The tree is made again only when the words changed, not for every file of a report.
   if (words_.Words() != searchWords) words_ = SearchWordTree(searchWords);
-  nextOccurrences_.assign(searchWords.size(), NextWholeWord());
+  if (phrase_.Words() != searchWords) phrase_ = PhraseSearch(searchWords);
   blnFilterBlocks_ = phraseCheckOnly && searchType == SearchType::ExactPhrase;
   if (blnFilterBlocks_) phraseFilter_ = RawPhraseFilter(searchWords);
 }
@@ -105,7 +76,7 @@ bool ExtractFinder::ScanBlocks(char* bytes, std::size_t count) {
     if (blnFilterBlocks_ && !phraseFilter_.MayHold(std::string_view(block, n))) continue;
     BlankMarkup(block, n);
     block_.Prepare(std::string_view(block, n));
-    for (NextWholeWord& next : nextOccurrences_) next.Reset();
+    phrase_.NewBlock();
     if (!FindBlockOccurrences()) return false;
     if (maxNumExtracts != -1 && numExtracts > kExtractScanFactor * maxNumExtracts) {
       return false;
@@ -141,35 +112,16 @@ bool ExtractFinder::FindWordOccurrences(std::int32_t h) {
 bool ExtractFinder::FindPhraseOccurrences(std::int32_t h) {
   const std::string& match = block_.strMatchText;
   const auto n = static_cast<std::int32_t>(match.size());
-  const std::string& first = searchWords.front();
-  const std::string& last = searchWords.back();
-  const std::string phrase = Phrase(searchWords);
   while (lngSearchStart_ <= n) {
-    const std::size_t p1 = nextOccurrences_.front().From(match, first, lngSearchStart_ - 1);
-    if (p1 == std::string::npos) return true;
-    lngSearchStart_ = static_cast<std::int32_t>(p1) + 1;
-    // The last word comes after the first one, also when both are the same word.
-    const std::size_t lastFrom = searchWords.size() > 1 ? p1 + first.size() : p1;
-    std::size_t p2 = nextOccurrences_.back().From(match, last, lastFrom);
-    if (p2 == std::string::npos) return true;
-    // Where the last word also stands inside the phrase ("to be or not to be"), the text up to
-    // its first occurrence holds only the beginning of the phrase: it runs on to the next one.
-    PhraseStart start = PhraseStartsAt(match, p1, p2 + last.size(), phrase);
-    while (start == PhraseStart::kCutShort) {
-      p2 = nextOccurrences_.back().From(match, last, p2 + 1);
-      if (p2 == std::string::npos) break;
-      start = PhraseStartsAt(match, p1, p2 + last.size(), phrase);
-    }
-    if (start != PhraseStart::kPhrase) {
-      lngSearchStart_ = static_cast<std::int32_t>(p1 + first.size()) + 1;
-      continue;
-    }
+    const std::optional<PhrasePlace> place =
+        phrase_.From(match, static_cast<std::size_t>(lngSearchStart_ - 1));
+    if (!place) return true;
     if (phraseCheckOnly) {
       phraseFound = true;
       return false;
     }
-    const auto lngFirst = static_cast<std::int32_t>(p1) + 1;
-    const auto lngLast = static_cast<std::int32_t>(p2) + 1;
+    const auto lngFirst = static_cast<std::int32_t>(place->first) + 1;
+    const auto lngLast = static_cast<std::int32_t>(place->last) + 1;
     const auto lngMiddle = static_cast<std::int32_t>(std::nearbyint((lngFirst + lngLast) / 2.0));
     strExtract_ = MakeExtract(lngMiddle, searchWords[searchWords.size() / 2], h);
     SetPositionClass(lngFirst);

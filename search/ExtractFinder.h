@@ -10,7 +10,7 @@
 
 #include "doctext/Docx.h"
 #include "search/BlockText.h"
-#include "search/NextWholeWord.h"
+#include "search/PhraseSearch.h"
 #include "search/RawPhraseFilter.h"
 #include "search/SearchType.h"
 #include "search/SearchWordTree.h"
@@ -88,7 +88,7 @@ class ExtractFinder {
   BlockText block_;
   SearchWordTree words_;                        // of searchWords
   std::vector<WordPlace> wordPlaces_;           // of the current block
-  std::vector<NextWholeWord> nextOccurrences_;  // a phrase's: one per search word
+  PhraseSearch phrase_;                         // of searchWords, for a phrase
   std::int32_t lngSearchStart_ = 1;             // 1-based, in the block
   std::int64_t lngTextPosition_ = 1;            // of the block's first character
   std::int64_t lngFileLength_ = 0;

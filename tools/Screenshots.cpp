@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +42,7 @@
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
+#include "windows/frmPreview.h"
 #include "windows/frmSearchMain.h"
 #include "windows/frmSelectSubfolders.h"
 
@@ -182,6 +184,13 @@ void ShowSearchWindow(const QDir& folder) {
   window.findChild<QAbstractButton*>("chkGenerateHTML")->setChecked(false);
   window.findChild<QPushButton*>("cmdSearch")->click();
   Save(window, folder, "search-window-results");
+  // The preview of the first file found, by Enter on its path.
+  window.txbFiles->moveCursor(QTextCursor::Start);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window.txbFiles, &enter);
+  frmPreview& preview = frmPreview::Of(window);
+  Save(preview, folder, "preview");
+  preview.hide();
   // The text report of the same search, in the large display window.
   window.findChild<QAbstractButton*>("optTextReport")->setChecked(true);
   window.findChild<QPushButton*>("cmdGenerateHTML")->click();

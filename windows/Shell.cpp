@@ -38,4 +38,8 @@ bool OpenFileWithProgram(const std::string& strFile, bool blnShowError, bool bln
   return false;
 }
 
+bool OpenContainingFolder(const std::string& strFile) {
+  return OpenFileWithProgram(strFile.substr(0, strFile.rfind('/') + 1), true, false);
+}
+
 }  // namespace tovl

@@ -26,4 +26,8 @@ void SetShellOpener(ShellOpener opener);
 // with blnHint adding that its extension may have no program.
 bool OpenFileWithProgram(const std::string& strFile, bool blnShowError, bool blnHint);
 
+// Opens the folder that holds the file at strFile, as OpenFileWithProgram opens a file; an
+// "Error" box names the folder when the desktop refused.
+bool OpenContainingFolder(const std::string& strFile);
+
 }  // namespace tovl

@@ -243,16 +243,13 @@ void frmIndexMain::MakeControls() {
   words->addWidget(lblDifferentWordsFoundSoFar, 1);
   words->addWidget(lblAsterisks);
   form->addLayout(words);
-  // The progress labels are empty between runs; a screen reader names them by what they show.
-  const std::pair<QLabel*, const char*> progress[] = {
-      {lblTotalNumFiles, "Number of files"}, {lblTotalFileSize, "Total file size"},
-      {lblTotalTextSize, "Total text size"}, {lblNowProcessingFile, "Progress"},
-      {lblCurrentFile, "Current file"}, {lblDifferentWordsFoundSoFar, "Different words"},
-      {lblAsterisks, "Activity"}};
-  for (const auto& [label, name] : progress) {
-    label->setAccessibleName(name);
+  // The progress and result labels have no name of their own: a screen reader reads what they
+  // show, and hears it change. The asterisks say nothing by themselves.
+  for (QLabel* label : {lblTotalNumFiles, lblTotalFileSize, lblTotalTextSize, lblNowProcessingFile,
+                        lblCurrentFile, lblDifferentWordsFoundSoFar, lblAsterisks}) {
     label->setMinimumHeight(label->fontMetrics().height());
   }
+  lblAsterisks->setAccessibleName("Activity");
 
   auto* actions = new QHBoxLayout;
   for (QWidget* control : {static_cast<QWidget*>(cboSettings), static_cast<QWidget*>(cmdSettings)}) {

@@ -77,9 +77,8 @@ void frmIndexMain::SaveSettings(std::string file, bool blnPopUp) {
     return;
   }
   if (blnPopUp) {
-    const QPoint at = cmdSettings->mapTo(this, QPoint());
-    WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000, 380, 2000,
-                                            PixelsToTwips(at.y()) + 750, PixelsToTwips(at.x()));
+    WindowsHost().PopUpWindow().PopUpNear(*cmdSettings, GetProgramText(text::kSettingsSaved), 2000,
+                                          380, 2000);
   }
   cmdExtractData->setFocus();
 }

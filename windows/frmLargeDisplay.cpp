@@ -48,7 +48,9 @@ frmLargeDisplay::frmLargeDisplay(QWidget* parent)
   txbOutput->setAccessibleName("Output");
   txbOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txbOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  txbOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A line longer than the window is wide goes on below, broken between words where it can be.
+  txbOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  txbOutput->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   txbOutput->installEventFilter(this);
   txbOutput->viewport()->installEventFilter(this);
   cmdCopyToClipboard->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -129,6 +131,17 @@ void frmLargeDisplay::changeEvent(QEvent* event) {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) showNormal();
   SetCopyToClipboardButton();
   SetCopyButtonWidth(kPauseButtonWidth);
+}
+
+void frmLargeDisplay::Place(const QRect& area) {
+  setGeometry(area);
+  if (!isVisible()) placed_ = area;
+}
+
+void frmLargeDisplay::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) setGeometry(*placed_);
+  placed_.reset();
 }
 
 void frmLargeDisplay::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,9 @@
 // that lists) and stops it with the close button (captioned "Stop" while a caller runs). There
 // is one window: callers set its caption, messages and button captions each time, and what they
 // leave alone keeps the value the last caller gave it.
+#include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,10 @@ class frmLargeDisplay : public QWidget {
   // Shows the caption and button captions callers set on Display().
   void ShowDisplayState();
 
+  // Puts the window at `area` (its frame's place and its size), also when it is shown again
+  // later: a hidden window shown again would take back the size it had.
+  void Place(const QRect& area);
+
   bool blnPaused = false;
 
   QPlainTextEdit* const txbOutput;
@@ -49,6 +55,7 @@ class frmLargeDisplay : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,6 +98,8 @@ class frmLargeDisplay : public QWidget {
   bool endPending_ = false;
   // The text txbOutput holds, as written (it is the model's text, or a start of it).
   std::string shown_;
+  // Where Place put the window while it was hidden.
+  std::optional<QRect> placed_;
 };
 
 }  // namespace tovl

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -35,6 +36,21 @@ void frmPopUp::PopUpInForm(const QWidget& frmMe, std::string_view strMessage, in
                            int intHeight, int intInterval, int intTop, int intLeft) {
   ShowNote(strMessage, intWidth, intHeight, intInterval,
            frmMe.pos() + QPoint(TwipsToPixels(intLeft), TwipsToPixels(intTop)));
+}
+
+void frmPopUp::PopUpNear(const QWidget& control, std::string_view strMessage, int intWidth,
+                         int intHeight, int intInterval) {
+  const QWidget& window = *control.window();
+  const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+  const QSize size(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
+  const int gap = TwipsToPixels(60);
+  QRect note(control.mapToGlobal(QPoint(0, -size.height() - gap)), size);
+  if (note.top() < inside.top()) {
+    note.moveTop(control.mapToGlobal(QPoint(0, control.height() + gap)).y());
+  }
+  note.moveLeft(std::clamp(note.left(), inside.left(), inside.right() + 1 - size.width()));
+  note.moveTop(std::clamp(note.top(), inside.top(), inside.bottom() + 1 - size.height()));
+  ShowNote(strMessage, intWidth, intHeight, intInterval, note.topLeft());
 }
 
 void frmPopUp::PopUp(std::string_view strMessage, int intWidth, int intHeight, int intInterval,

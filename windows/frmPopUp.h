@@ -20,6 +20,10 @@ class frmPopUp : public QDialog {
   // top left corner of frmMe, for intInterval milliseconds; returns when the note has closed.
   void PopUpInForm(const QWidget& frmMe, std::string_view strMessage, int intWidth, int intHeight,
                    int intInterval, int intTop, int intLeft);
+  // The same inside the window of `control`, just above it (below it where the window has no
+  // room above), wherever the window stands and however it is laid out.
+  void PopUpNear(const QWidget& control, std::string_view strMessage, int intWidth, int intHeight,
+                 int intInterval);
   // The same at intTop and intLeft twips on the screen.
   void PopUp(std::string_view strMessage, int intWidth, int intHeight, int intInterval,
              int intTop, int intLeft);

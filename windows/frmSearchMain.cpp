@@ -27,9 +27,11 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/UserManual.h"
 #include "modules/ControlNames.h"
+#include "modules/PreviewSubject.h"
 #include "modules/SearchModule.h"
 #include "modules/SearchSettings.h"
 #include "windows/FormControls.h"
+#include "windows/FoundFileActions.h"
 #include "windows/LauncherColours.h"
 #include "windows/NamedControl.h"
 #include "windows/QtHost.h"
@@ -37,6 +39,7 @@
 #include "windows/Twips.h"
 #include "windows/WindowsHost.h"
 #include "windows/frmMain.h"
+#include "windows/frmPreview.h"
 #include "windows/weblink.h"
 
 namespace tovl {
@@ -157,15 +160,18 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   txbFiles->setUndoRedoEnabled(false);
   txbFiles->setAccessibleName("Files found");
   txbFiles->viewport()->installEventFilter(this);
+  FoundFileActions::Attach(
+      *txbFiles,
+      [this](int line, int lineCount, const LineAt& lineAt) {
+        return SubjectInResults(*module_, line, lineCount, lineAt);
+      },
+      *this);
   Timer1->setObjectName("Timer1");
   txbIndexFile->setAccessibleName("Index file");
   txbTopFolder->setAccessibleName("Top folder");
   txbSingleFile->setAccessibleName("Single file");
   cboSettings->setAccessibleName("Settings action");
-  lblTitle[1]->setAccessibleName("Index title");
-  lblSearchableWords->setAccessibleName("Size of the index");
-  lblChangedFiles->setAccessibleName("Files changed since the index was made");
-  lblNumFilesFound->setAccessibleName("Number of files found");
+  // The labels that show a result have no name of their own: a screen reader reads their text.
   lblSearchWords->setBuddy(txbSearchWords);
   lblSearchType->setBuddy(cboSearchType);
   lblMaxNumExtracts->setBuddy(txbMaxNumExtracts);
@@ -209,6 +215,13 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   grid->addWidget(txbSingleFile, 4, 1);
   grid->addWidget(fraListIndexedFilesBy, 4, 1);
   grid->addWidget(cmdClear[kClearSingleFile], 4, 2);
+  // Both keep their room while the other is shown: nothing moves when the scope changes.
+  for (QWidget* shared : std::initializer_list<QWidget*>{cmdSpecifyFile, cmdListIndexedFiles,
+                                                        txbSingleFile, fraListIndexedFilesBy}) {
+    QSizePolicy policy = shared->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shared->setSizePolicy(policy);
+  }
   auto* indexSize = new QHBoxLayout;
   indexSize->addWidget(lblSearchableWords, 1);
   indexSize->addWidget(lblChangedFiles);
@@ -357,6 +370,7 @@ void frmSearchMain::Form_Load() {
 void frmSearchMain::SetDefaults() {
   // The module is new: no index loaded, nothing found, the top folder not checked.
   module_ = std::make_unique<SearchModule>(host_, *this);
+  txbFiles->clear();
   txbIndexFile->clear();
   txbTopFolder->clear();
   txbSearchWords->clear();
@@ -569,6 +583,8 @@ void frmSearchMain::Unload() {
   quitRequested_ = false;
   ReadForm();
   module_->OfferDataFileDeletion();
+  // The preview belongs to the files found, which go with the window.
+  if (auto* preview = findChild<frmPreview*>()) preview->close();
   hide();
   Form_Load();
   launcher_.SetQuit(true);

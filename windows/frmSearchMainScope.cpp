@@ -2,6 +2,7 @@
 // listing of the indexed files, and the count of the files changed since the index was made.
 #include "windows/frmSearchMain.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +20,11 @@
 #include "common/StrProc.h"
 #include "modules/ChangedFilesNote.h"
 #include "modules/Host.h"
+#include "modules/PreviewSubject.h"
 #include "modules/SearchModule.h"
 #include "windows/ChooseFolder.h"
 #include "windows/CommonDialog.h"
+#include "windows/FoundFileActions.h"
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
@@ -144,21 +147,33 @@ void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
     display.setWindowState(Qt::WindowNoState);
   }
   const QRect frame = frameGeometry();
+  // Above the settings row: the settings, Quit and the links stay in sight.
+  const int bottom = cboSettings->mapToGlobal(QPoint(0, 0)).y() - TwipsToPixels(200);
   QRect area;
   if (place == LargeDisplayPlace::OverTheSingleFile) {
     // Over the lower right part of this window, from the single file's place on.
     const QPoint corner = frame.topLeft() + txbSingleFile->mapTo(this, QPoint(0, 0)) +
                           QPoint(TwipsToPixels(40), TwipsToPixels(310));
-    area = QRect(corner, frame.bottomRight() - QPoint(TwipsToPixels(150), TwipsToPixels(200)));
+    area = QRect(corner, QPoint(frame.right() - TwipsToPixels(150), bottom));
   } else {
     // Below the search type, four fifths of this window's width, centred on the screen.
     const QRect screenArea = screen()->geometry();
     const int top = frame.top() + lblSearchType->mapTo(this, QPoint(0, 0)).y() + TwipsToPixels(350);
     const int width = frame.width() * 4 / 5;
-    area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width,
-                 frame.bottom() - top);
+    area = QRect(screenArea.x() + (screenArea.width() - width) / 2, top, width, bottom - top);
   }
-  display.setGeometry(area.normalized());
+  display.Place(area.normalized());
+  // The headings of a text report lead to the files' previews; a listing's lines do not.
+  if (place == LargeDisplayPlace::BelowTheSearchType) {
+    FoundFileActions::Attach(
+        *display.txbOutput,
+        [this](int line, int lineCount, const LineAt& lineAt) {
+          return SubjectInReport(*module_, line, lineCount, lineAt);
+        },
+        *this);
+  } else {
+    FoundFileActions::Detach(*display.txbOutput);
+  }
 }
 
 void frmSearchMain::CountChangedFiles() {

@@ -61,10 +61,8 @@ void frmSearchMain::SaveSettings(std::string path, bool popUp) {
     return;
   }
   if (popUp) {
-    const QPoint at = cmdSettings->mapTo(this, QPoint(0, 0));
-    host_.PopUpWindow().PopUpInForm(*this, GetProgramText(text::kSettingsSaved), 2000,
-                                            380, 2000, at.y() * kTwipsPerPixel + 1000,
-                                            at.x() * kTwipsPerPixel);
+    host_.PopUpWindow().PopUpNear(*cmdSettings, GetProgramText(text::kSettingsSaved), 2000, 380,
+                                  2000);
   }
   cmdSearch->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QWidget>
 #include <vector>
 
@@ -27,6 +28,12 @@ inline QString AccessibleName(QWidget& widget) {
   return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
 }
 
+// A label with no text says nothing: there is nothing for a reader to name.
+inline bool IsEmptyLabel(QWidget& widget) {
+  auto* label = qobject_cast<QLabel*>(&widget);
+  return label != nullptr && label->text().isEmpty() && label->accessibleName().isEmpty();
+}
+
 // True when b comes after a in reading order: on a later line, or further right on the same.
 inline bool ReadsAfter(const QRect& a, const QRect& b) {
   const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
@@ -36,7 +43,7 @@ inline bool ReadsAfter(const QRect& a, const QRect& b) {
 inline void ExpectAccessible(QWidget& window) {
   SCOPED_TRACE(window.objectName().toStdString());
   for (QWidget* control : NamedControls(window)) {
-    if (!control->isVisible()) continue;
+    if (!control->isVisible() || IsEmptyLabel(*control)) continue;
     EXPECT_FALSE(AccessibleName(*control).isEmpty()) << control->objectName().toStdString();
   }
   for (QWidget* widget : window.findChildren<QWidget*>()) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -697,6 +698,46 @@ TEST_F(IndexWindow, FilesChosenToExcludeAreListedOnceAndOnlyWhereTheyWouldBeInde
     }
   }
   EXPECT_EQ(Text("lblNumExcludedFiles"), "2 files are excluded.");
+}
+
+TEST_F(IndexWindow, AScreenReaderReadsWhatTheProgressAndResultLabelsShow) {
+  LoadProject(Project());
+  Click("cmdExtractData");
+  int read = 0;
+  for (const char* name : {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize",
+                           "lblNowProcessingFile", "lblCurrentFile", "lblDifferentWordsFoundSoFar"}) {
+    auto& label = Control<QLabel>(name);
+    if (label.text().isEmpty()) continue;
+    EXPECT_EQ(AccessibleName(label).toStdString(), label.text().toStdString()) << name;
+    ++read;
+  }
+  EXPECT_GE(read, 4);
+}
+
+// Wherever the window stands on the screen, the note stands inside it, near the button.
+TEST_F(IndexWindow, TheSettingsNoteStandsInsideTheWindowNearItsButton) {
+  LoadProject(Project());
+  const QRect screen = window.screen()->availableGeometry();
+  const QPoint places[] = {screen.topLeft(),
+                           QPoint(screen.left(), screen.bottom() - window.frameGeometry().height())};
+  for (const QPoint place : places) {
+    window.move(place);
+    QRect note, shownOver;
+    WhenModalShown<frmPopUp>([&](frmPopUp& shown) {
+      note = shown.frameGeometry();
+      shownOver = window.frameGeometry();
+      shown.hide();
+    });
+    ChooseSetting("Save to file", folder.Path() + "saved" + std::to_string(place.y()) + ".usri");
+    ASSERT_FALSE(note.isNull());
+    EXPECT_TRUE(shownOver.contains(note)) << "note " << note.x() << "," << note.y() << " "
+                                          << note.width() << "x" << note.height() << ", window "
+                                          << shownOver.x() << "," << shownOver.y() << " "
+                                          << shownOver.width() << "x" << shownOver.height();
+    QWidget& button = Control("cmdSettings");
+    const QRect buttonRect(button.mapToGlobal(QPoint()), button.size());
+    EXPECT_LT(std::abs(note.center().y() - buttonRect.center().y()), 3 * buttonRect.height());
+  }
 }
 
 }  // namespace
