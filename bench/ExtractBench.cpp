@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/LargeDisplay.h"
-#include "report/HtmlReport.h"
 #include "modules/TextReportDisplay.h"
+#include "report/HtmlReport.h"
 #include "search/ExtractFinder.h"
 
 namespace tovl {
@@ -81,9 +81,9 @@ Scratch& TheScratch() {
 // About 200 KB of an HTML page: paragraphs of words with inline markup, entities and links,
 // the word "garden" about once in 150 words.
 std::string GeneratedPage() {
-  static const char* const words[] = {"the",    "module",  "returns", "a",      "value",
-                                      "of",     "string",  "object",  "and",    "function",
-                                      "called", "with",    "list",    "index",  "search"};
+  static const char* const words[] = {"the",    "module", "returns", "a",     "value",
+                                      "of",     "string", "object",  "and",   "function",
+                                      "called", "with",   "list",    "index", "search"};
   std::mt19937 random(5);
   std::string page = "<html><head><title>Generated page</title></head><body>\n";
   while (page.size() < 200 * 1024) {
@@ -111,7 +111,8 @@ std::string GeneratedPage() {
 void BM_FindOccurrences(benchmark::State& state) {
   const std::string path = TheScratch().Folder() + "page.htm";
   const std::string page = GeneratedPage();
-  std::ofstream(path, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(page.data(), static_cast<std::streamsize>(page.size()));
   NoDocuments documents;
   ExtractFinder finder(documents);
   finder.searchWords = {"garden"};
@@ -175,8 +176,12 @@ void BM_ReportOverCorpus(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Report(search.Input()));
   state.counters["files"] = search.result.intNumFilesFound;
 }
-BENCHMARK(BM_ReportOverCorpus<TextReportSize>)->Name("BM_TextReportOverCorpus")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportOverCorpus<HtmlReportPathSize>)->Name("BM_HtmlReportOverCorpus")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<TextReportSize>)
+    ->Name("BM_TextReportOverCorpus")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOverCorpus<HtmlReportPathSize>)
+    ->Name("BM_HtmlReportOverCorpus")
+    ->Unit(benchmark::kMillisecond);
 
 // A wide stem: "con*" standing for 3,700 words, over 500 generated HTML files of about 25 KB
 // found by it, each holding a few of those words among common ones (about one word in 1,000).
@@ -192,9 +197,9 @@ struct WideStemSearch {
                       static_cast<char>('a' + n / 26 % 26) + static_cast<char>('a' + n % 26));
     }
     std::sort(words.begin(), words.end());
-    static const char* const common[] = {"the",   "module",  "returns", "a",       "value",
-                                         "of",    "string",  "object",  "and",     "function",
-                                         "con",   "context", "control", "content", "called"};
+    static const char* const common[] = {"the", "module",  "returns", "a",       "value",
+                                         "of",  "string",  "object",  "and",     "function",
+                                         "con", "context", "control", "content", "called"};
     form.txbTopFolder = TheScratch().Folder();
     form.txbSearchWords = "con*";
     form.cboSearchType = kAnyWord;
@@ -256,8 +261,12 @@ void BM_ReportOfAWideStem(benchmark::State& state) {
   setenv("XDG_DATA_HOME", TheScratch().Folder().c_str(), 1);
   for (auto _ : state) benchmark::DoNotOptimize(Report(search.Input()));
 }
-BENCHMARK(BM_ReportOfAWideStem<TextReportSize>)->Name("BM_TextReportOfAWideStem")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportOfAWideStem<HtmlReportPathSize>)->Name("BM_HtmlReportOfAWideStem")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<TextReportSize>)
+    ->Name("BM_TextReportOfAWideStem")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfAWideStem<HtmlReportPathSize>)
+    ->Name("BM_HtmlReportOfAWideStem")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovl

@@ -38,7 +38,8 @@ std::vector<std::string> Lines(int count) {
     std::string line = " <p class=\"x\">";
     for (int w = 0; w < 12; ++w) {
       const auto r = static_cast<double>(random()) / random.max();
-      line += vocabulary[static_cast<std::size_t>(r * r * r * vocabulary.size())] + (w % 5 == 4 ? ", " : " ");
+      line += vocabulary[static_cast<std::size_t>(r * r * r * vocabulary.size())] +
+              (w % 5 == 4 ? ", " : " ");
     }
     line += "</p>";
     lines.push_back(line);

@@ -17,7 +17,7 @@ constexpr std::size_t kFileSize = 20 * 1024 * 1024;
 
 // Lines of 40 to 120 characters of words, ended as asked.
 std::string GeneratedText(std::string_view lineEnd) {
-  static const char* const words[] = {"index", "the",  "document", "of",     "search",
+  static const char* const words[] = {"index",  "the",  "document", "of",     "search",
                                       "folder", "word", "lexicon",  "report", "a"};
   std::string text;
   text.reserve(kFileSize + 256);
@@ -52,7 +52,8 @@ class TextFiles {
  private:
   std::string Write(const std::string& name, const std::string& text) const {
     const std::string path = folder_ + "/" + name;
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
     return path;
   }
   std::string folder_;
@@ -95,10 +96,14 @@ const std::vector<std::string>& AsciiLines() {
 
 const std::vector<std::string>& Utf8Lines() {
   static const std::vector<std::string> lines = {
-      "Le caf\xC3\xA9 \xC3\xA0 c\xC3\xB4t\xC3\xA9 de l\xE2\x80\x99" "\xC3\xA9glise \xE2\x80\x94 d\xC3\xA9j\xC3\xA0 ferm\xC3\xA9.",
-      "\xE2\x80\x9CGr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\xE2\x80\x9D, sagte sie\xE2\x80\xA6",
-      "\xC2\xA9 2024 \xC2\xB7 Se\xC3\xB1or Mu\xC3\xB1oz \xC2\xA0 \xC4\x8D" "esk\xC3\xBD text",
-      "na\xC3\xAFve r\xC3\xA9sum\xC3\xA9 \xE2\x80\x93 co\xC3\xB6perate \xE2\x80\x98quoted\xE2\x80\x99",
+      "Le caf\xC3\xA9 \xC3\xA0 c\xC3\xB4t\xC3\xA9 de l\xE2\x80\x99"
+      "\xC3\xA9glise \xE2\x80\x94 d\xC3\xA9j\xC3\xA0 ferm\xC3\xA9.",
+      "\xE2\x80\x9CGr\xC3\xBC\xC3\x9F"
+      "e aus M\xC3\xBCnchen\xE2\x80\x9D, sagte sie\xE2\x80\xA6",
+      "\xC2\xA9 2024 \xC2\xB7 Se\xC3\xB1or Mu\xC3\xB1oz \xC2\xA0 \xC4\x8D"
+      "esk\xC3\xBD text",
+      "na\xC3\xAFve r\xC3\xA9sum\xC3\xA9 \xE2\x80\x93 co\xC3\xB6perate "
+      "\xE2\x80\x98quoted\xE2\x80\x99",
   };
   return lines;
 }

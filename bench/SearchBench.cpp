@@ -1,7 +1,7 @@
 // The search on an index already loaded (the window's case: the index stays in memory between
-// searches), without the module around it, loading the index, the count of files changed since the index was made, and the
-// scoring of rows alone. The index is the one named by TOVL_BENCH_INDEX (made by
-// bench/search_corpus.sh), searched under TOVL_BENCH_TOP for the words of TOVL_BENCH_ANY,
+// searches), without the module around it, loading the index, the count of files changed since the
+// index was made, and the scoring of rows alone. The index is the one named by TOVL_BENCH_INDEX
+// (made by bench/search_corpus.sh), searched under TOVL_BENCH_TOP for the words of TOVL_BENCH_ANY,
 // TOVL_BENCH_ALL and TOVL_BENCH_PHRASE.
 #include <benchmark/benchmark.h>
 
@@ -100,7 +100,8 @@ void BM_SearchLoaded(benchmark::State& state, SearchType type, const char* words
   SearchRun search;
   std::int16_t found = 0;
   for (auto _ : state) {
-    found = search.Search(index, words, scope, {type}, finder, pace, results).found.intNumFilesFound;
+    found =
+        search.Search(index, words, scope, {type}, finder, pace, results).found.intNumFilesFound;
   }
   state.counters["files"] = found;
 }
@@ -118,7 +119,8 @@ void BM_CountChangedFiles(benchmark::State& state) {
   LoadedIndex index;
   if (!Load(state, index)) return;
   const ChangedFilesCheck check{{index.fileList.begin() + 1, index.fileList.end()},
-                                Setting("TOVL_BENCH_TOP"), index.indexFileLoaded};
+                                Setting("TOVL_BENCH_TOP"),
+                                index.indexFileLoaded};
   std::int32_t changed = 0;
   for (auto _ : state) benchmark::DoNotOptimize(changed = CountChangedFiles(check));
   state.counters["files"] = double(check.files.size());

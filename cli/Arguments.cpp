@@ -27,7 +27,8 @@ Arguments::Arguments(int argc, char** argv) : command_(argc > 1 ? FindCommand(ar
     const bool valueMissing = option && TakesValue(*option) && !valueJoined && i + 1 == argc;
     const bool valueUnwanted = option && !TakesValue(*option) && valueJoined;
     if (option == nullptr || valueMissing || valueUnwanted) {
-      if (refusal_.empty()) refusal_ = "unknown or incomplete option \"" + std::string(argument) + "\"";
+      if (refusal_.empty())
+        refusal_ = "unknown or incomplete option \"" + std::string(argument) + "\"";
       continue;
     }
     std::string value;
@@ -46,8 +47,7 @@ const OptionDescription& Arguments::Asked(std::string_view name, bool withValue)
   }
   if (TakesValue(*option) != withValue) {
     throw UndeclaredOption("tovl " + command + " reads " + std::string(name) + " as " +
-                           (withValue ? "taking a value" : "a flag") +
-                           ", unlike its description");
+                           (withValue ? "taking a value" : "a flag") + ", unlike its description");
   }
   read_.push_back(option);
   return *option;

@@ -31,8 +31,8 @@ struct OptionDescription {
   std::string_view help{};         // what it does: sentences, no line breaks
   Completion completion = Completion::Nothing;
   std::span<const std::string_view> values = {};  // the values it takes, for Completion::Values
-  bool required = false;    // written without brackets in a synopsis
-  bool repeatable = false;  // may be given more than once; each is kept
+  bool required = false;                          // written without brackets in a synopsis
+  bool repeatable = false;                        // may be given more than once; each is kept
 };
 
 // Whether the option takes a value: it has a placeholder, or a list of values.
@@ -45,7 +45,7 @@ struct CommandDescription {
   std::array<std::string_view, 2> aliases{};  // other names it answers to ("--help")
   std::string_view description{};             // what it does: sentences, no line breaks
   std::span<const OptionDescription> options{};
-  std::string_view operands{};                // its plain words, "WORDS...", "[COMMAND]"
+  std::string_view operands{};                          // its plain words, "WORDS...", "[COMMAND]"
   std::span<const Completion> operandCompletions = {};  // by position; the last one repeats
   // Runs the command with the whole command line; its exit status.
   int (*run)(ConsoleHost& host, int argc, char** argv) = nullptr;

@@ -33,8 +33,8 @@ void ConsoleHost::ClearProgressLine() {
 void ConsoleHost::ProcessEvents() {
   if (progressView_ == nullptr) return;
   std::string line = progressView_->ProgressLine();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-      std::chrono::steady_clock::now() - started_);
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_);
   line += " | " + std::to_string(seconds.count()) + " s";
   std::fprintf(stderr, "\r\x1b[K%s", TerminalText(line).c_str());
   std::fflush(stderr);
@@ -52,8 +52,8 @@ void ConsoleHost::OpenFileWithProgram(const std::string& path) {
                       waitpid(child, &status, 0) == child && WIFEXITED(status) &&
                       WEXITSTATUS(status) == 0;
   if (!opened) {
-    MsgBox("Error when opening file " + PathText(path) + ".", MsgButtons::OK,
-           MsgIcon::Exclamation, "Error");
+    MsgBox("Error when opening file " + PathText(path) + ".", MsgButtons::OK, MsgIcon::Exclamation,
+           "Error");
   }
 }
 

@@ -10,8 +10,8 @@
 #include "cli/StartWindows.h"
 #include "common/Folder.h"
 #include "common/Language.h"
-#include "common/ProgramTextNumbers.h"
 #include "common/ProgramFolder.h"
+#include "common/ProgramTextNumbers.h"
 #include "common/ReadWholeFile.h"
 #include "common/WriteWholeFile.h"
 #include "modules/ProgramTextLoad.h"
@@ -34,7 +34,10 @@ std::string QuotedExecArgument(const std::string& path) {
     switch (c) {
       case '"':
       case '`':
-      case '$': quoted += "\\\\"; quoted += c; break;
+      case '$':
+        quoted += "\\\\";
+        quoted += c;
+        break;
       case '\\': quoted += "\\\\\\\\"; break;
       case '%': quoted += "%%"; break;
       case '\n': quoted += "\\n"; break;
@@ -95,13 +98,16 @@ bool RemoveFile(const fs::path& path) {
 
 std::string WatchAutostartEntry(const std::string& programPath, const std::string& logPath,
                                 const std::vector<std::string>& settingsFiles) {
-  std::string exec = QuotedExecArgument(programPath) + " watch --log " + QuotedExecArgument(logPath);
+  std::string exec =
+      QuotedExecArgument(programPath) + " watch --log " + QuotedExecArgument(logPath);
   for (const std::string& file : settingsFiles) exec.append(" ").append(QuotedExecArgument(file));
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Quorvex File Search index watch\n"
          "Comment=Keep the indexes of saved projects current\n"
-         "Exec=" + exec + "\n"
+         "Exec=" +
+         exec +
+         "\n"
          "Icon=tovl\n"
          "Terminal=false\n"
          "NoDisplay=true\n";
@@ -114,7 +120,9 @@ std::string DesktopEntry(const std::string& programPath) {
          "GenericName=Document Search\n"
          "Comment=Index a folder tree of documents and search it\n"
          "Keywords=search;find;index;documents;full-text;\n"
-         "Exec=" + QuotedExecArgument(programPath) + "\n"
+         "Exec=" +
+         QuotedExecArgument(programPath) +
+         "\n"
          "Icon=tovl\n"
          "Terminal=false\n"
          "StartupNotify=true\n"
@@ -128,16 +136,20 @@ int InstallDesktopCommand(int argc, char** argv) {
   std::string error;
   const std::vector<std::string> files = args.Rest(error);
   if (!error.empty()) return Refuse(error);
-  if (watch && files.empty()) return Refuse("--watch needs the settings file of at least one project");
+  if (watch && files.empty())
+    return Refuse("--watch needs the settings file of at least one project");
   if (!watch && !files.empty()) return Refuse("settings files are named only with --watch");
-  const Autostart autostart = watch ? Autostart::Write : noWatch ? Autostart::Remove : Autostart::Leave;
+  const Autostart autostart = watch     ? Autostart::Write
+                              : noWatch ? Autostart::Remove
+                                        : Autostart::Leave;
 
   const fs::path dataHome = DataHome();
   if (dataHome.empty()) return Refuse(std::string(kNoDataFolder));
   const fs::path configHome = ConfigHome();
   if (autostart != Autostart::Leave && configHome.empty()) {
-    return Refuse("There is no folder for the program's settings: neither XDG_CONFIG_HOME nor "
-                  "HOME names one.");
+    return Refuse(
+        "There is no folder for the program's settings: neither XDG_CONFIG_HOME nor "
+        "HOME names one.");
   }
   std::vector<std::string> projects;
   if (autostart == Autostart::Write) {
@@ -151,10 +163,9 @@ int InstallDesktopCommand(int argc, char** argv) {
   if (!ReadWholeFile(iconPath, icon).Ok() || icon.empty()) {
     return Refuse("cannot read the icon " + iconPath);
   }
-  const bool written =
-      WriteFile(dataHome / "icons/hicolor/scalable/apps" / kIconFile, icon) &&
-      WriteFile(dataHome / "applications/tovl.desktop",
-                DesktopEntry(ProgramFolder() + kWindowsProgram));
+  const bool written = WriteFile(dataHome / "icons/hicolor/scalable/apps" / kIconFile, icon) &&
+                       WriteFile(dataHome / "applications/tovl.desktop",
+                                 DesktopEntry(ProgramFolder() + kWindowsProgram));
   if (!written) return 1;
   switch (autostart) {
     case Autostart::Leave: return 0;

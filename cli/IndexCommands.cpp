@@ -69,9 +69,7 @@ bool ReadProject(std::string_view command, Arguments& args, IndexProject& projec
   return false;
 }
 
-bool LoadTexts() {
-  return LoadProgramText("tovl.dat");
-}
+bool LoadTexts() { return LoadProgramText("tovl.dat"); }
 
 }  // namespace
 

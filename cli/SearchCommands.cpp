@@ -75,7 +75,8 @@ bool ReadForm(Arguments& args, SearchForm& form, std::string& error) {
   for (const std::string& word : args.Rest(error)) words += (words.empty() ? "" : " ") + word;
   form.txbSearchWords = ApplyInputAid(Utf8ToCp1252(words));
   // The window switches its search type to "Any word" for stems; here the person must.
-  if (error.empty() && form.cboSearchType != kAnyWord && form.txbSearchWords.find('*') != std::string::npos) {
+  if (error.empty() && form.cboSearchType != kAnyWord &&
+      form.txbSearchWords.find('*') != std::string::npos) {
     error = "a stem (a word ending in *) needs --type any";
   }
   return error.empty();
@@ -104,7 +105,8 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
   if (!LoadProgramText("tovl.dat")) return kRefused;
   SearchForm& form = module.form;
   if (form.optSearchSingleFile && !form.txbSingleFile.starts_with(form.txbTopFolder)) {
-    host.MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK, MsgIcon::Exclamation, "Specify file");
+    host.MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
+                MsgIcon::Exclamation, "Specify file");
     return kRefused;
   }
   if (!IndexFileNameAccepted(form.txbIndexFile, host)) return kRefused;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/ConsoleIndexView.h"
 #include "cli/FolderWatch.h"
 #include "cli/IndexCommands.h"
 #include "cli/Print.h"
@@ -24,7 +25,6 @@
 #include "common/Interrupt.h"
 #include "common/Language.h"
 #include "index/CommonWords.h"
-#include "cli/ConsoleIndexView.h"
 #include "modules/IndexModule.h"
 #include "modules/ProgramTextLoad.h"
 
@@ -209,7 +209,9 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
     }
     now = WatchClock::now();
     milliseconds wait = kLongestWait;
-    if (next) wait = std::clamp(duration_cast<milliseconds>(*next - now) + milliseconds(1), milliseconds(0), wait);
+    if (next)
+      wait = std::clamp(duration_cast<milliseconds>(*next - now) + milliseconds(1), milliseconds(0),
+                        wait);
     pollfd changes{watch.Descriptor(), POLLIN, 0};
     if (::poll(&changes, 1, static_cast<int>(wait.count())) <= 0) continue;
     const FolderWatch::Changes seen = watch.Read();

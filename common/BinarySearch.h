@@ -64,8 +64,7 @@ bool BinarySearchKeys(std::string_view target, std::int32_t n, std::int32_t& lng
 
 // Key of position i: array[i] from its intStartChar-th character on.
 inline bool BinarySearchStrings(std::string_view target, const std::vector<std::string>& array,
-                                std::int32_t n, std::int32_t& lngPosition,
-                                int intStartChar = 1) {
+                                std::int32_t n, std::int32_t& lngPosition, int intStartChar = 1) {
   return BinarySearchKeys(target, n, lngPosition, [&](std::int32_t i) {
     return KeyFrom(array[static_cast<std::size_t>(i)], intStartChar);
   });

@@ -5,12 +5,12 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <string_view>
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "common/Interrupt.h"
 #include "common/MappedFile.h"
@@ -189,9 +189,9 @@ std::int32_t ExpandIntoFile(const std::string& inputPath, const std::string& out
     return started;
   }
   StagedFile output;
-  const bool opened = (replace ? output.CreateNamed(outputPath, input.Status())
-                               : output.CreateBeside(outputPath))
-                              .Ok();
+  const bool opened =
+      (replace ? output.CreateNamed(outputPath, input.Status()) : output.CreateBeside(outputPath))
+          .Ok();
   if (!opened) return kOutputUnwritable;
   if (const std::int32_t result = Expand(input, output); result != kCompressorOk) return result;
   return output.Commit(replace ? inputPath : outputPath).Ok() ? kCompressorOk : kOutputUnwritable;
@@ -302,10 +302,13 @@ std::int32_t ExpandHead(const InputFile& input, const HeadIsEnough& enough, Expa
   MappedFile mapped;
   if (mapped.Map(input) != 0) return kInputUnreadable;
   const std::string_view compressed = mapped.Bytes();
-  if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size()))) return kNotCompressedFile;
+  if (!BeginsWithFrame(compressed.data(), std::ptrdiff_t(compressed.size())))
+    return kNotCompressedFile;
   // The block headers tell a cut or lengthened file without expanding anything.
-  if (const std::int32_t frame = CheckFrameSize(input, mapped); frame != kCompressorOk) return frame;
-  const unsigned long long recorded = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
+  if (const std::int32_t frame = CheckFrameSize(input, mapped); frame != kCompressorOk)
+    return frame;
+  const unsigned long long recorded =
+      ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (recorded == ZSTD_CONTENTSIZE_UNKNOWN || recorded == ZSTD_CONTENTSIZE_ERROR) {
     return ExpandUnsizedHead(input, enough, head, mostLength);
   }

@@ -84,8 +84,8 @@ using HeadIsEnough = std::function<bool(std::string_view head)>;
 // Expands the beginning of a file until `enough` says so, with the results of ExpandFile. A cut
 // or lengthened file is refused before anything is expanded; damage inside the part not
 // expanded goes unseen. The length is the one the file records; a file that records none is
-// expanded (and checked) to its end, keeping only its head. A file whose length is above mostLength is refused as damaged
-// (kCorruptedFile), before anything is taken for it.
+// expanded (and checked) to its end, keeping only its head. A file whose length is above mostLength
+// is refused as damaged (kCorruptedFile), before anything is taken for it.
 Status ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough, ExpandedHead& head,
                       std::uint64_t mostLength = kAnyLength);
 

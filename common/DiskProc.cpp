@@ -75,13 +75,10 @@ std::int32_t DriveTypeOf(const struct statfs& info) {
     case CODA_SUPER_MAGIC:
     case AFS_SUPER_MAGIC:
     case V9FS_MAGIC:
-    case NCP_SUPER_MAGIC:
-      return kDriveNetwork;
+    case NCP_SUPER_MAGIC: return kDriveNetwork;
     case TMPFS_MAGIC:
-    case RAMFS_MAGIC:
-      return kDriveRamDisk;
-    default:
-      return kDriveFixed;
+    case RAMFS_MAGIC: return kDriveRamDisk;
+    default: return kDriveFixed;
   }
 }
 

@@ -33,9 +33,9 @@ bool IsFolderEmpty(const std::string& folder, bool& permissionDenied);
 inline constexpr std::int32_t kOverLimit = -2;
 struct TreeCount {
   std::int32_t count = 0;
-  std::int32_t limit = 0;        // kOverLimit when the tree holds more files than asked for
-  double sizeTotal = 0;          // summed only when asked
-  std::int32_t errorNumber = 0;  // the system's error number that stopped the count, or 0
+  std::int32_t limit = 0;            // kOverLimit when the tree holds more files than asked for
+  double sizeTotal = 0;              // summed only when asked
+  std::int32_t errorNumber = 0;      // the system's error number that stopped the count, or 0
   bool blnPermissionDenied = false;  // a folder could not be read; the others were counted
 };
 // Counts until `limit` files are counted (limit > 0; 0 means no limit), letting events through

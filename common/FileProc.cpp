@@ -49,8 +49,8 @@ bool DeleteFile(const std::string& path, const DeleteRetryWait& wait) {
   if (path.empty() || !NameIsThere(path)) return true;
   // Never through a link: a link goes itself, and what it points to keeps its permissions.
   std::error_code ignored;
-  fs::permissions(path, fs::perms::owner_write,
-                  fs::perm_options::add | fs::perm_options::nofollow, ignored);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow,
+                  ignored);
   for (int attempt = 1;; ++attempt) {
     std::error_code ec;
     if (fs::remove(path, ec) || !NameIsThere(path)) return true;

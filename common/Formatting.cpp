@@ -90,9 +90,9 @@ std::string FormatDuration(double seconds) {
 
 std::string NumberWord(std::int32_t count) {
   static constexpr std::array<const char*, 20> units = {
-      "No",      "One",     "Two",       "Three",    "Four",     "Five",    "Six",
-      "Seven",   "Eight",   "Nine",      "Ten",      "Eleven",   "Twelve",  "Thirteen",
-      "Fourteen", "Fifteen", "Sixteen",  "Seventeen", "Eighteen", "Nineteen"};
+      "No",       "One",     "Two",     "Three",     "Four",     "Five",    "Six",
+      "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+      "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
   static constexpr std::array<const char*, 10> tens = {
       "", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
   if (count < 0 || count >= 100) return FormatNumber(count, 0, true);
@@ -111,4 +111,3 @@ std::string RepeatText(std::string_view text, int count) {
 }
 
 }  // namespace tovl
-

@@ -19,8 +19,8 @@ inline constexpr std::int32_t kMaxProgramTextNumber = 32767;
 // reported as a bad line.
 inline constexpr std::int32_t kProgramTextNothingRead = 0;
 inline constexpr std::int32_t kProgramTextCannotOpen = -1;  // missing, or no regular file
-inline constexpr std::int32_t kProgramTextTooMuch = -3;  // beyond kMostWholeFileSize
-inline constexpr std::int32_t kProgramTextBadLine = -5;  // neither a comment nor NUMBER=TEXT
+inline constexpr std::int32_t kProgramTextTooMuch = -3;     // beyond kMostWholeFileSize
+inline constexpr std::int32_t kProgramTextBadLine = -5;     // neither a comment nor NUMBER=TEXT
 inline constexpr std::int32_t kProgramTextEmptyFile = -6;
 inline constexpr std::int32_t kProgramTextReadError = -7;
 inline constexpr std::int32_t kProgramTextOutOfMemory = -8;

@@ -42,7 +42,7 @@ class LargeDisplay {
   bool blnReportBufferFull = false;
 
   std::string caption;
-  std::string closeCaption = "Close";          // "Stop" while a caller runs
+  std::string closeCaption = "Close";  // "Stop" while a caller runs
   std::string copyCaption = "Copy to clipboard";
   bool copyEnabled = true;
 

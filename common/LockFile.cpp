@@ -31,7 +31,8 @@ bool LockFile::Take(const std::string& path, std::chrono::milliseconds wait) {
   for (;;) {
     // Read and write, as a lock over a network file system needs; never through a link, never
     // waiting for a pipe.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
     if (fd < 0) return false;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

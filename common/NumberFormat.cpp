@@ -47,8 +47,9 @@ const NumberFormat& CurrentNumberFormat() {
   if (!format) {
     // The numeric category alone: the whole locale takes ten times as long to load.
     if (const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
-      format = NumberFormatOf(::nl_langinfo_l(RADIXCHAR, numeric), ::nl_langinfo_l(THOUSEP, numeric),
-                              ::nl_langinfo_l(GROUPING, numeric));
+      format =
+          NumberFormatOf(::nl_langinfo_l(RADIXCHAR, numeric), ::nl_langinfo_l(THOUSEP, numeric),
+                         ::nl_langinfo_l(GROUPING, numeric));
       ::freelocale(numeric);
     } else {
       format = NumberFormat{};

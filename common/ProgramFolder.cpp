@@ -37,6 +37,8 @@ std::string ProgramDataFile(const std::string& programFolder, std::string_view n
   return beside;
 }
 
-std::string ProgramDataFile(std::string_view name) { return ProgramDataFile(ProgramFolder(), name); }
+std::string ProgramDataFile(std::string_view name) {
+  return ProgramDataFile(ProgramFolder(), name);
+}
 
 }  // namespace tovl

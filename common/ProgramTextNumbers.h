@@ -19,7 +19,7 @@ inline constexpr std::int32_t kOpeningManualNote = 151;  // the note while it is
 // The index run.
 inline constexpr std::int32_t kNoProjectName = 28;
 inline constexpr std::int32_t kWalkCaption = 30;  // the start button during a walk: "Pause"
-inline constexpr std::int32_t kRunPaused = 31;     // the "Paused" box
+inline constexpr std::int32_t kRunPaused = 31;    // the "Paused" box
 inline constexpr std::int32_t kNoTitle = 34;
 inline constexpr std::int32_t kNoTopFolder = 35;
 inline constexpr std::int32_t kTopFolderMissing = 36;

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "common/Ordinal.h"
 #include "common/CharClasses.h"
+#include "common/Ordinal.h"
 
 namespace tovl {
 

@@ -4,8 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -134,9 +134,8 @@ Status InputFile::Open(const std::string& path) {
 }
 
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
-  return Fill(size, [&](std::size_t filled) {
-    return ::read(fd_, buffer + filled, size - filled);
-  });
+  return Fill(size,
+              [&](std::size_t filled) { return ::read(fd_, buffer + filled, size - filled); });
 }
 
 std::ptrdiff_t InputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) const {
@@ -187,7 +186,8 @@ Status StagedFile::CreateNamed(const std::string& workPath, const struct stat& r
     }
     if (::unlink(workPath.c_str()) != 0) return Failure(StagedFileFailure::kNotReplaceable);
   }
-  fd_ = ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  fd_ =
+      ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
   if (fd_ < 0) return Failure(StagedFileFailure::kNotCreated);
   workPath_ = workPath;
   ::fchmod(fd_, replaced.st_mode & 07777);

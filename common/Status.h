@@ -27,8 +27,7 @@ class [[nodiscard]] Status {
   static Status Failure(std::string text) { return Status(kFailed, std::move(text)); }
   // A failure with a code of a reader's own enum, whose codes are never 0.
   template <typename Code>
-    requires std::is_enum_v<Code>
-  Status(Code code, std::string text)
+  requires std::is_enum_v<Code> Status(Code code, std::string text)
       : code_(static_cast<std::int32_t>(code)), enum_(&kEnumTag<Code>), text_(std::move(text)) {}
   // A failed system call: its error number (never 0; EIO when the system gave none) and the
   // system's description of it.
@@ -38,7 +37,7 @@ class [[nodiscard]] Status {
   std::int32_t Code() const { return code_; }
   // Whether this is the failure `code` of the reader whose enum it is of.
   template <typename Code>
-    requires std::is_enum_v<Code>
+  requires std::is_enum_v<Code>
   bool Is(Code code) const {
     return enum_ == &kEnumTag<Code> && code_ == static_cast<std::int32_t>(code);
   }

@@ -17,8 +17,8 @@ std::string& ManualFolderInForce() {
 }
 
 bool KeptAsIs(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+         c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ std::string FileAddress(std::string_view path) {
 
 std::string UserManualAddress(std::string_view page, std::int32_t onlineAddress) {
   const std::string& folder = ManualFolderInForce();
-  const std::string path = folder.empty() ? ProgramDataFile("manual/" + std::string(page))
-                                          : folder + std::string(page);
+  const std::string path =
+      folder.empty() ? ProgramDataFile("manual/" + std::string(page)) : folder + std::string(page);
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error)) {
     return FileAddress(std::filesystem::absolute(path, error).lexically_normal().string());

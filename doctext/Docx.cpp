@@ -57,8 +57,8 @@ std::string RunText(std::string_view raw) {
 }
 
 // Refuses a part above the maximum; asks once about a part above the big size.
-Status SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked,
-                DocxQuestions& questions, const DocxLimits& limits) {
+Status SizeGate(std::uint64_t size, std::string_view path, bool& blnAsked, DocxQuestions& questions,
+                const DocxLimits& limits) {
   if (size > static_cast<std::uint64_t>(limits.maxPartSize)) return Status(kDocxPartTooLarge, "");
   if (size <= static_cast<std::uint64_t>(limits.bigPartSize) || blnAsked) return {};
   blnAsked = true;
@@ -112,16 +112,18 @@ Status DocxToText(const std::string& path, std::string& text, DocxQuestions& que
     return Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\".");
   }
   bool blnAsked = false;
-  if (Status gate = SizeGate(*recordedSize, path, blnAsked, questions, limits); !gate.Ok()) return gate;
+  if (Status gate = SizeGate(*recordedSize, path, blnAsked, questions, limits); !gate.Ok())
+    return gate;
   std::string part;
-  const Status read = archive.ReadEntry(
-      kDocumentPart, static_cast<std::uint64_t>(limits.maxPartSize) + 1, part);
+  const Status read =
+      archive.ReadEntry(kDocumentPart, static_cast<std::uint64_t>(limits.maxPartSize) + 1, part);
   if (read.Code() == kZipFailed) return Status(kDocxUnreadable, read.Text());
   if (read.Code() == kZipChecksumError && !questions.ScanDespiteChecksum(path)) {
     return Status(kDocxChecksumDeclined, "");
   }
   // The record may understate the size: the gate again, on what was inflated.
-  if (Status gate = SizeGate(part.size(), path, blnAsked, questions, limits); !gate.Ok()) return gate;
+  if (Status gate = SizeGate(part.size(), path, blnAsked, questions, limits); !gate.Ok())
+    return gate;
   text = DocumentPartText(part, questions);
   return {};
 }

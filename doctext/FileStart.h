@@ -9,11 +9,11 @@
 namespace tovl {
 
 struct FileStart {
-  bool exists = false;      // a file (not a folder) is at the path; a link is followed
-  int errorNumber = 0;      // the system's error number when opening or reading failed, else 0;
-                            // ENODEV for a pipe, socket or device, which is never opened
+  bool exists = false;  // a file (not a folder) is at the path; a link is followed
+  int errorNumber = 0;  // the system's error number when opening or reading failed, else 0;
+                        // ENODEV for a pipe, socket or device, which is never opened
   std::uintmax_t length = 0;
-  std::string bytes;        // up to the requested number of bytes from the start
+  std::string bytes;  // up to the requested number of bytes from the start
 
   struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -1,9 +1,9 @@
 #include "doctext/HtmlTitle.h"
 
+#include "common/CharClasses.h"
 #include "common/FileProc.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
-#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {

@@ -24,7 +24,8 @@ struct FileTextAccess {
   // be read; valid until the next use of the access. With it, a first line longer than the head
   // (a file whose lines end in LF alone) is not read to its end when the head already decides
   // the answer.
-  std::function<std::optional<std::string_view>(const std::string& path, std::size_t size)> readHead;
+  std::function<std::optional<std::string_view>(const std::string& path, std::size_t size)>
+      readHead;
   // Optional: whether a file (anything but a folder) is at the path; the file system is asked
   // when it is not given.
   std::function<bool(const std::string& path)> isFile;

@@ -130,10 +130,8 @@ std::int16_t IsTextFile(const std::string& path, std::int32_t lngSampleSize,
                                   lngSampleSize, dblMaxControlPercent);
     case 1:
     case 2:
-    case 5:
-      return kTextUnicode;
-    case 3:
-      return kTextCrLf;
+    case 5: return kTextUnicode;
+    case 3: return kTextCrLf;
     default:  // an error, or RTF
       return encoding;
   }

@@ -51,9 +51,7 @@ void LineReader::Close() {
   failure_ = Status();
 }
 
-void LineReader::Fail(int errorNumber) {
-  failure_ = Status::FromErrorNumber(errorNumber);
-}
+void LineReader::Fail(int errorNumber) { failure_ = Status::FromErrorNumber(errorNumber); }
 
 bool LineReader::Succeeded(std::string_view& line) {
   if (failure_.Ok()) return true;
@@ -64,7 +62,8 @@ bool LineReader::Succeeded(std::string_view& line) {
 bool LineReader::Refill() {
   // Once a read has met the end of the file, or of what may be read, the file is not asked again.
   if (!open_ || !failure_.Ok() || atFileEnd_) return false;
-  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(blockSize_, bytesLeft_));
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uintmax_t>(blockSize_, bytesLeft_));
   const std::ptrdiff_t got = wanted == 0 ? 0 : file_.Read(block_.get(), wanted);
   pos_ = 0;
   end_ = 0;
@@ -95,7 +94,8 @@ std::size_t LineReader::NextLineEnd(bool lfEndsLine) {
   const auto find = [this](std::size_t& next, char c) {
     if (next == kNotSearched || next < pos_) {
       const void* found = std::memchr(block_.get() + pos_, c, end_ - pos_);
-      next = found ? static_cast<std::size_t>(static_cast<const char*>(found) - block_.get()) : end_;
+      next =
+          found ? static_cast<std::size_t>(static_cast<const char*>(found) - block_.get()) : end_;
     }
     return next;
   };
@@ -113,7 +113,8 @@ void LineReader::TakePiece(std::string_view& line) {
 char LineReader::TakeUpToLineEnd(std::string_view& line, bool lfEndsLine) {
   goesOn_ = false;
   std::size_t stop = NextLineEnd(lfEndsLine);
-  if (rest_.empty() && stop < end_ && stop - pos_ <= longestLine_) {  // the whole line lies in the block
+  if (rest_.empty() && stop < end_ &&
+      stop - pos_ <= longestLine_) {  // the whole line lies in the block
     line = std::string_view(block_.get() + pos_, stop - pos_);
     pos_ = stop + 1;
     return block_[stop];
@@ -121,7 +122,8 @@ char LineReader::TakeUpToLineEnd(std::string_view& line, bool lfEndsLine) {
   carry_.swap(rest_);
   rest_.clear();
   for (;;) {
-    const std::size_t taken = std::min(stop - pos_, longestLine_ - std::min(longestLine_, carry_.size()));
+    const std::size_t taken =
+        std::min(stop - pos_, longestLine_ - std::min(longestLine_, carry_.size()));
     carry_.append(block_.get() + pos_, taken);
     pos_ += taken;
     if (pos_ == stop && stop < end_) {

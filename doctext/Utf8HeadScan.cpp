@@ -18,7 +18,8 @@ bool HoldsDeclaration(std::string_view text) {
   static const std::boyer_moore_horspool_searcher charset(kCharset.begin(), kCharset.end());
   for (auto it = std::search(text.begin(), text.end(), charset); it != text.end();
        it = std::search(it + 1, text.end(), charset)) {
-    const std::string_view rest = text.substr(static_cast<std::size_t>(it - text.begin()) + kCharset.size());
+    const std::string_view rest =
+        text.substr(static_cast<std::size_t>(it - text.begin()) + kCharset.size());
     if (rest.starts_with(kUtf8) || rest.starts_with(kQuotedUtf8)) return true;
   }
   return false;

@@ -113,13 +113,22 @@ void RunLeadPass(std::string& text, const LeadPass& pass) {
 // one of the listed marks.
 std::string_view PunctuationSpelling(unsigned char x) {
   switch (x) {
-    case 0x90: case 0x91: case 0x92: case 0x93: return "-";
+    case 0x90:
+    case 0x91:
+    case 0x92:
+    case 0x93: return "-";
     case 0x94: return " -- ";
     case 0x95: return "--";
     case 0x96: return "|";
     case 0x97: return "\x89";
-    case 0x98: case 0x99: case 0x9A: case 0x9B: return "'";
-    case 0x9C: case 0x9D: case 0x9E: case 0x9F: return "\"";
+    case 0x98:
+    case 0x99:
+    case 0x9A:
+    case 0x9B: return "'";
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F: return "\"";
     case 0xA2: return " . ";
     case 0xA6: return "...";
     case 0xB9: return "<";
@@ -168,8 +177,7 @@ bool RepairsMakeNoAsciiLetters(std::string_view text) {
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     switch (byteAt(p)) {
       case 0xC3:
-      case 0xC4:
-        return false;
+      case 0xC4: return false;
       case 0xC2:
         if (p + 1 < n && kLeadC2.Removes(byteAt(p + 1))) return false;
         break;
@@ -178,8 +186,7 @@ bool RepairsMakeNoAsciiLetters(std::string_view text) {
           return false;
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return true;
@@ -203,7 +210,8 @@ void RepairUtf8Punctuation(std::string& text) {
   // sweep gives what replacing them mark by mark gives. The sweep works in place: from the left
   // for the spellings no longer than their triples, the longer ones kept for a second sweep from
   // the right, into the room made for them at the end.
-  std::vector<std::size_t> longer;  // the triples of longer spellings, where the first sweep left them
+  std::vector<std::size_t>
+      longer;  // the triples of longer spellings, where the first sweep left them
   std::size_t growth = 0;
   std::size_t out = p, in = p;
   for (; p != std::string::npos && p + 2 < text.size(); p = FindPunctuationLead(text, in)) {

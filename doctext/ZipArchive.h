@@ -14,8 +14,9 @@ namespace tovl {
 struct ZipLibrary;
 
 // The codes of the archive's failures.
-inline constexpr std::int32_t kZipFailed = 1;         // cannot be opened or read; the reason in the text
-inline constexpr std::int32_t kZipChecksumError = 2;  // the entry was read whole; its CRC does not match
+inline constexpr std::int32_t kZipFailed = 1;  // cannot be opened or read; the reason in the text
+inline constexpr std::int32_t kZipChecksumError =
+    2;  // the entry was read whole; its CRC does not match
 
 class ZipArchive {
  public:

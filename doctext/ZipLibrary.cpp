@@ -30,10 +30,10 @@ Loaded Load() {
       Take(handle, "zip_open", z.open) && Take(handle, "zip_discard", z.discard) &&
       Take(handle, "zip_error_init_with_code", z.errorInitWithCode) &&
       Take(handle, "zip_error_strerror", z.errorStrerror) &&
-      Take(handle, "zip_error_fini", z.errorFini) &&
-      Take(handle, "zip_stat_init", z.statInit) && Take(handle, "zip_stat", z.stat) &&
-      Take(handle, "zip_fopen", z.fopen) && Take(handle, "zip_fread", z.fread) &&
-      Take(handle, "zip_fclose", z.fclose) && Take(handle, "zip_strerror", z.strerror) &&
+      Take(handle, "zip_error_fini", z.errorFini) && Take(handle, "zip_stat_init", z.statInit) &&
+      Take(handle, "zip_stat", z.stat) && Take(handle, "zip_fopen", z.fopen) &&
+      Take(handle, "zip_fread", z.fread) && Take(handle, "zip_fclose", z.fclose) &&
+      Take(handle, "zip_strerror", z.strerror) &&
       Take(handle, "zip_file_get_error", z.fileGetError) &&
       Take(handle, "zip_error_code_zip", z.errorCodeZip) &&
       Take(handle, "zip_file_strerror", z.fileStrerror);

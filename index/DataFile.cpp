@@ -12,7 +12,8 @@
 namespace tovl {
 namespace {
 
-constexpr std::size_t kWriteSize = 256 << 10;  // small enough for the copy into the file to find it in the cache
+constexpr std::size_t kWriteSize =
+    256 << 10;  // small enough for the copy into the file to find it in the cache
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -37,14 +38,18 @@ Status WriteDataFile(const std::string& path, const OccurrenceStore& store,
   FilePtr file(std::fopen(path.c_str(), "wb"));
   if (!file) return SystemError();
   const std::size_t rowSize = static_cast<std::size_t>(store.intNumFilesInRun());
-  const std::size_t rowsPerWrite = std::max<std::size_t>(1, kWriteSize / std::max<std::size_t>(rowSize, 1));
+  const std::size_t rowsPerWrite =
+      std::max<std::size_t>(1, kWriteSize / std::max<std::size_t>(rowSize, 1));
   std::vector<std::uint8_t> buffer(rowsPerWrite * rowSize, 0);
   const auto rowAt = [&](std::size_t i) { return std::span(buffer).subspan(i * rowSize, rowSize); };
   for (std::int32_t first = 1; first <= lngNumWords;) {
-    const auto rows = static_cast<std::size_t>(std::min<std::int64_t>(rowsPerWrite, lngNumWords - first + 1));
-    for (std::size_t i = 0; i < rows; ++i) store.PutRow(first + static_cast<std::int32_t>(i), rowAt(i));
+    const auto rows =
+        static_cast<std::size_t>(std::min<std::int64_t>(rowsPerWrite, lngNumWords - first + 1));
+    for (std::size_t i = 0; i < rows; ++i)
+      store.PutRow(first + static_cast<std::int32_t>(i), rowAt(i));
     if (std::fwrite(buffer.data(), rowSize, rows, file.get()) != rows) return SystemError();
-    for (std::size_t i = 0; i < rows; ++i) store.ClearRow(first + static_cast<std::int32_t>(i), rowAt(i));
+    for (std::size_t i = 0; i < rows; ++i)
+      store.ClearRow(first + static_cast<std::int32_t>(i), rowAt(i));
     first += static_cast<std::int32_t>(rows);
   }
   return CloseChecked(std::move(file));

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "common/CharClasses.h"
 #include "common/Folder.h"
 #include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
-#include "common/CharClasses.h"
 
 namespace tovl {
 
@@ -36,8 +36,10 @@ bool IsExcludedExtension(std::string_view ext) {
 
 std::int32_t SizeBoxValue(std::string_view text) {
   const double value = std::nearbyint(Val(Trim(text)));
-  if (value >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (value >= std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value <= std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
 }
 
@@ -95,9 +97,8 @@ bool FileSelection::IsIncludedFolder(std::string_view folder) const {
   if (!path.starts_with(topFolder_)) return false;
   const std::string relative = path.substr(topFolder_.size());
   for (const std::string& entry : strIncludedFolders_) {
-    const bool included = chkIncludeSubfoldersOfSubfolders_
-                              ? IsInFolder(relative, entry, false)
-                              : relative == entry;
+    const bool included =
+        chkIncludeSubfoldersOfSubfolders_ ? IsInFolder(relative, entry, false) : relative == entry;
     if (included) return !chkIncludeSubfoldersOfSubfolders_ || !IsExcludedPath(path);
   }
   return false;
@@ -105,7 +106,8 @@ bool FileSelection::IsIncludedFolder(std::string_view folder) const {
 
 std::string FileSelection::FirstAbsoluteExclusion() const {
   for (const std::string& entry : strExcludedFiles_) {
-    if (entry.starts_with('/') || entry.starts_with('\\') || (entry.size() > 1 && entry[1] == ':')) {
+    if (entry.starts_with('/') || entry.starts_with('\\') ||
+        (entry.size() > 1 && entry[1] == ':')) {
       return entry;
     }
   }

@@ -81,7 +81,8 @@ void IndexRun::StartWalk(const IndexRunOptions& options) {
 void IndexRun::CountFiles(const FileSelection& selection) {
   WalkFolder(selection, selection.strTopFolder());
   pace_.DoEvents();
-  if (NumFilesCounted() > 0 && !StopOrQuit()) progress_.FilesCounted(NumFilesCounted(), totalFileSize_);
+  if (NumFilesCounted() > 0 && !StopOrQuit())
+    progress_.FilesCounted(NumFilesCounted(), totalFileSize_);
 }
 
 IndexRunResult IndexRun::ListFiles(const FileSelection& selection, const IndexRunOptions& options) {
@@ -209,7 +210,8 @@ RunOutcome IndexRun::ExtractAndFinish(const FileSelection& selection, const Proj
 
 bool IndexRun::CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText,
                                StagedFile& stagedData, IndexFileWriter& writer) {
-  for (auto [staged, path] : {std::pair{&stagedText, &files.index}, std::pair{&stagedData, &files.data}}) {
+  for (auto [staged, path] :
+       {std::pair{&stagedText, &files.index}, std::pair{&stagedData, &files.data}}) {
     if (const Status created = staged->CreateBeside(*path); !created.Ok()) {
       Fail(RunFailure(IndexRunFailure::kWorkFileNotMade, created.Text()), *path);
       return false;
@@ -260,7 +262,8 @@ void IndexRun::WriteDataFileAndLexicon(std::string_view title, IndexFileWriter& 
 
 void IndexRun::CloseIndexFile(IndexFileWriter& writer) {
   const Status closed = writer.Close();
-  if (!closed.Ok() && !StopOrQuit()) Fail(RunFailure(IndexRunFailure::kIndexFileNotWritten, closed.Text()));
+  if (!closed.Ok() && !StopOrQuit())
+    Fail(RunFailure(IndexRunFailure::kIndexFileNotWritten, closed.Text()));
 }
 
 // Compresses the index text into a work file of its own, then gives the two files their names: the

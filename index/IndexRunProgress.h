@@ -22,8 +22,8 @@ class IndexRunProgress {
   virtual void CountingBegun() = 0;
   // The counting walk admitted a file: its path below the top folder and its size; `count`
   // files of `totalSize` bytes so far. False ends the walk at once, as a quit does.
-  virtual bool FileCounted(std::string_view relativePath, std::uintmax_t size,
-                           std::int32_t count, double totalSize) = 0;
+  virtual bool FileCounted(std::string_view relativePath, std::uintmax_t size, std::int32_t count,
+                           double totalSize) = 0;
   // The counting walk ended unstopped with `count` files of `totalSize` bytes admitted.
   virtual void FilesCounted(std::int32_t count, double totalSize) = 0;
   // The counting walk of a run is over.

@@ -28,7 +28,8 @@ void Lexicon::StartFile() {
 std::vector<std::int32_t> Lexicon::WordNumbersInOrder() const {
   std::vector<std::pair<std::string_view, std::int32_t>> words(words_.size());
   for (std::int32_t k = 1; k <= words_.size(); ++k) words[k - 1] = {words_.Word(k), k};
-  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return LessOrdinal(a.first, b.first); });
+  std::sort(words.begin(), words.end(),
+            [](const auto& a, const auto& b) { return LessOrdinal(a.first, b.first); });
   std::vector<std::int32_t> numbers(words.size());
   for (std::size_t i = 0; i < words.size(); ++i) numbers[i] = words[i].second;
   return numbers;

@@ -34,9 +34,7 @@ class Lexicon {
     if (count > maxCount_) maxCount_ = count;
     return number;
   }
-  std::int32_t AddWord(std::string_view word, bool& isNew) {
-    return AddWord(WordKey(word), isNew);
-  }
+  std::int32_t AddWord(std::string_view word, bool& isNew) { return AddWord(WordKey(word), isNew); }
 
   std::int32_t NumWords() const { return words_.size(); }
   // The largest count of the current file; 0 when no word was counted in it.

@@ -91,7 +91,8 @@ void OccurrenceStore::FillRow(std::int32_t k, std::span<std::uint8_t> row) const
 }
 
 void OccurrenceStore::PutRow(std::int32_t k, std::span<std::uint8_t> zeros) const {
-  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i) zeros[byWord_[i].file - 1] = byWord_[i].value;
+  for (auto i = rowStart_[k - 1]; i < rowStart_[k]; ++i)
+    zeros[byWord_[i].file - 1] = byWord_[i].value;
 }
 
 void OccurrenceStore::ClearRow(std::int32_t k, std::span<std::uint8_t> row) const {

@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "common/Formatting.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
-#include "common/Formatting.h"
 #include "common/QuickSort.h"
 #include "common/StrProc.h"
 #include "index/FileSelection.h"
@@ -51,7 +51,8 @@ TopFolderContents ReadTopFolderContents(const std::string& topFolder) {
   return contents;
 }
 
-std::string KeepExistingFolders(const std::string& topFolder, std::string_view lines, bool& changed) {
+std::string KeepExistingFolders(const std::string& topFolder, std::string_view lines,
+                                bool& changed) {
   return KeepExisting(topFolder, lines, changed,
                       [](const fs::path& p, std::error_code& e) { return fs::is_directory(p, e); });
 }

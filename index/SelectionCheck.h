@@ -19,7 +19,8 @@ TopFolderContents ReadTopFolderContents(const std::string& topFolder);
 // The lines of a multi-line box (CR LF between them) naming, relative to the top folder,
 // folders (or files) that exist; `changed` tells whether any line was dropped. Blank lines and
 // the blanks around a line go either way.
-std::string KeepExistingFolders(const std::string& topFolder, std::string_view lines, bool& changed);
+std::string KeepExistingFolders(const std::string& topFolder, std::string_view lines,
+                                bool& changed);
 std::string KeepExistingFiles(const std::string& topFolder, std::string_view lines, bool& changed);
 
 // The lines sorted ascending, blank ones dropped, joined by CR LF.

@@ -270,7 +270,7 @@ void WordExtractor::TokenizePreparedLine(std::string_view text, const WordSink& 
     steps = 0;
   };
   const std::size_t lastChar = text.size() - 1;  // never examined as the start of anything
-  std::size_t pos = 0;  // 0-based
+  std::size_t pos = 0;                           // 0-based
   while (pos + 1 < text.size()) {
     ++steps;
     if ((blnInMarkup_ || text[pos] == markupFirst_) && !SkipMarkup(text, pos)) break;

@@ -45,13 +45,15 @@ inline std::uint64_t Head(const char* p, std::size_t n) {
   if (n >= 8) return Load64(p);
   if (n >= 4) return Load32(p) | Load32(p + n - 4) << (8 * (n - 4));
   std::uint64_t head = 0;
-  for (std::size_t i = 0; i < n; ++i) head |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  for (std::size_t i = 0; i < n; ++i)
+    head |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   return head;
 }
 
 }  // namespace word_key
 
-inline WordKey::WordKey(std::string_view word) : text(word), head(word_key::Head(word.data(), word.size())) {
+inline WordKey::WordKey(std::string_view word)
+    : text(word), head(word_key::Head(word.data(), word.size())) {
   using namespace word_key;
   const std::size_t n = word.size();
   std::uint64_t h = (n * 0x9e3779b97f4a7c15ull) ^ head;

@@ -17,7 +17,9 @@ class WordTable {
  public:
   void Clear(std::size_t expectedWords);
   // The word's number, or 0 when the table does not hold it.
-  std::int32_t Find(const WordKey& key) const { return slots_.empty() ? 0 : slots_[SlotOf(key)].number; }
+  std::int32_t Find(const WordKey& key) const {
+    return slots_.empty() ? 0 : slots_[SlotOf(key)].number;
+  }
   std::int32_t Find(std::string_view word) const { return Find(WordKey(word)); }
   // The word's number, adding the word when new; isNew tells which.
   std::int32_t Add(const WordKey& key, bool& isNew) {
@@ -30,7 +32,8 @@ class WordTable {
 
   std::int32_t size() const { return static_cast<std::int32_t>(starts_.size()) - 1; }
   std::string_view Word(std::int32_t number) const {
-    return std::string_view(chars_).substr(starts_[number - 1], starts_[number] - starts_[number - 1]);
+    return std::string_view(chars_).substr(starts_[number - 1],
+                                           starts_[number] - starts_[number - 1]);
   }
 
  private:
@@ -43,7 +46,8 @@ class WordTable {
     std::int32_t number;  // 0 = free
   };
   static std::uint32_t CheckOf(const WordKey& key) {
-    const auto length = static_cast<std::uint32_t>(key.text.size() < kLongLength ? key.text.size() : kLongLength);
+    const auto length =
+        static_cast<std::uint32_t>(key.text.size() < kLongLength ? key.text.size() : kLongLength);
     return (static_cast<std::uint32_t>(key.hash >> 32) & ~kLongLength) | length;
   }
   bool Holds(const Slot& slot, const WordKey& key, std::uint32_t check) const {

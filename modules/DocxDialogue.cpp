@@ -32,7 +32,9 @@ bool AskScanDespiteChecksum(Host& host, std::string_view path) {
   return host.MsgBox(question, MsgButtons::YesNo, MsgIcon::None, "") == MsgAnswer::Yes;
 }
 
-bool DocxDialogue::ScanBigPart(std::string_view path) { return AskScanBigPart(CurrentHost(), path); }
+bool DocxDialogue::ScanBigPart(std::string_view path) {
+  return AskScanBigPart(CurrentHost(), path);
+}
 
 bool DocxDialogue::ScanDespiteChecksum(std::string_view path) {
   return AskScanDespiteChecksum(CurrentHost(), path);
@@ -49,7 +51,8 @@ void DocxDialogue::DocumentNotRead(const Status& failure, const std::string& pat
     return;
   }
   if (failure.Code() == kDocxChecksumDeclined || failure.Code() == kDocxBigPartDeclined) return;
-  MsgBox(ErrorWhenProcessing(CurrentHost(), failure, path) + "\r\n\r\nThe search goes on without this file.",
+  MsgBox(ErrorWhenProcessing(CurrentHost(), failure, path) +
+             "\r\n\r\nThe search goes on without this file.",
          MsgButtons::OK, MsgIcon::Exclamation, "Error");
 }
 
@@ -58,17 +61,19 @@ bool ReportDocxProblem(Host& host, const Status& failure, std::string_view path)
   switch (failure.Code()) {
     case kDocxPartTooLarge:
       host.MsgBox(shownPath + "\r\nis too large to include in the index.\r\n\r\n" +
-                 "This indexing operation will now end.",
-             MsgButtons::OK, MsgIcon::Exclamation, "File too large");
+                      "This indexing operation will now end.",
+                  MsgButtons::OK, MsgIcon::Exclamation, "File too large");
       return true;
     case kDocxBigPartDeclined:
-      return host.MsgBox(shownPath + "\r\n may be too large to index.\r\n\r\n" +
-                        "Press 'OK' to attempt to include it, or 'Cancel' to stop this indexing "
-                        "operation.",
-                    MsgButtons::OKCancel, MsgIcon::Exclamation,
-                    "File possibly too large") != MsgAnswer::OK;
+      return host.MsgBox(
+                 shownPath + "\r\n may be too large to index.\r\n\r\n" +
+                     "Press 'OK' to attempt to include it, or 'Cancel' to stop this indexing "
+                     "operation.",
+                 MsgButtons::OKCancel, MsgIcon::Exclamation,
+                 "File possibly too large") != MsgAnswer::OK;
     default:
-      host.MsgBox(ErrorWhenProcessing(host, failure, path), MsgButtons::OK, MsgIcon::Exclamation, "Error");
+      host.MsgBox(ErrorWhenProcessing(host, failure, path), MsgButtons::OK, MsgIcon::Exclamation,
+                  "Error");
       return true;
   }
 }

@@ -22,11 +22,13 @@ void Tell(const std::string& text, MsgIcon icon, const std::string& title) {
 void WarnNotIncluded(const std::vector<std::string>& chosen, const std::string& path,
                      const std::string& title) {
   if (chosen.size() == 1) {
-    Tell(GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(path) + kCrLf + GetProgramText(text::kNotInIncludedFolder),
+    Tell(GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(path) + kCrLf +
+             GetProgramText(text::kNotInIncludedFolder),
          MsgIcon::Exclamation, title);
   } else {
     const auto count = static_cast<std::int32_t>(chosen.size());
-    Tell(LowerCase(ReplaceAll(GetProgramText(text::kFilesNotInIncludedFolder), "N", NumberWord(count))),
+    Tell(LowerCase(
+             ReplaceAll(GetProgramText(text::kFilesNotInIncludedFolder), "N", NumberWord(count))),
          MsgIcon::Exclamation, title);
   }
 }
@@ -52,7 +54,8 @@ std::string AddExcludedFiles(const IndexProject& project, const std::vector<std:
     const std::string extension = Extension(path);
     if (IsExcludedExtension(extension)) {
       if (!extensionTold) {
-        Tell(ReplaceAll(GetProgramText(text::kExtensionNeverIndexed), "ocx", Utf8ToCp1252(extension)),
+        Tell(ReplaceAll(GetProgramText(text::kExtensionNeverIndexed), "ocx",
+                        Utf8ToCp1252(extension)),
              MsgIcon::Information, title);
       }
       extensionTold = true;

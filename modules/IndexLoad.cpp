@@ -22,7 +22,7 @@ std::string Grouped(std::int64_t value) {
 std::string SearchableWordsText(const LoadedIndex& index) {
   return "There are " + Grouped(index.numWords) + " searchable words in " +
          (index.numFilesInIndex == 1 ? std::string("one file.")
-                                        : Grouped(index.numFilesInIndex) + " files.");
+                                     : Grouped(index.numFilesInIndex) + " files.");
 }
 
 // What the person sees of a load: the index's title, and the note in the results box while the
@@ -42,26 +42,27 @@ class ViewLoadProgress final : public IndexLoadProgress {
 
 // The index file could not be expanded: damaged, most likely, unless memory ran out.
 void ShowUnreadableIndexFile(std::int32_t code, Host& host) {
-  const std::string why =
-      code == kCompressorOutOfMemory
-          ? std::string("There was not enough memory to read it.")
-          : std::string("Probably the index file is incomplete or corrupted.") + kCrLf +
-                "Try using the index module to recreate the index file.";
-  host.MsgBox("Error when reading the index file:" + std::to_string(code) + kCrLf + why, MsgButtons::OK,
-         MsgIcon::Critical, "Error");
+  const std::string why = code == kCompressorOutOfMemory
+                              ? std::string("There was not enough memory to read it.")
+                              : std::string("Probably the index file is incomplete or corrupted.") +
+                                    kCrLf +
+                                    "Try using the index module to recreate the index file.";
+  host.MsgBox("Error when reading the index file:" + std::to_string(code) + kCrLf + why,
+              MsgButtons::OK, MsgIcon::Critical, "Error");
 }
 
 void ShowNoRoomForDataFile(const std::string& dataFile, Host& host) {
-  host.MsgBox("There is not enough space on Drive " + FolderOf(dataFile) + " to create the data file." +
-             kCrLf + kCrLf + "You could try moving the index file to a disk with more space.",
-         MsgButtons::OK, MsgIcon::Critical, "Insufficient disk space");
+  host.MsgBox("There is not enough space on Drive " + FolderOf(dataFile) +
+                  " to create the data file." + kCrLf + kCrLf +
+                  "You could try moving the index file to a disk with more space.",
+              MsgButtons::OK, MsgIcon::Critical, "Insufficient disk space");
 }
 
 }  // namespace
 
 void ShowNotAnIndexFileName(Host& host) {
   host.MsgBox("Index file names must end in '_index.tovl'.", MsgButtons::OK, MsgIcon::Exclamation,
-         "Invalid input");
+              "Invalid input");
 }
 
 bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index,
@@ -73,21 +74,21 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   }
   if (!FileExists(indexFile)) {
     host.MsgBox(std::string("The index file does not exist.") + kCrLf +
-               "Perhaps it has not yet been created by the index module.",
-           MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
+                    "Perhaps it has not yet been created by the index module.",
+                MsgButtons::OK, MsgIcon::Exclamation, searchCaption);
     return false;
   }
   ViewLoadProgress progress(view);
   const IndexLoadOutcome load = LoadIndexFile(indexFile, index, progress);
   switch (load.failure) {
-    case IndexLoadFailure::kNone:
-      view.ShowSearchableWords(SearchableWordsText(index));
-      return true;
+    case IndexLoadFailure::kNone: view.ShowSearchableWords(SearchableWordsText(index)); return true;
     case IndexLoadFailure::kNoCompressor:
-      host.MsgBox("Allocation error when reading the index file.", MsgButtons::OK, MsgIcon::Critical,
-             "Error");
+      host.MsgBox("Allocation error when reading the index file.", MsgButtons::OK,
+                  MsgIcon::Critical, "Error");
       return false;
-    case IndexLoadFailure::kNotExpanded: ShowUnreadableIndexFile(load.status.Code(), host); return false;
+    case IndexLoadFailure::kNotExpanded:
+      ShowUnreadableIndexFile(load.status.Code(), host);
+      return false;
     case IndexLoadFailure::kNotRead: break;
   }
   const Status& read = load.status;
@@ -107,11 +108,10 @@ void OfferDataFileDeletion(const std::string& dataFile, Host& host) {
     return;
   }
   const auto kb = static_cast<std::int32_t>(std::min<std::uintmax_t>(length, 2147483647));
-  const MsgAnswer answer =
-      host.MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
-                 "Do you wish to delete it?" + kCrLf +
-                 "(If so, it will be recreated next time you search.)",
-             MsgButtons::YesNo, MsgIcon::Question, "Delete data file?");
+  const MsgAnswer answer = host.MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
+                                           "Do you wish to delete it?" + kCrLf +
+                                           "(If so, it will be recreated next time you search.)",
+                                       MsgButtons::YesNo, MsgIcon::Question, "Delete data file?");
   if (answer == MsgAnswer::Yes) DeleteFile(dataFile);
 }
 

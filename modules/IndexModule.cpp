@@ -65,10 +65,13 @@ RunOutcome IndexModule::CreateIndex(const IndexProject& project) {
     Warn("No files are included.", caption_);
     return RunOutcome::Refused;
   }
-  const std::string indexFile = ProjectFiles(Trim(project.txbOutputFolder), Trim(project.txbProjectName)).index;
+  const std::string indexFile =
+      ProjectFiles(Trim(project.txbOutputFolder), Trim(project.txbProjectName)).index;
   if (!Trim(project.txbProjectName).empty() && FileExists(indexFile)) {
-    const std::string question = "An index file " + PathText(indexFile) + " exists.  Overwrite this?";
-    if (host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) != MsgAnswer::Yes) {
+    const std::string question =
+        "An index file " + PathText(indexFile) + " exists.  Overwrite this?";
+    if (host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kCreateCaption) !=
+        MsgAnswer::Yes) {
       return RunOutcome::Refused;
     }
   }
@@ -80,7 +83,8 @@ RunOutcome IndexModule::CreateIndex(const IndexProject& project) {
 
 void IndexModule::ShowFileLimitReached() {
   view_.ShowNowProcessing("Stopped at" + Str(options.maxNumFiles) + " files.");
-  Warn("Too many files!  No more than" + Str(options.maxNumFiles) + " files can be indexed.", caption_);
+  Warn("Too many files!  No more than" + Str(options.maxNumFiles) + " files can be indexed.",
+       caption_);
 }
 
 bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
@@ -96,7 +100,8 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
     project.txbTitle = Trim(project.txbTitle);
     if (project.txbTitle.empty()) return refuse(GetProgramText(text::kNoTitle));
     if (project.txbTitle.find('"') != std::string::npos) {
-      return refuse("The title cannot hold a double quote (\"): the index file has no room for it.");
+      return refuse(
+          "The title cannot hold a double quote (\"): the index file has no room for it.");
     }
   }
   project.txbTopFolder = Trim(project.txbTopFolder);
@@ -106,12 +111,14 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
   if (!listOnly) {
     project.txbOutputFolder = Trim(project.txbOutputFolder);
     if (project.txbOutputFolder.empty()) return refuse(GetProgramText(text::kNoOutputFolder));
-    if (!FolderExists(project.txbOutputFolder)) return refuse(GetProgramText(text::kOutputFolderMissing));
+    if (!FolderExists(project.txbOutputFolder))
+      return refuse(GetProgramText(text::kOutputFolderMissing));
     AddTrailingBackslash(project.txbOutputFolder);
   }
   const std::string notRelative = FileSelection(project).FirstAbsoluteExclusion();
   if (!notRelative.empty()) {
-    Warn(GetProgramText(text::kNotRelative) + ":" + kCrLf + notRelative, GetProgramText(text::kNotRelativeTitle));
+    Warn(GetProgramText(text::kNotRelative) + ":" + kCrLf + notRelative,
+         GetProgramText(text::kNotRelativeTitle));
     return false;
   }
   return true;
@@ -119,8 +126,8 @@ bool IndexModule::ValidateProject(IndexProject& project, bool listOnly) {
 
 void IndexModule::PauseBox() {
   // The run waits inside this box, which its own event processing showed.
-  if (host_.MsgBox(GetProgramText(text::kRunPaused), MsgButtons::OKCancel, MsgIcon::Exclamation, "Paused") ==
-      MsgAnswer::Cancel) {
+  if (host_.MsgBox(GetProgramText(text::kRunPaused), MsgButtons::OKCancel, MsgIcon::Exclamation,
+                   "Paused") == MsgAnswer::Cancel) {
     stopRequested_ = true;
   }
 }
@@ -148,9 +155,9 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
   strFileList.assign(1, std::string());
   if (listOnly) return run_.ListFiles(selection, options).outcome;
 
-  const IndexRunResult result = run_.CreateIndex(
-      selection, ProjectFiles(project.txbOutputFolder, project.txbProjectName), project.txbTitle,
-      options);
+  const IndexRunResult result =
+      run_.CreateIndex(selection, ProjectFiles(project.txbOutputFolder, project.txbProjectName),
+                       project.txbTitle, options);
   if (result.outcome == RunOutcome::NoFiles) ShowNoFilesMessage(selection, caption_);
   if (!result.pastCounting || result.outcome == RunOutcome::Quit) return result.outcome;
   strFileList = run_.FileList();
@@ -164,8 +171,10 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
 
 void IndexModule::ShowNoFilesMessage(const FileSelection& selection, const std::string& title) {
   const int text = selection.HasIncludedSubfolders()
-                       ? (selection.HasExcludedFiles() ? text::kNoFilesSubfoldersExclusions : text::kNoFilesSubfolders)
-                       : (selection.HasExcludedFiles() ? text::kNoFilesNoSubfoldersExclusions : text::kNoFilesNoSubfolders);
+                       ? (selection.HasExcludedFiles() ? text::kNoFilesSubfoldersExclusions
+                                                       : text::kNoFilesSubfolders)
+                       : (selection.HasExcludedFiles() ? text::kNoFilesNoSubfoldersExclusions
+                                                       : text::kNoFilesNoSubfolders);
   Warn(GetProgramText(text) + ".", title);
 }
 
@@ -213,8 +222,8 @@ void IndexModule::ExtractionBegun() {
 
 void IndexModule::FileBegun(std::int16_t number, std::string_view path, std::uintmax_t size) {
   bool shortened = false;
-  ShowCurrentFile(PathText(ShortenPath(path, kMaxCurrentFileLength, shortened)) +
-                                        " (" + FormatSize(static_cast<double>(size), 0) + ")");
+  ShowCurrentFile(PathText(ShortenPath(path, kMaxCurrentFileLength, shortened)) + " (" +
+                  FormatSize(static_cast<double>(size), 0) + ")");
   view_.ShowNowProcessing("Now processing file #" + Grouped(number) + ".");
 }
 
@@ -242,10 +251,12 @@ void IndexModule::ProgressMarkEnded() { view_.ShowProgressMark(""); }
 
 void IndexModule::RunEnded(RunOutcome outcome) {
   if (outcome == RunOutcome::Completed) blnIndexCreated = true;
-  std::string message = outcome == RunOutcome::Completed           ? "Data extraction completed."
-                        : outcome == RunOutcome::CompressionFailed ? "Compression error when creating index file."
-                                                                   : "Data extraction stopped.";
-  if (blnIndexCreated) message += "   Index file is " + PathText(ProjectFiles("", projectName_).index) + ".";
+  std::string message = outcome == RunOutcome::Completed ? "Data extraction completed."
+                        : outcome == RunOutcome::CompressionFailed
+                            ? "Compression error when creating index file."
+                            : "Data extraction stopped.";
+  if (blnIndexCreated)
+    message += "   Index file is " + PathText(ProjectFiles("", projectName_).index) + ".";
   ShowCurrentFile(message);
 }
 
@@ -266,24 +277,25 @@ void IndexModule::ShowFailure(const Status& failure, std::string_view path) {
   switch (FailureOf(failure)) {
     case IndexRunFailure::kFileNameInvalid:
     case IndexRunFailure::kFolderNameInvalid:
-      host_.MsgBox(PathText(path) + kCrLf + "The " +
-                 (FailureOf(failure) == IndexRunFailure::kFileNameInvalid ? "file" : "folder") +
-                 " name contains an invalid character.",
-             MsgButtons::OK, MsgIcon::Information, "Invalid file name");
+      host_.MsgBox(
+          PathText(path) + kCrLf + "The " +
+              (FailureOf(failure) == IndexRunFailure::kFileNameInvalid ? "file" : "folder") +
+              " name contains an invalid character.",
+          MsgButtons::OK, MsgIcon::Information, "Invalid file name");
       return;
     case IndexRunFailure::kTooManyWords:
-      Warn("Overflow in module WBR." + std::string(kCrLf) + std::string(kTooManyWordsLine), "Error");
+      Warn("Overflow in module WBR." + std::string(kCrLf) + std::string(kTooManyWordsLine),
+           "Error");
       return;
     case IndexRunFailure::kDataFileNotWritten:
     case IndexRunFailure::kFilesNotPlaced:
-      host_.MsgBox(reason, MsgButtons::OK, MsgIcon::Critical, GetProgramText(text::kDataFileErrorTitle));
+      host_.MsgBox(reason, MsgButtons::OK, MsgIcon::Critical,
+                   GetProgramText(text::kDataFileErrorTitle));
       return;
     case IndexRunFailure::kIndexFileNotWritten:
       Warn("Error when writing index file: " + reason, "Error");
       return;
-    case IndexRunFailure::kOutOfMemory:
-      Warn(reason, "Error");
-      return;
+    case IndexRunFailure::kOutOfMemory: Warn(reason, "Error"); return;
     default:  // a folder, a work file or a file that could not be read or written
       Warn(reason + ": " + PathText(path), "Error");
       return;
@@ -322,7 +334,8 @@ RunOutcome IndexModule::ListFiles(const IndexProject& project) {
   const auto longest = static_cast<std::int32_t>(run_.LongestPath().size());
   if (longest > 0) {
     closing += "Length of longest filepath is" + Str(longest);
-    closing += longest > 199 ? ":" + std::string(kCrLf) + display.PathText(run_.LongestPath()) : ".";
+    closing +=
+        longest > 199 ? ":" + std::string(kCrLf) + display.PathText(run_.LongestPath()) : ".";
   }
   ShowListing(strFileList, NumFilesCounted(), closing);
   return outcome;
@@ -333,7 +346,7 @@ void IndexModule::ListIndexedFiles() {
   const auto count = static_cast<std::int32_t>(strFileList.size()) - 1;
   if (count == 1) {
     host_.MsgBox("Only one file was indexed:" + std::string(kCrLf) + PathText(strFileList[1]),
-           MsgButtons::OK, MsgIcon::Information, caption_);
+                 MsgButtons::OK, MsgIcon::Information, caption_);
     return;
   }
   LargeDisplay& display = host_.Display();
@@ -363,7 +376,8 @@ void IndexModule::ShowListing(std::vector<std::string>& lines, std::int32_t coun
   if (display.caption != kListCaption && display.caption != kListIndexedCaption) {
     std::string text = display.Text() + kCrLf + "To be indexed: " + display.caption;
     if (display.blnReportBufferFull) {
-      text += std::string(kCrLf) + "This is a large number of files. Indexing would probably take a long time.";
+      text += std::string(kCrLf) +
+              "This is a large number of files. Indexing would probably take a long time.";
     }
     display.SetText(std::move(text));
   }

@@ -14,8 +14,8 @@
 #include "index/FileSelection.h"
 #include "index/IndexRun.h"
 #include "index/IndexRunProgress.h"
-#include "modules/IndexView.h"
 #include "modules/IndexProject.h"
+#include "modules/IndexView.h"
 
 namespace tovl {
 
@@ -65,7 +65,8 @@ class IndexModule final : private IndexRunProgress, private DocxQuestions {
   // Shows the text in the current-file label, and keeps it: the run's time goes after it.
   void ShowCurrentFile(std::string text);
   // Sorts the lines 1 .. count and shows them in the large display.
-  void ShowListing(std::vector<std::string>& lines, std::int32_t count, const std::string& closingLine);
+  void ShowListing(std::vector<std::string>& lines, std::int32_t count,
+                   const std::string& closingLine);
 
   // What the run tells and asks as it goes.
   void CountingBegun() override;

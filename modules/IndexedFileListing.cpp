@@ -16,15 +16,16 @@ void SearchModule::ListIndexedFiles() {
     LoadIndex();
     view_.ShowFilesFound("");
     if (!blnIndexLoaded_) {
-      host_.MsgBox("Cannot list the files which were indexed\r\nbecause the index file could not be read.",
-             MsgButtons::OK, MsgIcon::Exclamation, kCaption);
+      host_.MsgBox(
+          "Cannot list the files which were indexed\r\nbecause the index file could not be read.",
+          MsgButtons::OK, MsgIcon::Exclamation, kCaption);
       return;
     }
   }
   const std::int16_t n = index_.numFilesInIndex;
   if (n == 1) {
-    host_.MsgBox("Only one file was indexed:\r\n" + host_.PathText(index_.fileList[1]), MsgButtons::OK,
-           MsgIcon::Information, kCaption);
+    host_.MsgBox("Only one file was indexed:\r\n" + host_.PathText(index_.fileList[1]),
+                 MsgButtons::OK, MsgIcon::Information, kCaption);
     return;
   }
   LargeDisplay& display = host_.Display();

@@ -15,12 +15,12 @@ namespace tovl {
 class SearchModule;
 
 struct PreviewSubject {
-  std::string path;       // the file system's bytes
-  std::string pathText;   // as the results box shows it
-  std::string title;      // as the results box shows it; "" when the file has none
+  std::string path;                // the file system's bytes
+  std::string pathText;            // as the results box shows it
+  std::string title;               // as the results box shows it; "" when the file has none
   std::vector<std::string> words;  // as searched: a stem's words, a phrase's in order
   SearchType searchType = SearchType::AnyWord;
-  timespec indexMade{};   // when the index file was written
+  timespec indexMade{};  // when the index file was written
 };
 
 // Line `line` (0-based) of a text of `lineCount` lines, as the host holds it.

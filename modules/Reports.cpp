@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/StrProc.h"
-#include "report/HtmlReport.h"
 #include "modules/TextReportDisplay.h"
+#include "report/HtmlReport.h"
 
 namespace tovl {
 namespace {

@@ -67,8 +67,9 @@ std::int32_t SearchModule::SingleFileNumber() const {
   const std::string relative =
       form.txbSingleFile.substr(std::min(form.txbSingleFile.size(), form.txbTopFolder.size()));
   const auto found = std::find(index_.fileList.begin() + 1, index_.fileList.end(), relative);
-  return found == index_.fileList.end() ? -1
-                                           : static_cast<std::int32_t>(found - index_.fileList.begin());
+  return found == index_.fileList.end()
+             ? -1
+             : static_cast<std::int32_t>(found - index_.fileList.begin());
 }
 
 void SearchModule::FinishSearch() {
@@ -95,14 +96,15 @@ void SearchModule::DisplayNoFilesFound() {
   static constexpr const char* kSingleFile[] = {
       "The file does not contain any of the search words.",
       "The file does not contain all the search words.", "The file does not contain that phrase."};
-  const std::size_t type = std::size_t(std::clamp<std::int16_t>(form.cboSearchType, kAnyWord, kExactPhrase));
+  const std::size_t type =
+      std::size_t(std::clamp<std::int16_t>(form.cboSearchType, kAnyWord, kExactPhrase));
   const char* text = form.optSearchSingleFile ? kSingleFile[type] : kAllFiles[type];
   view_.ShowFilesFound(std::string(text) + kCrLf);
 }
 
 bool SearchModule::WriteReport() {
-  const ReportInput input{form, strSearchWords_, index_.numFilesInIndex, result_,
-                          intMaxNumExtracts_, finder_};
+  const ReportInput input{form,    strSearchWords_,    index_.numFilesInIndex,
+                          result_, intMaxNumExtracts_, finder_};
   if (form.optHTMLReport) return GenerateHtmlReport(input, host_, view_);
   GenerateTextReport(input, host_);
   return true;

@@ -38,14 +38,16 @@ SearchOutcome SearchModule::Search() {
     return SearchOutcome::Refused;
   }
   if (form.optSearchSingleFile && form.txbSingleFile.empty()) {
-    host_.MsgBox(GetProgramText(text::kNoSingleFile), MsgButtons::OK, MsgIcon::Exclamation, kSearchCaption);
+    host_.MsgBox(GetProgramText(text::kNoSingleFile), MsgButtons::OK, MsgIcon::Exclamation,
+                 kSearchCaption);
     return SearchOutcome::Refused;
   }
   if (!PassesCharacterCheck(form.txbSearchWords, kSearchCaption)) return SearchOutcome::Refused;
   if (form.chkGenerateHTML && !CheckMaxNumExtracts(true)) return SearchOutcome::Refused;
   blnSearchWordsChanged = false;
   if (IndexNeedsLoading() && !LoadIndex()) return SearchOutcome::NotLoaded;
-  if (form.optSearchSingleFile && !CheckSingleFileIndexed(GetProgramText(text::kSingleFileNotIndexed))) {
+  if (form.optSearchSingleFile &&
+      !CheckSingleFileIndexed(GetProgramText(text::kSingleFileNotIndexed))) {
     return SearchOutcome::Refused;
   }
   switch (ParseSearchWords()) {
@@ -55,9 +57,9 @@ SearchOutcome SearchModule::Search() {
   }
   if (!TopFolderHasIndexedFile() && !blnTopFolderChecked_) {
     host_.MsgBox(std::string("No indexed file occurs in the top folder or any subfolder.") + kCrLf +
-               kCrLf + "There seems to be a mismatch between the top folder" + kCrLf +
-               "and the index file.",
-           MsgButtons::OK, MsgIcon::Critical, kSearchCaption);
+                     kCrLf + "There seems to be a mismatch between the top folder" + kCrLf +
+                     "and the index file.",
+                 MsgButtons::OK, MsgIcon::Critical, kSearchCaption);
     return SearchOutcome::Refused;
   }
   blnSortRequestedLate = false;
@@ -89,14 +91,16 @@ void SearchModule::ReportLastSearch() {
   const char* title = kReportCaption;
   if (result_.intNumFilesFound == 0) {
     host_.MsgBox(std::string("Nothing to report.  Either there are no matches") + kCrLf +
-               "or a search has not yet been performed.",
-           MsgButtons::OK, MsgIcon::Exclamation, title);
+                     "or a search has not yet been performed.",
+                 MsgButtons::OK, MsgIcon::Exclamation, title);
   } else if (blnSearchWordsChanged) {
-    host_.MsgBox(GetProgramText(text::kSearchWordsChanged) + kCrLf + GetProgramText(text::kSearchAgainBeforeReport), MsgButtons::OK, MsgIcon::Information,
-           title);
+    host_.MsgBox(GetProgramText(text::kSearchWordsChanged) + kCrLf +
+                     GetProgramText(text::kSearchAgainBeforeReport),
+                 MsgButtons::OK, MsgIcon::Information, title);
   } else if (blnSortRequestedLate) {
-    host_.MsgBox(std::string("Sorting has been requested.") + kCrLf + GetProgramText(text::kSearchAgainBeforeReport),
-           MsgButtons::OK, MsgIcon::Information, title);
+    host_.MsgBox(std::string("Sorting has been requested.") + kCrLf +
+                     GetProgramText(text::kSearchAgainBeforeReport),
+                 MsgButtons::OK, MsgIcon::Information, title);
   } else if (CheckMaxNumExtracts(false)) {
     WriteReport();
   }
@@ -139,7 +143,8 @@ std::optional<ChangedFilesCheck> SearchModule::ChangedFilesSinceIndexMade(
   }
   return ChangedFilesCheck{
       {index_.fileList.begin() + 1, index_.fileList.begin() + 1 + index_.numFilesInIndex},
-      topFolder, index_.indexFileLoaded};
+      topFolder,
+      index_.indexFileLoaded};
 }
 
 void SearchModule::ForgetFilesFound() {
@@ -175,7 +180,8 @@ bool SearchModule::TopFolderHasIndexedFile() {
 // Paths are compared exactly: the file system tells letter cases apart.
 bool SearchModule::CheckSingleFileIndexed(const std::string& message) {
   if (SingleFileNumber() != -1) return true;
-  host_.MsgBox(message, MsgButtons::OK, MsgIcon::Information, GetProgramText(text::kFileNotIndexedTitle));
+  host_.MsgBox(message, MsgButtons::OK, MsgIcon::Information,
+               GetProgramText(text::kFileNotIndexedTitle));
   return false;
 }
 
@@ -187,25 +193,26 @@ bool SearchModule::CheckMaxNumExtracts(bool forSearch) {
     intMaxNumExtracts_ = -1;
     return true;
   }
-  if (text.size() < 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (text.size() < 5 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     intMaxNumExtracts_ = static_cast<std::int16_t>(std::stoi(text));
     if (intMaxNumExtracts_ != 0) return true;
     host_.MsgBox("The maximum number of extracts cannot be zero.", MsgButtons::OK,
-           MsgIcon::Exclamation, title);
+                 MsgIcon::Exclamation, title);
     form.txbMaxNumExtracts.clear();
     return false;
   }
   host_.MsgBox(std::string("Invalid input for maximum number of extracts.") + kCrLf +
-             "Enter the maximum number of extracts to be displayed" + kCrLf +
-             "in the report or leave blank if no limit.",
-         MsgButtons::OK, MsgIcon::Exclamation, title);
+                   "Enter the maximum number of extracts to be displayed" + kCrLf +
+                   "in the report or leave blank if no limit.",
+               MsgButtons::OK, MsgIcon::Exclamation, title);
   return false;
 }
 
 void SearchModule::ShowNotSpecified(const std::string& name) {
   host_.MsgBox("Please select " + std::string(name == "Index file" ? "an" : "a") + " " +
-             LowerCase(name) + kCrLf + GetProgramText(text::kThenTryAgain),
-         MsgButtons::OK, MsgIcon::None, name + " not specified");
+                   LowerCase(name) + kCrLf + GetProgramText(text::kThenTryAgain),
+               MsgButtons::OK, MsgIcon::None, name + " not specified");
 }
 
 }  // namespace tovl

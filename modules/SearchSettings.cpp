@@ -222,8 +222,7 @@ std::string TopFolderFromSettings(std::string_view folder, bool blnStartupComple
 std::string IndexFileFromSettings(std::string_view indexFile) {
   const std::string trimmed = Trim(indexFile);
   const bool accepted = trimmed.starts_with('/') &&
-                        trimmed.find(kIndexFileEnding) != std::string::npos &&
-                        FileExists(trimmed);
+                        trimmed.find(kIndexFileEnding) != std::string::npos && FileExists(trimmed);
   return accepted ? trimmed : std::string();
 }
 

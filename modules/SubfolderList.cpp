@@ -93,8 +93,8 @@ Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool om
 }
 
 Status ReadSubfolders(std::string topFolder, const SubfolderReading& options,
-                      std::vector<Subfolder>& subfolders,
-                      const std::function<bool(int)>& keepGoing, Pace& pace) {
+                      std::vector<Subfolder>& subfolders, const std::function<bool(int)>& keepGoing,
+                      Pace& pace) {
   subfolders.clear();
   AddTrailingBackslash(topFolder);
   std::vector<std::string> names;

@@ -13,9 +13,9 @@
 namespace tovl {
 
 struct Subfolder {
-  std::string name;     // the file system's bytes
-  std::string details;  // "{" ... "}", in the code page
-  double size = 0;      // its files' bytes, or its whole tree's when it has subfolders
+  std::string name;                // the file system's bytes
+  std::string details;             // "{" ... "}", in the code page
+  double size = 0;                 // its files' bytes, or its whole tree's when it has subfolders
   bool sizeIsLowerBound = false;   // the tree held more than was counted, or was partly unreadable
   bool emptyOrUnreadable = false;  // no file and no subfolder in it, or it cannot be read
   bool ticked = false;
@@ -41,8 +41,7 @@ std::string DetailsOf(const FolderCounts& counts, bool omitSize);
 
 // Reads what folder (ending in "/") holds. A folder with subfolders is sized by its whole tree,
 // counted up to 200 files. Events are let through between files.
-Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize,
-                            Pace& pace);
+Subfolder DescribeSubfolder(const std::string& folder, std::string name, bool omitSize, Pace& pace);
 
 struct SubfolderReading {
   bool excludeRecycleBin = true;  // leave out folders whose path holds "$RECYCLE.BIN"
@@ -59,7 +58,7 @@ enum class SubfolderListFailure : std::int32_t {
 // stops the reading (kStopped). A top folder that cannot be listed fails with the system's
 // error number and description. Events are let through between files.
 Status ReadSubfolders(std::string topFolder, const SubfolderReading& options,
-                      std::vector<Subfolder>& subfolders,
-                      const std::function<bool(int)>& keepGoing, Pace& pace);
+                      std::vector<Subfolder>& subfolders, const std::function<bool(int)>& keepGoing,
+                      Pace& pace);
 
 }  // namespace tovl

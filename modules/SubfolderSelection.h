@@ -34,8 +34,7 @@ SelectionTotals TotalsOf(const std::vector<Subfolder>& subfolders);
 // "No subfolders selected.", "One subfolder selected.", "All 3 subfolders selected.",
 // "2 selected (of 3)."; with withTotalSize and something ticked, a second line
 // "A total of [over ]<size>.".
-std::string SelectionSummary(const SelectionTotals& totals, int subfolderCount,
-                             bool withTotalSize);
+std::string SelectionSummary(const SelectionTotals& totals, int subfolderCount, bool withTotalSize);
 
 // The caption of a subfolder is CaptionName(subfolder) + its details: the text up to the
 // details, or, when the text would be longer than 84 characters, as much of it as leaves room

@@ -96,7 +96,8 @@ class HtmlReport {
   }
   // Hands the page written so far to the file; the first failure is kept.
   void Flush() {
-    if (writeError_ == 0 && !file_.Write(page_.data(), page_.size()).Ok()) writeError_ = LastError();
+    if (writeError_ == 0 && !file_.Write(page_.data(), page_.size()).Ok())
+      writeError_ = LastError();
     page_.clear();
   }
 
@@ -145,7 +146,8 @@ class HtmlReport {
       }
     } else {
       Line("<tr><td align=\"right\">Search type:</td>");
-      Line(std::string("<td align=\"left\"><b>") + SearchTypeText(form.cboSearchType) + "</b></td>");
+      Line(std::string("<td align=\"left\"><b>") + SearchTypeText(form.cboSearchType) +
+           "</b></td>");
       Line("<td width=\"16\">&nbsp;</td>");
       Line(blnShowFilesFound ? "<td align=\"left\">Files found: <b>" + filesFound + "</b></td>"
                              : "<td>&nbsp;</td>");
@@ -153,11 +155,13 @@ class HtmlReport {
     }
     if (form.optSearchSingleFile) {
       Part("<tr><td align=\"right\">File:</td>");
-      Part("<td colspan=\"3\" align=\"left\"><b>" + HtmlPath(FoundFilePath(input_, 0)) + "</b></td>");
+      Part("<td colspan=\"3\" align=\"left\"><b>" + HtmlPath(FoundFilePath(input_, 0)) +
+           "</b></td>");
     }
     if (input_.result.intNumFilesFound > 1 && form.chkSortMatches) {
-      Line("<tr><td colspan=\"3\" align=\"center\">Results displayed in order of decreasing "
-           "search&nbsp;word&nbsp;occurrence.</td></tr>");
+      Line(
+          "<tr><td colspan=\"3\" align=\"center\">Results displayed in order of decreasing "
+          "search&nbsp;word&nbsp;occurrence.</td></tr>");
     }
     Line("</table><p></center>" + std::string(kCrLf));
   }
@@ -169,8 +173,8 @@ class HtmlReport {
     progress_.FileStarting();
     const std::string path = FoundFilePath(input_, i);
     const std::string title = CleanTitle(result.strFileTitles[i]);
-    Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" + EscapeAngles(EscapeQuotes(title)) +
-         "</a><br>");
+    Line("<a href=\"" + FileUrl(path) + "\" target=\"_blank\">" +
+         EscapeAngles(EscapeQuotes(title)) + "</a><br>");
     const std::string& description = result.strFileDescriptions[i];
     if (form.chkDisplayDescriptions && description.size() > 3 && description != "Not HTML file") {
       Line("<font size=\"-1\"><I>Description:</I> " + EscapeAngles(EscapeQuotes(description)) +
@@ -200,10 +204,12 @@ class HtmlReport {
   void WriteClosing(bool blnStopped) {
     const std::int16_t maxNumExtracts = input_.maxNumExtracts;
     if (blnStopped) {
-      Line("<P>" + std::string(kCrLf) + "[Generation of report was stopped.]<P>" + std::string(kCrLf));
+      Line("<P>" + std::string(kCrLf) + "[Generation of report was stopped.]<P>" +
+           std::string(kCrLf));
     } else if (blnSomeExtractsLimited_) {
       Line((maxNumExtracts == 1
-                ? std::string("At most one extract was requested. Some occurrences are not included above.")
+                ? std::string(
+                      "At most one extract was requested. Some occurrences are not included above.")
                 : "A maximum of" + Str(maxNumExtracts) +
                       " extracts were requested.  Some occurrences are not included above.") +
            std::string(kCrLf));

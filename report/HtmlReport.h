@@ -22,8 +22,8 @@ class HtmlReportProgress {
 };
 
 struct HtmlReportResult {
-  Status status;      // a failure: the system's error number and reason (possibly empty)
-  std::string path;   // of the page, or its bare name when the data folder is unknown
+  Status status;         // a failure: the system's error number and reason (possibly empty)
+  std::string path;      // of the page, or its bare name when the data folder is unknown
   bool started = false;  // Started was called
   bool stopped = false;  // the person stopped it: the page ends with a note to say so
 };

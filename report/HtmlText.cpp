@@ -56,7 +56,8 @@ std::string HtmlPath(std::string_view path) { return EscapeAngles(Utf8ToCp1252Ht
 std::string FileUrl(std::string_view path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::error_code ignored;
-  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ignored);
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::path(path), ignored);
   const std::string bytes = absolute.empty() ? std::string(path) : absolute.string();
   std::string url = "file://";
   for (const char ch : bytes) {

@@ -37,8 +37,8 @@ std::string ExtractCountLine(std::int32_t numExtracts, std::int16_t maxNumExtrac
   if (ExtractsLimited(numExtracts, maxNumExtracts)) {
     // More than the scan factor times the limit: the scan of the file stopped early.
     if (ExtractFinder::kExtractScanFactor * maxNumExtracts < numExtracts) {
-      return "Number of extracts:" + Str(maxNumExtracts) + " (more than" +
-             Str(numExtracts - 1) + " possible)";
+      return "Number of extracts:" + Str(maxNumExtracts) + " (more than" + Str(numExtracts - 1) +
+             " possible)";
     }
     return "Number of extracts:" + Str(maxNumExtracts) + " (" + Trim(Str(numExtracts)) +
            " possible)";

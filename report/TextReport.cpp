@@ -70,7 +70,8 @@ class TextReport {
                 : "Expanded: " + SortedSearchWords(input_),
             2);
     }
-    if (intNumSearchWords > 1) Write(std::string("Search type: ") + SearchTypeText(form.cboSearchType), 1);
+    if (intNumSearchWords > 1)
+      Write(std::string("Search type: ") + SearchTypeText(form.cboSearchType), 1);
     if (input_.numFilesInIndex > 1 && !form.optSearchSingleFile) {
       Write("Files found:" + Str(input_.result.intNumFilesFound), 1);
     }

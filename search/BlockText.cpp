@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "common/CharClasses.h"
 #include "doctext/Entities.h"
 #include "doctext/Utf8Repair.h"
-#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -109,7 +109,8 @@ std::size_t FindWholeWord(std::string_view text, std::string_view word, std::siz
   for (std::size_t p = text.find(word, from); p != std::string_view::npos;
        p = text.find(word, p + 1)) {
     const bool letterBefore = p > 0 && IsWordChar(text[p - 1], false);
-    const bool letterAfter = p + word.size() < text.size() && IsWordChar(text[p + word.size()], false);
+    const bool letterAfter =
+        p + word.size() < text.size() && IsWordChar(text[p + word.size()], false);
     if (!letterBefore && !letterAfter) return p;
   }
   return std::string_view::npos;

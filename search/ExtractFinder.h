@@ -38,8 +38,8 @@ class ExtractFinder {
   // Set by the caller before a scan.
   std::vector<std::string> searchWords;  // lower-case; for a phrase in the order typed
   SearchType searchType = SearchType::AnyWord;
-  std::int16_t sizeOfExtract = 4;        // cboSizeOfExtract's item index: 10 * (it + 1) characters a side
-  std::int16_t maxNumExtracts = -1;      // -1 = no limit
+  std::int16_t sizeOfExtract = 4;  // cboSizeOfExtract's item index: 10 * (it + 1) characters a side
+  std::int16_t maxNumExtracts = -1;  // -1 = no limit
   bool phraseCheckOnly = false;
   bool phraseFound = false;  // cleared by the caller before a phrase check
   // Set from another thread to end a scan of bytes between two reads (what it found then is
@@ -86,11 +86,11 @@ class ExtractFinder {
   RawPhraseFilter phraseFilter_;
   std::vector<char> readBuffer_;
   BlockText block_;
-  SearchWordTree words_;                        // of searchWords
-  std::vector<WordPlace> wordPlaces_;           // of the current block
-  PhraseSearch phrase_;                         // of searchWords, for a phrase
-  std::int32_t lngSearchStart_ = 1;             // 1-based, in the block
-  std::int64_t lngTextPosition_ = 1;            // of the block's first character
+  SearchWordTree words_;               // of searchWords
+  std::vector<WordPlace> wordPlaces_;  // of the current block
+  PhraseSearch phrase_;                // of searchWords, for a phrase
+  std::int32_t lngSearchStart_ = 1;    // 1-based, in the block
+  std::int64_t lngTextPosition_ = 1;   // of the block's first character
   std::int64_t lngFileLength_ = 0;
   std::int16_t intPositionClass_ = 0;
   std::int16_t intHighestClass_ = 0;

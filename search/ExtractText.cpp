@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/StrProc.h"
 #include "common/CharClasses.h"
+#include "common/StrProc.h"
 #include "search/BlockText.h"
 
 namespace tovl {

@@ -27,7 +27,8 @@ Status HitText::Open(const std::string& path, DocxQuestions& documents) {
 
 bool HitText::ReadMore(std::size_t bytes) {
   if (complete_) return false;
-  const std::size_t wanted = (std::max<std::size_t>(bytes, 1) + kBlockSize - 1) / kBlockSize * kBlockSize;
+  const std::size_t wanted =
+      (std::max<std::size_t>(bytes, 1) + kBlockSize - 1) / kBlockSize * kBlockSize;
   const char* raw = nullptr;
   std::size_t count = 0;
   if (docx_) {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "common/StagedFile.h"
-#include "search/SearchType.h"
 #include "common/Status.h"
 #include "doctext/Docx.h"
 #include "search/BlockText.h"
 #include "search/PhraseSearch.h"
+#include "search/SearchType.h"
 #include "search/SearchWordTree.h"
 
 namespace tovl {

@@ -22,7 +22,8 @@ void IndexFields::SkipDelimiter() {
 
 std::string_view IndexFields::ReadText() {
   // Line ends between records belong to no field.
-  while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n')) {
+  while (pos_ < text_.size() &&
+         (IsBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n')) {
     ++pos_;
   }
   if (AtEnd()) throw IndexReadError(kInputPastEnd);
@@ -63,7 +64,8 @@ bool IndexFields::ReadNumberAndQuoted(std::int32_t& number, std::string_view& te
   while (p < text_.size() && p - digitsStart < 9 && text_[p] >= '0' && text_[p] <= '9') {
     value = value * 10 + (text_[p++] - '0');
   }
-  if (p == digitsStart || p + 2 > text_.size() || text_[p] != ',' || text_[p + 1] != '"') return false;
+  if (p == digitsStart || p + 2 > text_.size() || text_[p] != ',' || text_[p + 1] != '"')
+    return false;
   const std::size_t start = p + 2;
   const std::size_t close = text_.find('"', start);
   if (close == std::string_view::npos || close + 3 > text_.size() || text_[close + 1] != '\r' ||

@@ -127,7 +127,8 @@ std::uint64_t LongestIndex(std::size_t rowsStart, const LoadedIndex& index) {
 // An index whose text breaks the format past what a reader's own messages say (a text longer
 // than its rows can be, a row short of its files) is damaged, as one whose frame is.
 Status DamagedIndexFile() {
-  return Status(kCorruptedFile, "Error when reading the index file: " + std::to_string(kCorruptedFile));
+  return Status(kCorruptedFile,
+                "Error when reading the index file: " + std::to_string(kCorruptedFile));
 }
 
 // What a reader throws at such damage.
@@ -241,7 +242,8 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     fields = IndexFields(copy.text, rowsStart);
   }
   if (Status created = CreateDataFile(fields, index, copyLength, progress); !created.Ok()) {
-    return created.Code() == kCorruptedFile ? created : While("Error when creating data file: ", created);
+    return created.Code() == kCorruptedFile ? created
+                                            : While("Error when creating data file: ", created);
   }
   return {};
 }
@@ -273,10 +275,12 @@ Status ReadFileList(IndexFields& fields, LoadedIndex& index) {
     while (!fields.AtEnd()) {
       const std::string_view field = fields.ReadText();
       if (field == "End of file list") break;
-      if (index.fileList.size() > std::size_t(LoadedIndex::kMaxNumFiles)) throw IndexReadError(kOverflow);
+      if (index.fileList.size() > std::size_t(LoadedIndex::kMaxNumFiles))
+        throw IndexReadError(kOverflow);
       std::string path(field);
       if (LeadsOutOfTopFolder(path)) {
-        throw IndexReadError("The file list holds a path that leads out of the top folder: " + path);
+        throw IndexReadError("The file list holds a path that leads out of the top folder: " +
+                             path);
       }
       index.fileList.push_back(std::move(path));
     }
@@ -295,9 +299,8 @@ Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& p
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.lexicon.reserve(
         std::min<std::size_t>(std::size_t(index.numWords), fields.Remaining() / 6) + 1);
-    index.lexiconWords.reserve(
-        std::min<std::size_t>(std::size_t(index.numWords) * WordExtractor::intMaxWordLength,
-                              fields.Remaining()));
+    index.lexiconWords.reserve(std::min<std::size_t>(
+        std::size_t(index.numWords) * WordExtractor::intMaxWordLength, fields.Remaining()));
     Prefault(index.lexicon.data(), index.lexicon.capacity() * sizeof(LoadedLexiconEntry));
     Prefault(index.lexiconWords.data(), index.lexiconWords.capacity());
     // A damaged lexicon must not send the search to rows the data file lacks, nor break the

@@ -27,7 +27,7 @@ bool LoadedIndex::ChangedOnDisk() const {
 
 void LoadedIndex::AddWord(std::string_view word, std::int32_t row) {
   lexicon.push_back({static_cast<std::uint32_t>(lexiconWords.size()),
-                           static_cast<std::uint32_t>(word.size()), row});
+                     static_cast<std::uint32_t>(word.size()), row});
   lexiconWords += word;
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "common/Ordinal.h"
 #include "common/CharClasses.h"
+#include "common/Ordinal.h"
 #include "search/SearchTypeItems.h"
 
 namespace tovl {
 
 namespace {
-
 
 bool IsLetter(char c) { return IsWordChar(c, false); }
 
@@ -26,7 +25,8 @@ std::string ApplyInputAid(std::string text) {
       {"a\"", "\xE4"}, {"o\"", "\xF6"}, {"u\"", "\xFC"},
       {"A\"", "\xC4"}, {"O\"", "\xD6"}, {"U\"", "\xDC"}};
   for (const auto& [typed, umlaut] : kUmlauts) {
-    for (std::size_t at = text.find(typed); at != std::string::npos; at = text.find(typed, at + 1)) {
+    for (std::size_t at = text.find(typed); at != std::string::npos;
+         at = text.find(typed, at + 1)) {
       text.replace(at, 2, umlaut);
     }
   }
@@ -55,10 +55,10 @@ void ExpandStems(std::vector<std::string>& searchWords, const LoadedIndex& index
     searchWords[i].clear();
     // The lexicon is in ordinal order, so the words that begin with the stem follow each other
     // from the first word not below it.
-    auto match = std::lower_bound(first, last, stem, [&](const LoadedLexiconEntry& entry,
-                                                         const std::string& key) {
-      return CompareOrdinal(index.WordOf(entry), key) < 0;
-    });
+    auto match = std::lower_bound(first, last, stem,
+                                  [&](const LoadedLexiconEntry& entry, const std::string& key) {
+                                    return CompareOrdinal(index.WordOf(entry), key) < 0;
+                                  });
     for (bool firstMatch = true; match != last && index.WordOf(*match).starts_with(stem); ++match) {
       if (firstMatch) {
         searchWords[i] = index.WordOf(*match);

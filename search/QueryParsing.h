@@ -27,19 +27,19 @@ bool HasMisplacedAsterisk(std::string_view text);
 void ExpandStems(std::vector<std::string>& searchWords, const LoadedIndex& index);
 
 enum class ParseOutcome {
-  Ready,         // the words are ready for the search
-  Refused,       // the words cannot be searched; the refusal says why
-  NoStemMatch,   // no lexicon word begins with any stem: no files found
+  Ready,        // the words are ready for the search
+  Refused,      // the words cannot be searched; the refusal says why
+  NoStemMatch,  // no lexicon word begins with any stem: no files found
 };
 
 // Why typed search words cannot be searched.
 enum class QueryRefusal {
   None,
-  StemsNeedAnyWord,    // a stem with a search type other than "Any word"
+  StemsNeedAnyWord,  // a stem with a search type other than "Any word"
   MisplacedAsterisk,
   NoWords,
-  StemTooShort,        // the stem is in ParsedQuery::word
-  TooManyStemWords,    // the stems stand for more words than a search takes
+  StemTooShort,      // the stem is in ParsedQuery::word
+  TooManyStemWords,  // the stems stand for more words than a search takes
 };
 
 struct ParsedQuery {

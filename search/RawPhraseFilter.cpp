@@ -77,14 +77,13 @@ bool AnySet(const unsigned char (&marks)[kStride]) {
 
 // Without "&" and bytes above 127 a block's match text has no letter above 127.
 bool IsPlain(std::string_view block) {
-  return std::none_of(block.begin(), block.end(),
-                      [](char c) { return c == '&' || Byte(c) > 127; });
+  return std::none_of(block.begin(), block.end(), [](char c) { return c == '&' || Byte(c) > 127; });
 }
 
 bool IsAsciiWord(const std::string& word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-           return (c >= 'a' && c <= 'z') || IsAsciiDigit(c);
-         });
+    return (c >= 'a' && c <= 'z') || IsAsciiDigit(c);
+  });
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace tovl {
 
 struct SearchWordData {
   std::string word;
-  std::int32_t row = -1;               // -1: not in the lexicon
-  std::vector<std::uint8_t> counts;    // the word's row; one element when it has none
+  std::int32_t row = -1;             // -1: not in the lexicon
+  std::vector<std::uint8_t> counts;  // the word's row; one element when it has none
 };
 
 // Totals are 16-bit; a total that would pass the top stays there, keeping the order meaningful.

@@ -86,7 +86,8 @@ void SearchRun::ScoreAllOrPhrase(ExtractFinder& finder, Pace& pace, SearchProgre
   std::vector<std::string> candidates;
   if (phrase) {
     for (std::int32_t k = 1; k <= files; ++k) {
-      if (Scored(k) && AllWordsScore(rows_, std::size_t(k)) > 0) candidates.push_back(FullPathOf(k));
+      if (Scored(k) && AllWordsScore(rows_, std::size_t(k)) > 0)
+        candidates.push_back(FullPathOf(k));
     }
   }
   PhraseCheckAhead checks(std::move(candidates), finder);

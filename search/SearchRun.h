@@ -27,8 +27,8 @@ struct SearchScope {
 
 struct SearchOptions {
   SearchType type = SearchType::AllWords;
-  bool sortMatches = false;        // files listed by decreasing score, else in index order
-  bool readDescriptions = false;   // each file's description kept for the report
+  bool sortMatches = false;       // files listed by decreasing score, else in index order
+  bool readDescriptions = false;  // each file's description kept for the report
   std::int16_t maxFilesFound = kMaxFilesFound;  // 1 .. kMaxFilesFound
 };
 
@@ -58,7 +58,7 @@ class SearchProgress {
 };
 
 struct SearchRunResult {
-  bool quit = false;    // the person quit: nothing of the search is to be shown
+  bool quit = false;   // the person quit: nothing of the search is to be shown
   SearchResult found;  // the files found, in listing order
 };
 

@@ -38,7 +38,7 @@ class SearchWordTree {
 
   // A node of the tree: the characters of a word lead from the root, one node per character.
   struct Node {
-    char character = 0;                // that leads to this node from its parent
+    char character = 0;  // that leads to this node from its parent
     std::int32_t firstChild = kNone;
     std::int32_t nextSibling = kNone;  // the parent's next child
     std::int32_t firstWord = kNone;    // the first place in the list of the word ending here

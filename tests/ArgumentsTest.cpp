@@ -1,10 +1,10 @@
-#include "cli/Arguments.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/Arguments.h"
 
 namespace tovl {
 namespace {
@@ -33,7 +33,10 @@ TEST(Arguments, ReadOptionsAsTheCommandDeclaresThem) {
     bool help = false;
   };
   const Case cases[] = {
-      {{"search", "--index", "a_index.tovl", "old", "garden"}, "a_index.tovl", false, {"old", "garden"}},
+      {{"search", "--index", "a_index.tovl", "old", "garden"},
+       "a_index.tovl",
+       false,
+       {"old", "garden"}},
       {{"search", "--index=a_index.tovl", "garden"}, "a_index.tovl", false, {"garden"}},
       {{"search", "--index=", "garden"}, "", false, {"garden"}},
       {{"search", "garden", "--sort", "--index", "a", "--index", "b"}, "b", true, {"garden"}},

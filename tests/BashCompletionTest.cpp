@@ -1,7 +1,5 @@
 // The completion bash reads, run by bash over a small tree: what a Tab offers after each
 // command line.
-#include "cli/BashCompletion.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "RunProgram.h"
 #include "TempFolder.h"
+#include "cli/BashCompletion.h"
 
 namespace tovl {
 namespace {
@@ -57,7 +56,8 @@ TEST(BashCompletion, OffersCommandsOptionsValuesFilesAndFolders) {
     const std::string run =
         "cd '" + folder.Path() + "work' && bash -c 'source ../tovl.bash; COMP_WORDS=(" + "\"$@\"" +
         "); COMP_CWORD=$(($# - 1)); _tovl; printf \"%q\\n\" \"${COMPREPLY[@]}\" | sort | "
-        "paste -sd \" \"' completion " + c.line;
+        "paste -sd \" \"' completion " +
+        c.line;
     const Finished finished = RunProgram(folder, run);
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(finished.out, (c.offered.empty() ? "''" : c.offered) + "\n");

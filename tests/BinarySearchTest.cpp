@@ -1,5 +1,3 @@
-#include "common/BinarySearch.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/BinarySearch.h"
 #include "common/QuickSort.h"
 #include "search/LoadedIndex.h"
 
@@ -26,9 +25,9 @@ TEST(BinarySearch, FoundPositionsAndInsertionPositions) {
     std::int32_t position;
   };
   const Case cases[] = {
-      {"mango", false, -3}, {"zebra", false, -4}, {"aardvark", false, -1}, {"kiwi", true, 2},
-      {"apple", true, 1},   {"pear", true, 3},    {"Kiwi", false, -1},     {"kiwis", false, -3},
-      {"", false, -1},
+      {"mango", false, -3}, {"zebra", false, -4}, {"aardvark", false, -1},
+      {"kiwi", true, 2},    {"apple", true, 1},   {"pear", true, 3},
+      {"Kiwi", false, -1},  {"kiwis", false, -3}, {"", false, -1},
   };
   for (const Case& c : cases) {
     std::int32_t position = 0;
@@ -64,14 +63,24 @@ TEST(BinarySearch, StartCharacterSearchesTheKeyFromThere) {
 }
 
 TEST(BinarySearch, AccentedWordSortedBySharedOrderIsFoundAfterTheLetterZ) {
-  Strings words = {strUnused, "zebra", "\xE9" "cole", "apple", "zoo", "mango"};
+  Strings words = {strUnused,
+                   "zebra",
+                   "\xE9"
+                   "cole",
+                   "apple",
+                   "zoo",
+                   "mango"};
   SortAscending(words, 1, 5);
-  ASSERT_EQ(words[5], "\xE9" "cole");
+  ASSERT_EQ(words[5],
+            "\xE9"
+            "cole");
 
   LoadedIndex index;
   for (std::int32_t i = 1; i <= 5; ++i) index.AddWord(words[i], 10 * i);
   index.numWords = 5;
-  EXPECT_EQ(index.FindWordRow("\xE9" "cole"), 50);
+  EXPECT_EQ(index.FindWordRow("\xE9"
+                              "cole"),
+            50);
   EXPECT_EQ(index.FindWordRow("mango"), 20);
   EXPECT_EQ(index.FindWordRow("\xE8re"), -1);
 }

@@ -1,13 +1,12 @@
-#include "search/BlockText.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
+#include "common/CharClasses.h"
 #include "doctext/Entities.h"
 #include "doctext/Utf8Repair.h"
-#include "common/CharClasses.h"
+#include "search/BlockText.h"
 #include "search/NextWholeWord.h"
 
 namespace tovl {
@@ -35,7 +34,8 @@ std::string PlainBlankMarkup(std::string bytes) {
 // The match text as plainly written: short entities blanked, then letters and digits kept and
 // lower-cased.
 std::string PlainMatchText(std::string display) {
-  for (std::size_t amp = display.find('&'); amp != std::string::npos; amp = display.find('&', amp + 1)) {
+  for (std::size_t amp = display.find('&'); amp != std::string::npos;
+       amp = display.find('&', amp + 1)) {
     const std::size_t semicolon = display.find(';', amp);
     if (semicolon != std::string::npos && semicolon - amp <= 5) {
       display.replace(amp, semicolon - amp + 1, semicolon - amp + 1, ' ');
@@ -46,9 +46,9 @@ std::string PlainMatchText(std::string display) {
 
 // Random text drawn from the characters that matter here, and from every byte.
 std::string RandomText(std::mt19937& random, std::size_t length) {
-  static const std::string pieces[] = {"<",  ">",  "\r", "\n", "\t", "&",   ";",       "&amp;",
-                                       "a",  "Z",  "7",  " ",  "\xC9", "\xC3\xA9", "\xE2\x80\x99",
-                                       "&eacute;", "\xC2\x85", "<b>", "</p>"};
+  static const std::string pieces[] = {
+      "<", ">", "\r",   "\n",       "\t",           "&",        ";",        "&amp;", "a",   "Z",
+      "7", " ", "\xC9", "\xC3\xA9", "\xE2\x80\x99", "&eacute;", "\xC2\x85", "<b>",   "</p>"};
   std::string text;
   while (text.size() < length) {
     if (random() % 4 == 0) {

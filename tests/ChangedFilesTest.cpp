@@ -48,12 +48,9 @@ TEST_F(ChangedFiles, FilesNewerThanTheIndexOrGoneAreCounted) {
   };
   const Case cases[] = {
       {"none changed", [] {}, ""},
-      {"one of the same time as the index",
-       [this] { DateFromIndex("a.txt", seconds(0)); }, ""},
-      {"one older than the index", [this] { DateFromIndex("a.txt", -seconds(60)); },
-       ""},
-      {"one touched after the index",
-       [this] { DateFromIndex("s/b.txt", seconds(1)); },
+      {"one of the same time as the index", [this] { DateFromIndex("a.txt", seconds(0)); }, ""},
+      {"one older than the index", [this] { DateFromIndex("a.txt", -seconds(60)); }, ""},
+      {"one touched after the index", [this] { DateFromIndex("s/b.txt", seconds(1)); },
        "1 files changed since this index was made."},
       {"one deleted", [this] { fs::remove(top + "s/c.txt"); },
        "1 files changed since this index was made."},

@@ -1,6 +1,6 @@
-#include "common/CharClasses.h"
-
 #include <gtest/gtest.h>
+
+#include "common/CharClasses.h"
 
 namespace tovl {
 namespace {
@@ -31,11 +31,8 @@ TEST(CharClasses, IsWordChar) {
       {'\xF7', false, "", false},  // division sign
       {'\xFF', false, "", true},   // ÿ
       {'\xC0', false, "", true},   // À
-      {'7', false, "", false},
-      {'7', true, "", true},
-      {'-', false, "", false},
-      {'-', false, "-_", true},
-      {'\0', true, "", false},
+      {'7', false, "", false},    {'7', true, "", true},   {'-', false, "", false},
+      {'-', false, "-_", true},   {'\0', true, "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsWordChar(c.ch, c.digits, c.extra), c.expected)
@@ -69,9 +66,13 @@ TEST(CharClasses, FoldAccents) {
   };
   const Case cases[] = {
       {"\x8Cuvre", "Oeuvre"},
-      {"Stra\xDF" "e", "Strasse"},
+      {"Stra\xDF"
+       "e",
+       "Strasse"},
       {"\xC5ngstr\xF6m", "Angstroem"},
-      {"\xE9t\xE9 \xC7" "a", "ete Ca"},
+      {"\xE9t\xE9 \xC7"
+       "a",
+       "ete Ca"},
       {"\xD0\xF0", "D\xF0"},  // ð has no base letter
       {"\x9Akoda \xFF", "skoda y"},
       {"plain", "plain"},
@@ -152,7 +153,8 @@ TEST(CharClasses, ShortenPath) {
   // A path is UTF-8: counted and cut in characters, a byte that is not UTF-8 being one.
   const std::string cjk = "\xE6\x97\xA5";
   const std::string wide = cjk + cjk + cjk + cjk + "\xE9" + std::string(70, 'x') + cjk + "\xE9";
-  EXPECT_EQ(ShortenPath(wide, 10, shortened), cjk + cjk + cjk + "..." + std::string(2, 'x') + cjk + "\xE9");
+  EXPECT_EQ(ShortenPath(wide, 10, shortened),
+            cjk + cjk + cjk + "..." + std::string(2, 'x') + cjk + "\xE9");
   shortened = false;
   EXPECT_EQ(ShortenPath(wide, 77, shortened), wide);
   EXPECT_FALSE(shortened);

@@ -36,7 +36,8 @@ TEST(CommandDescription, TheUsageTheManualPageAndTheCompletionTellOfEveryOption)
     SCOPED_TRACE(name);
     const std::string help = CommandUsage(command);
     const bool bare = command.options.empty() && command.operands.empty();
-    const std::string synopsis = Between(usage, "\n  tovl " + name + (bare ? "\n" : " "), "\n  tovl ");
+    const std::string synopsis =
+        Between(usage, "\n  tovl " + name + (bare ? "\n" : " "), "\n  tovl ");
     const std::string section = Between(page, ".SS \"tovl " + InRoff(name) + "\"\n", ".S");
     const std::string completed = Between(completion, name + ")\n", " esac ;;\n");
     EXPECT_NE(synopsis, "");
@@ -63,7 +64,8 @@ TEST(CommandDescription, TheUsageTheManualPageAndTheCompletionTellOfEveryOption)
           if (!values.empty()) values += ' ';
           values += value;
         }
-        EXPECT_NE(completed.find(optionName + ") kind=values values='" + values + "'"), std::string::npos)
+        EXPECT_NE(completed.find(optionName + ") kind=values values='" + values + "'"),
+                  std::string::npos)
             << completed;
       }
     }

@@ -41,7 +41,8 @@ TEST(CommandLineConventions, VersionAndHelpPrintOnStandardOutputAndEndWith0) {
   TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const Finished run = RunProgram(folder, "env -u DISPLAY -u WAYLAND_DISPLAY " + kTovl + " " + c.arguments);
+    const Finished run =
+        RunProgram(folder, "env -u DISPLAY -u WAYLAND_DISPLAY " + kTovl + " " + c.arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
@@ -50,12 +51,14 @@ TEST(CommandLineConventions, VersionAndHelpPrintOnStandardOutputAndEndWith0) {
 
 TEST(CommandLineConventions, ACommandsUsageShowsEachOfItsOptions) {
   const std::string usage = CommandUsage(*FindCommand("search"));
-  EXPECT_TRUE(usage.starts_with("Usage: tovl search --index FILE --top DIR [--type any|all|phrase]\n"))
+  EXPECT_TRUE(
+      usage.starts_with("Usage: tovl search --index FILE --top DIR [--type any|all|phrase]\n"))
       << usage;
   EXPECT_NE(usage.find("\n  --type any|all|phrase\n                        Find the files"),
             std::string::npos)
       << usage;
-  EXPECT_NE(usage.find("\n  --help                Show this help and end.\n"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n  --help                Show this help and end.\n"), std::string::npos)
+      << usage;
 }
 
 // What cannot be read is named, with where to look; nothing runs.
@@ -79,7 +82,8 @@ TEST(CommandLineConventions, WhatCannotBeReadIsNamedWithAPointerToHelp) {
        "Try \"tovl list-files --help\" for more information.\n"},
       {"index --project p stray",
        "tovl index: unexpected word \"stray\"\nTry \"tovl index --help\" for more information.\n"},
-      {"version 2", "tovl version: unexpected word \"2\"\nTry \"tovl version --help\" for more information.\n"},
+      {"version 2",
+       "tovl version: unexpected word \"2\"\nTry \"tovl version --help\" for more information.\n"},
       {"help nothing", "tovl help: unknown command \"nothing\"\n\n" + UsageText()},
       {"--nothing", "tovl: unknown command \"--nothing\"\n\n" + UsageText()},
   };
@@ -158,7 +162,8 @@ TEST(CommandLineConventions, EveryCommandReadsExactlyTheOptionsItDeclares) {
       EXPECT_TRUE(run.exited);
       EXPECT_NE(run.status, 70) << run.err;
       EXPECT_EQ(run.err.find("internal error"), std::string::npos) << run.err;
-      EXPECT_EQ(run.err.find("tovl " + std::string(command.name) + ":"), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find("tovl " + std::string(command.name) + ":"), std::string::npos)
+          << run.err;
     }
   }
 }

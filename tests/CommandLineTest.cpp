@@ -1,8 +1,8 @@
 // The program run as a person runs it from a shell: tovl index, search and list over a folder
 // the test makes, with their standard output, boxes on stderr and exit status.
 #include <fcntl.h>
-#include <limits.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -36,11 +36,13 @@ class CommandLine : public ::testing::Test {
  protected:
   Outcome Tovl(const std::string& arguments) {
     const std::string errFile = folder.Path() + "stderr.txt";
-    const std::string command = std::string(TOVL_BINARY_DIR) + "/tovl " + arguments + " 2>" + errFile;
+    const std::string command =
+        std::string(TOVL_BINARY_DIR) + "/tovl " + arguments + " 2>" + errFile;
     Outcome run{};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      run.out.append(buffer, got);
     run.status = WEXITSTATUS(pclose(pipe));
     std::ifstream err(errFile, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
@@ -50,10 +52,12 @@ class CommandLine : public ::testing::Test {
   void SetUp() override {
     folder.Write("docs/a.txt", "The old garden wall.\r\n");
     folder.Write("docs/sub/b.htm",
-                 "<html><head><title>Caf\xC3\xA9 garden</title></head><body>An old garden.</body></html>\r\n");
+                 "<html><head><title>Caf\xC3\xA9 garden</title></head><body>An old "
+                 "garden.</body></html>\r\n");
     WriteZip(folder.Path() + "docs/letter.docx",
-             {{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>An old garden.</w:t>"
-                                    "</w:r></w:p></w:body></w:document>"}});
+             {{"word/document.xml",
+               "<w:document><w:body><w:p><w:r><w:t>An old garden.</w:t>"
+               "</w:r></w:p></w:body></w:document>"}});
     folder.MakeFolder("out");
     ASSERT_EQ(Tovl("index --project p --title T --top " + top + " --out " + out +
                    " --include sub --min-size 0")
@@ -73,9 +77,9 @@ TEST_F(CommandLine, IndexPrintsTheLabelsTheWindowShowsAtTheEnd) {
                            " --include sub --min-size 0");
   EXPECT_EQ(run.status, 0);
   std::istringstream lines(run.out);
-  const std::string starts[] = {"Total number of files: 3", "Total file size: ", "Total text size: ",
-                                "Number of different words: ",
-                                "Data extraction completed.   Index file is q_index.tovl.  "};
+  const std::string starts[] = {
+      "Total number of files: 3", "Total file size: ", "Total text size: ",
+      "Number of different words: ", "Data extraction completed.   Index file is q_index.tovl.  "};
   for (const std::string& start : starts) {
     std::string line;
     ASSERT_TRUE(std::getline(lines, line)) << start;
@@ -107,7 +111,8 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
   const Case cases[] = {
       {"search --index " + index + " --top " + top + " zebra", 0, ""},
       {"search --index " + index + " --top " + top + " well-known", 1,
-       "Search: Search words may hold only letters and blanks, and a \"*\" at the end of a word.\n"},
+       "Search: Search words may hold only letters and blanks, and a \"*\" at the end of a "
+       "word.\n"},
       {"search --index " + out + "/p.tovl --top " + top + " garden", 1,
        "Invalid input: Index file names must end in '_index.tovl'.\n"},
       {"search --index " + top + "/a.txt_index.tovl --top " + top + " garden", 1,
@@ -131,7 +136,8 @@ TEST_F(CommandLine, ExitStatusTellsRefusedInputFromAnIndexThatCannotBeLoaded) {
     EXPECT_EQ(run.err, c.err);
   }
   folder.Write("broken_index.tovl", "not compressed");
-  const Outcome broken = Tovl("search --index " + folder.Path() + "broken_index.tovl --top " + top + " garden");
+  const Outcome broken =
+      Tovl("search --index " + folder.Path() + "broken_index.tovl --top " + top + " garden");
   EXPECT_EQ(broken.status, 2);
   EXPECT_TRUE(broken.err.starts_with("Error: Error when reading the index file:-5")) << broken.err;
 }
@@ -254,7 +260,10 @@ TEST_F(CommandLine, NamesWithOuterBlanksAreSearchedUnderTheirOwnNames) {
   folder.Write("blanks/notes.txt", "The plain file.\r\n");
   folder.Write("blanks/tail.txt ", "The trailing file.\r\n");
   const std::string blanksTop = folder.Path() + "blanks";
-  ASSERT_EQ(Tovl("index --project blanks --title T --top " + blanksTop + " --out " + out + " --min-size 0").status, 0);
+  ASSERT_EQ(Tovl("index --project blanks --title T --top " + blanksTop + " --out " + out +
+                 " --min-size 0")
+                .status,
+            0);
   struct Case {
     std::string word;
     std::string found;  // the results box's first line
@@ -266,7 +275,8 @@ TEST_F(CommandLine, NamesWithOuterBlanksAreSearchedUnderTheirOwnNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    const Outcome run = Tovl("search --index " + out + "/blanks_index.tovl --top " + blanksTop + " " + c.word);
+    const Outcome run =
+        Tovl("search --index " + out + "/blanks_index.tovl --top " + blanksTop + " " + c.word);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with(c.found)) << run.out;
     EXPECT_TRUE(run.out.ends_with("Number of files found with matches: 1\n")) << run.out;
@@ -283,10 +293,10 @@ TEST_F(CommandLine, NamesOutsideTheCodePageArePrintedAsTheirBytes) {
   const Name names[] = {
       {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt"},  // CJK
       {"\xE6\x97\xA5\xE8\xAA\x9E.txt", "\xE6\x97\xA5\xE8\xAA\x9E.txt"},  // two alike as "??.txt"
-      {"\xF0\x9F\x8C\xB1 seed.txt", "\xF0\x9F\x8C\xB1 seed.txt"},             // emoji
-      {"caf\xE9.txt", "caf\\xe9.txt"},                                       // Latin-1: not UTF-8
-      {"caf\xC3\xA9 \xE2\x82\xAC.txt", "caf\xC3\xA9 \xE2\x82\xAC.txt"},        // in the code page
-      {"pad\xC2\x80.txt", "pad\\x80.txt"},                                   // C1 control U+0080
+      {"\xF0\x9F\x8C\xB1 seed.txt", "\xF0\x9F\x8C\xB1 seed.txt"},        // emoji
+      {"caf\xE9.txt", "caf\\xe9.txt"},                                   // Latin-1: not UTF-8
+      {"caf\xC3\xA9 \xE2\x82\xAC.txt", "caf\xC3\xA9 \xE2\x82\xAC.txt"},  // in the code page
+      {"pad\xC2\x80.txt", "pad\\x80.txt"},                               // C1 control U+0080
   };
   const std::string oddTop = folder.Path() + "odd";
   for (const Name& name : names) folder.Write("odd/sub/" + name.onDisk, "An old garden.\r\n");
@@ -312,7 +322,8 @@ TEST_F(CommandLine, NamesOutsideTheCodePageArePrintedAsTheirBytes) {
     const bool single = arguments.find("--single") != std::string::npos;
     for (const Name& name : names) {
       if (single && &name != &names[0]) continue;
-      EXPECT_NE(run.out.find("sub/" + name.printed), std::string::npos) << name.printed << "\n" << run.out;
+      EXPECT_NE(run.out.find("sub/" + name.printed), std::string::npos) << name.printed << "\n"
+                                                                        << run.out;
     }
   }
 }
@@ -329,12 +340,13 @@ TEST_F(CommandLine, IndexRunMessagesNamePathsAsTheFileSystemHoldsThem) {
   folder.Write(kOddName + "/top/a.txt", "An old garden.\r\n");
   folder.MakeFolder(kOddName + "/out");
   const auto indexRun = [&](const std::string& project) {
-    return Tovl("index --project '" + project + "' --title T --top '" + base + "top' --out '" + base +
-                "out' --include sub --include-subfolders --min-size 0");
+    return Tovl("index --project '" + project + "' --title T --top '" + base + "top' --out '" +
+                base + "out' --include sub --include-subfolders --min-size 0");
   };
   const Outcome completed = indexRun(kOddName);
   ASSERT_EQ(completed.status, 0) << completed.err;
-  EXPECT_NE(completed.out.find("Index file is " + kOddNameShown + "_index.tovl."), std::string::npos)
+  EXPECT_NE(completed.out.find("Index file is " + kOddNameShown + "_index.tovl."),
+            std::string::npos)
       << completed.out;
 
   struct Case {
@@ -350,9 +362,11 @@ TEST_F(CommandLine, IndexRunMessagesNamePathsAsTheFileSystemHoldsThem) {
        "Create index file: An index file " + shownBase + "out/" + kOddNameShown +
            "_index.tovl exists.  Overwrite this?\n"},
       {"a file name the index cannot hold", "x\"y.txt", "An old garden.\r\n", "q",
-       "Invalid file name: " + shownBase + "top/x\"y.txt\r\nThe file name contains an invalid character.\n"},
+       "Invalid file name: " + shownBase +
+           "top/x\"y.txt\r\nThe file name contains an invalid character.\n"},
       {"a folder name the index cannot hold", "sub/x\"y/a.txt", "An old garden.\r\n", "q",
-       "Invalid file name: " + shownBase + "top/sub/x\"y\r\nThe folder name contains an invalid character.\n"},
+       "Invalid file name: " + shownBase +
+           "top/sub/x\"y\r\nThe folder name contains an invalid character.\n"},
       {"a damaged document", "bad.docx", "PK\x03\x04 but nothing of a zip archive after it", "q",
        "Error: Not a zip archive\r\nError -6 when processing \r\n" + shownBase + "top/bad.docx\n"},
       {"a work file whose name is too long", "", "", longProject,
@@ -516,7 +530,8 @@ TEST_F(CommandLine, AFailedHtmlReportFailsTheSearch) {
 
 // The boxes about the page name its path as the file system holds it.
 TEST_F(CommandLine, ReportMessagesNameThePageAsTheFileSystemHoldsIt) {
-  const std::string search = "search --index " + index + " --top " + top + " --report html --open garden";
+  const std::string search =
+      "search --index " + index + " --top " + top + " --report html --open garden";
   const std::string cjkDataHome = folder.Path() + "\xE6\x97\xA5 data";
   const std::string page = cjkDataHome + "/TOVL/tovl.htm";
   folder.Write("\xE6\x97\xA5 data/TOVL", "a file where the data folder should be");
@@ -558,7 +573,10 @@ TEST_F(CommandLine, LongListsAndReportsArePrintedWhole) {
     folder.Write("long/" + names.back(), "An old garden.\r\n");
   }
   const std::string longTop = folder.Path() + "long";
-  ASSERT_EQ(Tovl("index --project long --title T --top " + longTop + " --out " + out + " --min-size 0").status, 0);
+  ASSERT_EQ(
+      Tovl("index --project long --title T --top " + longTop + " --out " + out + " --min-size 0")
+          .status,
+      0);
   struct Case {
     std::string arguments;
     std::string ending;
@@ -575,7 +593,8 @@ TEST_F(CommandLine, LongListsAndReportsArePrintedWhole) {
     const Outcome run = Tovl(c.arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.find("BUFFER IS FULL"), std::string::npos);
-    EXPECT_TRUE(run.out.ends_with(c.ending)) << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 300));
+    EXPECT_TRUE(run.out.ends_with(c.ending))
+        << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 300));
     for (const std::string& name : names) EXPECT_NE(run.out.find(name), std::string::npos) << name;
   }
 }
@@ -583,14 +602,16 @@ TEST_F(CommandLine, LongListsAndReportsArePrintedWhole) {
 // A tree past the 32000-file limit is refused by an index run; the listing of what a run would
 // take says so in the same words.
 TEST_F(CommandLine, ListFilesPastTheFileLimitSaysSo) {
-  for (int i = 0; i <= 32000; ++i) folder.Write("many/f" + std::to_string(i) + ".txt", "An old garden.\r\n");
+  for (int i = 0; i <= 32000; ++i)
+    folder.Write("many/f" + std::to_string(i) + ".txt", "An old garden.\r\n");
   const std::string manyTop = folder.Path() + "many";
   const std::string refusal = "Too many files!  No more than 32000 files can be indexed.\n";
   const Outcome listed = Tovl("list-files --top " + manyTop + " --min-size 0");
   EXPECT_EQ(listed.status, 1);
   EXPECT_EQ(listed.err, "List files: " + refusal);
   EXPECT_NE(listed.out.find("That's all 32000 of them."), std::string::npos);
-  const Outcome indexed = Tovl("index --project many --title T --top " + manyTop + " --out " + out + " --min-size 0");
+  const Outcome indexed =
+      Tovl("index --project many --title T --top " + manyTop + " --out " + out + " --min-size 0");
   EXPECT_EQ(indexed.status, 1);
   EXPECT_EQ(indexed.err, "Create index file: " + refusal);
 }
@@ -611,7 +632,8 @@ TEST_F(CommandLine, AClosedPipeEndsTheCommandQuietly) {
     for (const std::vector<std::string>& arguments : commands) {
       SCOPED_TRACE(arguments.back() + (blocked ? ", SIGPIPE blocked" : ", SIGPIPE ignored"));
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
-      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
       argv.push_back(nullptr);
       int ends[2];
       ASSERT_EQ(::pipe(ends), 0);
@@ -650,7 +672,10 @@ TEST_F(CommandLine, ControlCharactersInFileNamesArePrintedEscaped) {
   folder.Write("odd/plain.txt", "An old garden.\r\n");
   const std::string oddTop = folder.Path() + "odd";
   const std::string oddIndex = out + "/odd_index.tovl";
-  ASSERT_EQ(Tovl("index --project odd --title T --top " + oddTop + " --out " + out + " --min-size 0").status, 0);
+  ASSERT_EQ(
+      Tovl("index --project odd --title T --top " + oddTop + " --out " + out + " --min-size 0")
+          .status,
+      0);
   const std::string runs[] = {
       "list-files --top " + oddTop + " --min-size 0",
       "list --index " + oddIndex,
@@ -665,12 +690,19 @@ TEST_F(CommandLine, ControlCharactersInFileNamesArePrintedEscaped) {
     EXPECT_EQ(run.out.find("\xC2\x81"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
   }
-  ASSERT_EQ(Tovl("search --index " + oddIndex + " --top " + oddTop + " --report html --paths garden").status, 0);
-  EXPECT_NE(ReadBytes(folder.Path() + "data/TOVL/tovl.htm").find("red\x1b[31m\x07\x81.txt"), std::string::npos);
+  ASSERT_EQ(
+      Tovl("search --index " + oddIndex + " --top " + oddTop + " --report html --paths garden")
+          .status,
+      0);
+  EXPECT_NE(ReadBytes(folder.Path() + "data/TOVL/tovl.htm").find("red\x1b[31m\x07\x81.txt"),
+            std::string::npos);
 
   // The only file of an index is told in a box, on stderr.
   fs::remove(oddTop + "/plain.txt");
-  ASSERT_EQ(Tovl("index --project odd --title T --top " + oddTop + " --out " + out + " --min-size 0 --yes").status, 0);
+  ASSERT_EQ(Tovl("index --project odd --title T --top " + oddTop + " --out " + out +
+                 " --min-size 0 --yes")
+                .status,
+            0);
   const Outcome boxed = Tovl("list --index " + oddIndex);
   EXPECT_EQ(boxed.err.find('\x1b'), std::string::npos) << boxed.err;
   EXPECT_NE(boxed.err.find(shown), std::string::npos) << boxed.err;

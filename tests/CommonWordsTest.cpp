@@ -1,5 +1,3 @@
-#include "index/CommonWords.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "common/ReadWholeFile.h"
+#include "index/CommonWords.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -51,7 +50,8 @@ TEST(CommonWords, ReadingTheFile) {
   };
   const Case cases[] = {
       {"trimmed entries, comments and empty lines skipped",
-       "' list\r\n  the  \r\n\r\n   \r\n'of\r\nand\r\n", {"and", "the"}},
+       "' list\r\n  the  \r\n\r\n   \r\n'of\r\nand\r\n",
+       {"and", "the"}},
       {"LF, CR and CR LF line ends", "a\nb\rc\r\nd", {"a", "b", "c", "d"}},
       {"out of order", "the\nof\nand\n", {"and", "of", "the"}},
       {"1000 entries", AsLines(Numbered(1000)), Numbered(1000)},

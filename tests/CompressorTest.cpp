@@ -1,9 +1,7 @@
-#include "common/Compressor.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zstd.h>
 #include <zstd_errors.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "common/Compressor.h"
 #include "common/StagedFile.h"
 #include "tests/CompressInPlace.h"
 #include "tests/TempFolder.h"
@@ -38,8 +37,8 @@ Status ExpandFileHead(const std::string& path, const HeadIsEnough& enough, Expan
 
 // Text of pseudo-random words: compressible, but not trivially.
 std::string SomeText(std::size_t size) {
-  static const char* const words[] = {"index ", "search ", "file ", "word ", "folder\r\n",
-                                      "\"atlas\",", "255,", "lexicon "};
+  static const char* const words[] = {"index ",     "search ",    "file ", "word ",
+                                      "folder\r\n", "\"atlas\",", "255,",  "lexicon "};
   std::mt19937 random(2024);
   std::string text;
   text.reserve(size + 16);
@@ -63,7 +62,6 @@ class Compressor : public TempFolderTest {
     TempFolderTest::TearDown();
   }
   std::optional<CompressorSession> session;
-
 
   // The names in the test's folder.
   std::set<std::string> Names() const {
@@ -212,14 +210,18 @@ TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
     std::set<std::string> names;  // afterwards
   };
   const Case cases[] = {
-      {"a stale work file", [](const std::string& w, const std::string&) { std::ofstream(w) << "stale"; },
-       kCompressorOk, {"other", "proj_index.tovld"}},
+      {"a stale work file",
+       [](const std::string& w, const std::string&) { std::ofstream(w) << "stale"; },
+       kCompressorOk,
+       {"other", "proj_index.tovld"}},
       {"a second name of another file",
        [](const std::string& w, const std::string& other) { fs::create_hard_link(other, w); },
-       kCompressorOk, {"other", "proj_index.tovld"}},
+       kCompressorOk,
+       {"other", "proj_index.tovld"}},
       {"a link to another file",
        [](const std::string& w, const std::string& other) { fs::create_symlink(other, w); },
-       kOutputUnwritable, {"other", "proj_index.tovld", "proj_index.tovld.work"}},
+       kOutputUnwritable,
+       {"other", "proj_index.tovld", "proj_index.tovld.work"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -229,7 +231,8 @@ TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
     c.plant(workPath, other);
     EXPECT_EQ(ExpandFile(PathOf("proj_index.tovld"), workPath, true).Code(), c.result);
     EXPECT_EQ(ReadBytes(other), "another file's bytes");
-    EXPECT_EQ(ReadBytes(PathOf("proj_index.tovld")), c.result == kCompressorOk ? original : compressed);
+    EXPECT_EQ(ReadBytes(PathOf("proj_index.tovld")),
+              c.result == kCompressorOk ? original : compressed);
     EXPECT_EQ(Names(), c.names);
     for (const std::string& name : Names()) fs::remove(PathOf(name));
   }
@@ -272,7 +275,10 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
     std::string text;
     EXPECT_EQ(ExpandFileToText(path, text).Code(), kInputUnreadable);
     ExpandedHead head;
-    EXPECT_EQ(ExpandFileHead(path, [](std::string_view) { return true; }, head).Code(), kInputUnreadable);
+    EXPECT_EQ(ExpandFileHead(
+                  path, [](std::string_view) { return true; }, head)
+                  .Code(),
+              kInputUnreadable);
     EXPECT_EQ(ExpandFile(path, PathOf("copy"), false).Code(), kInputUnreadable);
     EXPECT_FALSE(fs::exists(PathOf("copy")));
   }
@@ -312,14 +318,19 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   const std::string original = SomeText(3 << 20);
   const std::string path = MakeCompressed("index.tovl", original);
   ExpandedHead head;
-  ASSERT_EQ(ExpandFileHead(path, [](std::string_view text) { return text.size() > 100000; }, head).Code(),
+  ASSERT_EQ(ExpandFileHead(
+                path, [](std::string_view text) { return text.size() > 100000; }, head)
+                .Code(),
             kCompressorOk);
   EXPECT_GT(head.size, 100000u);
   EXPECT_LT(head.size, original.size());
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
   EXPECT_TRUE(head.Text() == std::string_view(original).substr(0, head.size));
 
-  ASSERT_EQ(ExpandFileHead(path, [](std::string_view) { return false; }, head).Code(), kCompressorOk);
+  ASSERT_EQ(ExpandFileHead(
+                path, [](std::string_view) { return false; }, head)
+                .Code(),
+            kCompressorOk);
   EXPECT_TRUE(head.Text() == original);
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
 
@@ -352,7 +363,8 @@ TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   ASSERT_EQ(ExpandFileHead(PathOf("unsized.tovl"), never, head).Code(), kCompressorOk);
   EXPECT_TRUE(head.Text() == original);
   EXPECT_EQ(head.length, static_cast<std::int64_t>(original.size()));
-  EXPECT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head, original.size() - 1).Code(), kCorruptedFile);
+  EXPECT_EQ(ExpandFileHead(PathOf("unsized.tovl"), always, head, original.size() - 1).Code(),
+            kCorruptedFile);
 
   MakeFile("plain.tovl", original.substr(0, 100));
   EXPECT_EQ(ExpandFileHead(PathOf("plain.tovl"), always, head).Code(), kNotCompressedFile);

@@ -57,14 +57,16 @@ TEST(ConcurrentIndexRuns, EachRunPlacesAWholeIndexOrSaysWhyNot) {
   for (int i = 0; i < 200; ++i) {
     std::string text;
     for (int w = 0; w < 3000; ++w) {
-      for (std::size_t letters = 3 + random() % 6; letters > 0; --letters) text += char('a' + random() % 10);
+      for (std::size_t letters = 3 + random() % 6; letters > 0; --letters)
+        text += char('a' + random() % 10);
       text += w % 12 == 11 ? "\r\n" : " ";
     }
     folder.Write("top/f" + std::to_string(i) + ".txt", text);
   }
   folder.MakeFolder("out");
-  const std::string command = std::string(TOVL_BINARY_DIR) + "/tovl index --project p --title T --top " +
-                              folder.Path() + "top --out " + folder.Path() + "out --min-size 0 --yes";
+  const std::string command = std::string(TOVL_BINARY_DIR) +
+                              "/tovl index --project p --title T --top " + folder.Path() +
+                              "top --out " + folder.Path() + "out --min-size 0 --yes";
   for (int round = 1; round <= 8; ++round) {
     SCOPED_TRACE(round);
     std::vector<IndexProcess> runs;
@@ -74,14 +76,17 @@ TEST(ConcurrentIndexRuns, EachRunPlacesAWholeIndexOrSaysWhyNot) {
     }
     for (IndexProcess& run : runs) {
       char buffer[4096];
-      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run.pipe)) > 0;) run.out.append(buffer, got);
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run.pipe)) > 0;)
+        run.out.append(buffer, got);
       run.status = WEXITSTATUS(pclose(run.pipe));
     }
     for (const IndexProcess& run : runs) {
       const std::string err = ReadBytes(run.errFile);
       const bool placed = run.status == 0;
       const bool toldWhy =
-          run.status == 1 && err.find("Another index run of this project is putting its files in place") != std::string::npos;
+          run.status == 1 &&
+          err.find("Another index run of this project is putting its files in place") !=
+              std::string::npos;
       EXPECT_TRUE(placed || toldWhy) << run.out << err;
       EXPECT_EQ(run.out.find("Compression error"), std::string::npos) << run.out;
     }

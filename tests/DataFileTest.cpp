@@ -1,11 +1,10 @@
-#include "index/DataFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "index/DataFile.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
 #include "tests/TempFolder.h"
@@ -56,14 +55,15 @@ TEST(DataFile, FitsWhileTheWordsTimesTheFilesStayBelowTwoToThe31) {
     bool fits;
   };
   const Case cases[] = {
-      {67108, 32000, true},         {67109, 32000, false},
-      {2147483, 1000, true},        {2147484, 1000, false},  // its last row's blocks all start below 2^31
-      {4194303, 512, true},         {4194304, 512, false},   // 2^31 exactly
-      {69762, 30783, true},                                  // 2^31 - 2
-      {2147483647, 1, true},        {1, 1, true},
+      {67108, 32000, true},  {67109, 32000, false},
+      {2147483, 1000, true}, {2147484, 1000, false},  // its last row's blocks all start below 2^31
+      {4194303, 512, true},  {4194304, 512, false},   // 2^31 exactly
+      {69762, 30783, true},                           // 2^31 - 2
+      {2147483647, 1, true}, {1, 1, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DataFileFits(c.words, c.files), c.fits) << c.words << " words, " << c.files << " files";
+    EXPECT_EQ(DataFileFits(c.words, c.files), c.fits)
+        << c.words << " words, " << c.files << " files";
   }
 }
 

@@ -100,11 +100,13 @@ TEST(InstallDesktop, ADataFolderThatCannotBeWrittenIsTold) {
 // folder.
 TEST(InstallDesktop, WithoutAHomeFolderNothingIsWritten) {
   TempFolder folder;
-  const Finished run = RunProgram(
-      folder, "cd '" + folder.Path() + "' && env -u HOME -u XDG_DATA_HOME " + kTovl + " install-desktop");
+  const Finished run =
+      RunProgram(folder, "cd '" + folder.Path() + "' && env -u HOME -u XDG_DATA_HOME " + kTovl +
+                             " install-desktop");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "tovl install-desktop: There is no folder for the program's data: neither "
-                     "XDG_DATA_HOME nor HOME names one.\n");
+  EXPECT_EQ(run.err,
+            "tovl install-desktop: There is no folder for the program's data: neither "
+            "XDG_DATA_HOME nor HOME names one.\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "icons"));
 }
@@ -151,8 +153,9 @@ TEST(InstallDesktop, WatchAddsAnAutostartEntryAndNoWatchRemovesIt) {
     const Finished valid = RunProgram(folder, "desktop-file-validate '" + entry + "'");
     EXPECT_EQ(valid.status, 0);
     EXPECT_EQ(valid.out + valid.err, "");
-    const std::string exec = "\nExec=\"" + kTovl + "\" watch --log \"" + folder.Path() + c.dataHome +
-                             "/TOVL/watch.log\" \"" + folder.Path() + "saved projects/p \\\\$1.usri\"\n";
+    const std::string exec = "\nExec=\"" + kTovl + "\" watch --log \"" + folder.Path() +
+                             c.dataHome + "/TOVL/watch.log\" \"" + folder.Path() +
+                             "saved projects/p \\\\$1.usri\"\n";
     EXPECT_NE(ReadBytes(entry).find(exec), std::string::npos) << ReadBytes(entry);
 
     const Finished remove = RunProgram(folder, inFolder + " install-desktop --no-watch");
@@ -179,9 +182,10 @@ TEST(InstallDesktop, AnAutostartEntryThatCannotRunIsRefused) {
   SavedProject(folder, "p.usri");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const Finished run = RunProgram(
-        folder, "cd '" + folder.Path() + "' && XDG_CONFIG_HOME=\"$PWD/config\" XDG_DATA_HOME=\"$PWD/data\" " +
-                    kTovl + " install-desktop " + c.arguments);
+    const Finished run =
+        RunProgram(folder, "cd '" + folder.Path() +
+                               "' && XDG_CONFIG_HOME=\"$PWD/config\" XDG_DATA_HOME=\"$PWD/data\" " +
+                               kTovl + " install-desktop " + c.arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("tovl install-desktop: ")) << run.err;
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;

@@ -1,5 +1,3 @@
-#include "common/DiskProc.h"
-
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/DiskProc.h"
 #include "tests/ScopedEnv.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
@@ -116,15 +115,17 @@ TEST_F(DiskProc, IsFolderEmptyOnlyWithoutFilesAndSubfolders) {
 
 TEST_F(DiskProc, CountFilesInTreeStopsAtTheLimit) {
   for (int n = 0; n < 250; ++n) {
-    MakeFile("tree/" + std::to_string(n % 5) + "/" + std::to_string(n % 3) + "/f" +
-             std::to_string(n), "12");
+    MakeFile(
+        "tree/" + std::to_string(n % 5) + "/" + std::to_string(n % 3) + "/f" + std::to_string(n),
+        "12");
   }
   struct Case {
     std::int32_t limit;
     std::int32_t count;
     std::int32_t limitAfter;
   };
-  const Case cases[] = {{200, 200, kOverLimit}, {250, 250, kOverLimit}, {0, 250, 0}, {251, 250, 251}};
+  const Case cases[] = {
+      {200, 200, kOverLimit}, {250, 250, kOverLimit}, {0, 250, 0}, {251, 250, 251}};
   for (const Case& c : cases) {
     const TreeCount tally = CountFilesInTree(PathOf("tree"), c.limit, true, host);
     EXPECT_EQ(tally.count, c.count) << c.limit;
@@ -190,7 +191,7 @@ TEST_F(DiskProc, GetFreeDiskSpaceGivesTheFullSizes) {
 
 TEST_F(DiskProc, GetFreeDiskSpaceFailsForPathsThatCannotBeAsked) {
   for (const std::string& path : {std::string(), std::string("relative/folder"),
-                                 std::string("//server/share"), PathOf("missing")}) {
+                                  std::string("//server/share"), PathOf("missing")}) {
     double freeBytes = -7;
     double totalBytes = -7;
     EXPECT_FALSE(GetFreeDiskSpace(path, freeBytes, totalBytes).Ok()) << path;

@@ -1,9 +1,8 @@
-#include "doctext/DocxDetect.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "doctext/DocxDetect.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -22,8 +21,16 @@ TEST(DocxDetect, ZipSignatureAndExtension) {
       {"REPORT.DOCX", zip, 1, true},
       {"archive.zip", zip, 1, false},
       {"report.docx.txt", zip, 1, false},
-      {"short.docx", std::string("PK\x03\x04" "abcde", 9), 0, false},  // fewer than 10 bytes
-      {"ten.docx", std::string("PK\x03\x04" "abcdef", 10), 1, true},
+      {"short.docx",
+       std::string("PK\x03\x04"
+                   "abcde",
+                   9),
+       0, false},  // fewer than 10 bytes
+      {"ten.docx",
+       std::string("PK\x03\x04"
+                   "abcdef",
+                   10),
+       1, true},
       {"text.docx", "just a text file that is called docx", 0, false},
       {"empty.docx", "", 0, false},
   };

@@ -1,5 +1,3 @@
-#include "doctext/Docx.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "common/StrProc.h"
+#include "doctext/Docx.h"
 #include "doctext/ZipArchive.h"
 #include "modules/DocxDialogue.h"
 #include "tests/ScriptedHost.h"
@@ -163,8 +162,9 @@ TEST_F(Docx, CuttingGivesWhatThePlainSearchesGive) {
 
 TEST_F(Docx, EachRunIsRepairedAfterItsEntitiesAreDecoded) {
   ScriptedHost host;
-  EXPECT_EQ(PartText(Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
-            "\xE9t\xE9 AT&T x's");
+  EXPECT_EQ(
+      PartText(Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
+      "\xE9t\xE9 AT&T x's");
 }
 
 TEST_F(Docx, AStopRequestEndsTheCuttingWithNoText) {
@@ -221,8 +221,9 @@ TEST_F(Docx, ArchivesThatCannotBeRead) {
   EXPECT_TRUE(host.boxes.empty());
 
   host.Answer(MsgAnswer::OK);
-  EXPECT_TRUE(ReportDocxProblem(host,
-      Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\"."), noPart));
+  EXPECT_TRUE(ReportDocxProblem(
+      host, Status(kDocxNoDocumentPart, "The document has no part \"word/document.xml\"."),
+      noPart));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Error");
   EXPECT_EQ(host.boxes[0].icon, MsgIcon::Exclamation);

@@ -1,6 +1,6 @@
-#include "doctext/Entities.h"
-
 #include <gtest/gtest.h>
+
+#include "doctext/Entities.h"
 
 namespace tovl {
 namespace {

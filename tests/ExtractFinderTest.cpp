@@ -1,5 +1,3 @@
-#include "search/ExtractFinder.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "modules/DocxDialogue.h"
+#include "search/ExtractFinder.h"
 #include "search/SearchTypeItems.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
@@ -26,7 +25,7 @@ struct Scan {
 class ExtractFinderTest : public TempFolderTest {
  protected:
   std::vector<std::string> ExtractsOf(const std::string& text, const Scan& scan,
-                                    const std::string& name = "doc.htm") {
+                                      const std::string& name = "doc.htm") {
     Prepare(scan);
     finder_.FindOccurrences(MakeFile(name, text));
     EXPECT_EQ(static_cast<std::size_t>(finder_.numExtracts), finder_.extracts.size());
@@ -148,16 +147,24 @@ TEST_F(ExtractFinderTest, ManyWordsInOneBlock) {
        {"1} ... <b>gardens</b> filler ...", "5} ... filler the <b>garden</b> filler ...",
         "9} ... filler the <b>gard</b> ..."}},
       {"two words begin at one place: the earlier in the list is cut around",
-       "we see abc123 here and there", {"abc", "abc123"},
+       "we see abc123 here and there",
+       {"abc", "abc123"},
        {"3} ... see <b>abc</b>123 here ..."}},
       {"the same, the other way round (the shorter word marked first, then the longer around it)",
-       "we see abc123 here and there", {"abc123", "abc"},
+       "we see abc123 here and there",
+       {"abc123", "abc"},
        {"3} ... see <b><b>abc</b>123</b> here and ..."}},
-      {"a word marked makes the next one whole beside its mark", "we see abc123 here",
-       {"abc", "123"}, {"5} ... see <b>abc</b><b>123</b> here ..."}},
-      {"letters of any case, and above 127", "The GARDEN of \xC9T\xC9 and more words",
-       {"\xE9t\xE9", "garden"}, {"2} ... <b>GARDEN</b> of <b>\xC9T\xC9</b> and ..."}},
-      {"a word cut by a block's end is two words there", overTheBorder, {"garden", "gar", "den"},
+      {"a word marked makes the next one whole beside its mark",
+       "we see abc123 here",
+       {"abc", "123"},
+       {"5} ... see <b>abc</b><b>123</b> here ..."}},
+      {"letters of any case, and above 127",
+       "The GARDEN of \xC9T\xC9 and more words",
+       {"\xE9t\xE9", "garden"},
+       {"2} ... <b>GARDEN</b> of <b>\xC9T\xC9</b> and ..."}},
+      {"a word cut by a block's end is two words there",
+       overTheBorder,
+       {"garden", "gar", "den"},
        {"5} ... xxxxxxxxxx <b>gar</b> ...", "5} ... <b>den</b> xxxxxxxxxx ..."}},
   };
   for (const Case& c : cases) {
@@ -213,14 +220,27 @@ TEST_F(ExtractFinderTest, ExactPhrases) {
       {"the \xC3\xA9t\xC3\xA9 garden", {"\xE9t\xE9", "garden"}, true},
       {"the <b>ol</b>d garden wall", {"old", "garden"}, false},
       {"the \xC2\xB6 old garden", {"old", "garden"}, true},
-      {"the gar\xE2\x80\x8F" "den old garden", {"garden", "old"}, true},
-      {"the \xC4\x8D" "old garden", {"cold", "garden"}, true},
-      {"the \xC3\x84\xC2\x8D" "old garden", {"cold", "garden"}, false},
-      {"the ol\xC2\x85" "d garden", {"old", "garden"}, true},
+      {"the gar\xE2\x80\x8F"
+       "den old garden",
+       {"garden", "old"},
+       true},
+      {"the \xC4\x8D"
+       "old garden",
+       {"cold", "garden"},
+       true},
+      {"the \xC3\x84\xC2\x8D"
+       "old garden",
+       {"cold", "garden"},
+       false},
+      {"the ol\xC2\x85"
+       "d garden",
+       {"old", "garden"},
+       true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << c.text;
-    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::ExactPhrase}).size(), c.found ? 1u : 0u) << c.text;
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::ExactPhrase}).size(), c.found ? 1u : 0u)
+        << c.text;
   }
 }
 
@@ -242,15 +262,15 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
   const std::string tagOverBorder = std::string(4096 - 9, 'x') + " <a b=\"";
   const Case cases[] = {
       {"an interrupt</b> <i>handler", ih, true},
-      {"an interrupt<a href=\"<x>\">handler", ih, true},        // nested tags
+      {"an interrupt<a href=\"<x>\">handler", ih, true},  // nested tags
       {"an interrupt<a <b> c>handler", ih, true},
-      {"an interrupt<a <b> c handler", ih, false},              // a tag that does not end
+      {"an interrupt<a <b> c handler", ih, false},  // a tag that does not end
       {"an interrupt > handler", ih, true},
       {std::string(4096 - 10, 'x') + " <a href=\"x\">interrupt handler", ih, true},
       {tagOverBorder + "c\">interrupt handler", ih, true},
       {"an interrupt&nbsp;handler", ih, true},
       {"an interrupt&amp;handler", ih, true},
-      {"an interrupt&ab;handler", ih, true},                      // a short entity is blanked
+      {"an interrupt&ab;handler", ih, true},  // a short entity is blanked
       {"an interrupt&abcdefgh;handler", ih, false},
       {"an inter&amp;rupt handler", ih, false},
       {"an interrupt\xC2\xA0handler", ih, true},
@@ -269,7 +289,7 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
       {"interrupt handlers", ih, false},
       {"an xinterrupt handler", ih, false},
       {"an interrupt2 handler", ih, false},
-      {"2interrupt handler2", ih, true},                          // digits are no letters
+      {"2interrupt handler2", ih, true},                                // digits are no letters
       {std::string(4096 - 14, 'x') + " interrupt handler", ih, false},  // across two blocks
       {"call the interrupt <br>handler", {"the", "interrupt", "handler"}, true},
       {"call the interrupt x handler", {"the", "interrupt", "handler"}, false},
@@ -281,14 +301,43 @@ TEST_F(ExtractFinderTest, ThePhraseCheckFindsWhatTheFullScanFinds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PhraseFound(c.text, c.words), c.found) << Tail(c.text);
-    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::ExactPhrase}).empty(), !c.found) << Tail(c.text);
+    EXPECT_EQ(ExtractsOf(c.text, {c.words, SearchType::ExactPhrase}).empty(), !c.found)
+        << Tail(c.text);
   }
   // Texts put together from pieces like those, some of them across a block border.
-  const std::string pieces[] = {
-      "interrupt", "Interrupt", "handler", "HANDLER", "rose", "is", "a", " ", " ", "  ", "<b>",
-      "</b>", "<a <b> c>", "<", ">", "&nbsp;", "&amp;", "&ab;", "&", ";", "\xC2\xA0", "\xC2\x85",
-      "\xC3\xA9", "\xC4\x8D", "\xE2\x80\x99", "\xE2\x80\x8F", "\xE2\x94\x80", "_", "-", "s", "x",
-      "2", "\r\n"};
+  const std::string pieces[] = {"interrupt",
+                                "Interrupt",
+                                "handler",
+                                "HANDLER",
+                                "rose",
+                                "is",
+                                "a",
+                                " ",
+                                " ",
+                                "  ",
+                                "<b>",
+                                "</b>",
+                                "<a <b> c>",
+                                "<",
+                                ">",
+                                "&nbsp;",
+                                "&amp;",
+                                "&ab;",
+                                "&",
+                                ";",
+                                "\xC2\xA0",
+                                "\xC2\x85",
+                                "\xC3\xA9",
+                                "\xC4\x8D",
+                                "\xE2\x80\x99",
+                                "\xE2\x80\x8F",
+                                "\xE2\x94\x80",
+                                "_",
+                                "-",
+                                "s",
+                                "x",
+                                "2",
+                                "\r\n"};
   const std::vector<std::string> phrases[] = {ih, {"rose", "is", "a", "rose"}, {"handler"}};
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
@@ -355,15 +404,18 @@ TEST_F(ExtractFinderTest, BlocksOfFilesReadManyBlocksAtATime) {
   EXPECT_TRUE(PhraseFound(FileWith(size, size - 12, " old garden "), {"old", "garden"}));
   // Positions count on through the reads: 4096 * 70 + 1 + 500 of 300000 is the tenth tenth,
   // limited to 9; 4096 * 20 + 1 + 500 is the third.
-  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 70 + 500, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
-            Extracts({"9} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
-  EXPECT_EQ(ExtractsOf(FileWith(size, 4096 * 20 + 500, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
-            Extracts({"3} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
+  EXPECT_EQ(
+      ExtractsOf(FileWith(size, 4096 * 70 + 500, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
+      Extracts({"9} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
+  EXPECT_EQ(
+      ExtractsOf(FileWith(size, 4096 * 20 + 500, " garden "), {{"garden"}, SearchType::AnyWord, 0}),
+      Extracts({"3} ... xxxxxxxxxx <b>garden</b> xxxxxxxxxx ..."}));
 }
 
 TEST_F(ExtractFinderTest, ALimitStopsTheScanAfterFourTimesItsExtractsAndOneMore) {
   std::string text;
-  for (int i = 0; i < 20; ++i) text += "word" + std::string(12, static_cast<char>('a' + i)) + " garden ";
+  for (int i = 0; i < 20; ++i)
+    text += "word" + std::string(12, static_cast<char>('a' + i)) + " garden ";
   EXPECT_EQ(ExtractsOf(text, {{"garden"}, SearchType::AnyWord, 0, 2}).size(), 9u);
   EXPECT_EQ(ExtractsOf(text, {{"garden"}, SearchType::AnyWord, 0, -1}).size(), 20u);
   EXPECT_EQ(finder_.extracts[1], "1} ... bbbbbbbbbb <b>garden</b> wordcccccc ...");
@@ -371,7 +423,8 @@ TEST_F(ExtractFinderTest, ALimitStopsTheScanAfterFourTimesItsExtractsAndOneMore)
 
 TEST_F(ExtractFinderTest, AFileEndsItsScanWhenItsExtractsFillTheirCount) {
   std::string text;
-  for (int i = 0; i < 34000; ++i) text += "garden n" + std::to_string(100000 + i) + " xxxxxxxxxxxx ";
+  for (int i = 0; i < 34000; ++i)
+    text += "garden n" + std::to_string(100000 + i) + " xxxxxxxxxxxx ";
   EXPECT_EQ(ExtractsOf(text, {{"garden"}, SearchType::AnyWord, 0}).size(), 32767u);
 }
 
@@ -386,14 +439,16 @@ TEST_F(ExtractFinderTest, AScanStartsAfreshForEachFile) {
 class ExtractFinderDocx : public ExtractFinderTest {
  protected:
   std::string MakeDocx(const std::string& name, const std::string& body) {
-    return WriteZip(PathOf(name), {{"word/document.xml", "<?xml version=\"1.0\"?><w:document><w:body>" +
-                                                             body + "</w:body></w:document>"}});
+    return WriteZip(PathOf(name),
+                    {{"word/document.xml", "<?xml version=\"1.0\"?><w:document><w:body>" + body +
+                                               "</w:body></w:document>"}});
   }
 };
 
 TEST_F(ExtractFinderDocx, ADocumentIsScannedThroughItsText) {
-  const std::string path = MakeDocx(
-      "letter.docx", "<w:p><w:r><w:t>The old</w:t></w:r></w:p><w:p><w:r><w:t>garden</w:t></w:r></w:p>");
+  const std::string path =
+      MakeDocx("letter.docx",
+               "<w:p><w:r><w:t>The old</w:t></w:r></w:p><w:p><w:r><w:t>garden</w:t></w:r></w:p>");
   Prepare({{"old", "garden"}, SearchType::ExactPhrase});
   finder_.FindOccurrences(path);
   EXPECT_EQ(finder_.extracts, Extracts({"4} ... The <b>old</b> <b>garden</b> ..."}));

@@ -1,5 +1,3 @@
-#include "search/ExtractText.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -9,6 +7,7 @@
 
 #include "common/CharClasses.h"
 #include "search/BlockText.h"
+#include "search/ExtractText.h"
 
 namespace tovl {
 namespace {
@@ -58,21 +57,41 @@ TEST(HighlightWords, MarksTheWordsOfTheList) {
     std::string marked;
   };
   const Case cases[] = {
-      {"every whole-word occurrence, the letters keeping their case", "The Garden, gardens, garden",
-       {"garden"}, false, "The <b>Garden</b>, gardens, <b>garden</b>"},
-      {"a word and a longer one beginning with it", "gard garden", {"garden", "gard"}, false,
+      {"every whole-word occurrence, the letters keeping their case",
+       "The Garden, gardens, garden",
+       {"garden"},
+       false,
+       "The <b>Garden</b>, gardens, <b>garden</b>"},
+      {"a word and a longer one beginning with it",
+       "gard garden",
+       {"garden", "gard"},
+       false,
        "<b>gard</b> <b>garden</b>"},
-      {"a word marked before makes the next one whole beside its mark", "ab12", {"ab", "12"}, false,
+      {"a word marked before makes the next one whole beside its mark",
+       "ab12",
+       {"ab", "12"},
+       false,
        "<b>ab</b><b>12</b>"},
-      {"a word marked first keeps a longer one from being found", "ab12", {"ab", "ab12"}, false,
+      {"a word marked first keeps a longer one from being found",
+       "ab12",
+       {"ab", "ab12"},
+       false,
        "<b>ab</b>12"},
       {"the letter b of a mark is not marked", "a b", {"a", "b"}, false, "<b>a</b> <b>b</b>"},
-      {"a word with another character than letters is found across a mark", "x garden",
-       {"garden", "/b"}, false, "x <b>garden<<b>/b</b>>"},
-      {"a phrase's later word only after the word before it", "garden old garden",
-       {"old", "garden"}, true, "garden <b>old</b> <b>garden</b>"},
-      {"a phrase's word twice in it is marked again inside its marks", "a rose is a rose",
-       {"rose", "is", "a", "rose"}, true,
+      {"a word with another character than letters is found across a mark",
+       "x garden",
+       {"garden", "/b"},
+       false,
+       "x <b>garden<<b>/b</b>>"},
+      {"a phrase's later word only after the word before it",
+       "garden old garden",
+       {"old", "garden"},
+       true,
+       "garden <b>old</b> <b>garden</b>"},
+      {"a phrase's word twice in it is marked again inside its marks",
+       "a rose is a rose",
+       {"rose", "is", "a", "rose"},
+       true,
        "a <b><b>rose</b></b> <b>is</b> <b>a</b> <b><b>rose</b></b>"},
   };
   for (const Case& c : cases) {
@@ -87,8 +106,8 @@ TEST(HighlightWords, MarksTheWordsOfTheList) {
 // hold digits, case and the characters of the marks: the words are marked as when every word of
 // the list is looked for.
 TEST(HighlightWords, MarksWhatLookingForEveryWordMarks) {
-  const std::string extractPieces[] = {"a", "B", "ab", "Ba", "abc", "1", "12", " ", "/",
-                                       "<",  ">", "b>", "\xC9", "\xE9", "c"};
+  const std::string extractPieces[] = {"a", "B", "ab", "Ba", "abc",  "1",    "12", " ",
+                                       "/", "<", ">",  "b>", "\xC9", "\xE9", "c"};
   const std::string wordPieces[] = {"a", "b", "c", "1", "\xE9", "ab", "/", "<"};
   std::mt19937 random(23);
   const auto piece = [&](const auto& pieces) { return pieces[random() % std::size(pieces)]; };

@@ -1,5 +1,3 @@
-#include "common/FileHeadBatch.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileHeadBatch.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -55,7 +54,8 @@ TEST(FileHeadBatch, ReadsEachKindOfPathAlikeEitherWay) {
   for (const Case& c : cases) paths.push_back(c.path);
   const std::size_t openBefore = OpenFileCount();
 
-  for (const auto reading : {FileHeadBatch::Reading::kFastest, FileHeadBatch::Reading::kFileByFile}) {
+  for (const auto reading :
+       {FileHeadBatch::Reading::kFastest, FileHeadBatch::Reading::kFileByFile}) {
     SCOPED_TRACE(reading == FileHeadBatch::Reading::kFastest ? "fastest" : "file by file");
     FileHeadBatch batch(reading);
     for (int again = 0; again < 2; ++again) {

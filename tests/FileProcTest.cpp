@@ -1,10 +1,9 @@
-#include "common/FileProc.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "common/FileProc.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {

@@ -1,6 +1,6 @@
-#include "modules/FilepathFragments.h"
-
 #include <gtest/gtest.h>
+
+#include "modules/FilepathFragments.h"
 
 namespace tovl {
 namespace {

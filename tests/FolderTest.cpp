@@ -1,11 +1,10 @@
-#include "common/Folder.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 
+#include "common/Folder.h"
 #include "tests/ScopedEnv.h"
 #include "tests/TempFolder.h"
 
@@ -49,12 +48,9 @@ TEST(FolderNames, IsInFolderComparesWholeFolderNamesExactly) {
     bool inside;
   };
   const Case cases[] = {
-      {"/docs/a.txt", "/docs", true, true},
-      {"/docs/sub/", "/docs/", true, true},
-      {"/docs", "/docs/", true, false},
-      {"/docs/", "/docs", false, true},
-      {"/docs2/a.txt", "/docs", false, false},
-      {"/Docs/a.txt", "/docs", false, false},
+      {"/docs/a.txt", "/docs", true, true},    {"/docs/sub/", "/docs/", true, true},
+      {"/docs", "/docs/", true, false},        {"/docs/", "/docs", false, true},
+      {"/docs2/a.txt", "/docs", false, false}, {"/Docs/a.txt", "/docs", false, false},
       {"/doc", "/docs", false, false},
   };
   for (const Case& c : cases) {
@@ -72,9 +68,8 @@ TEST_F(Folder, FolderExistsTrimsBlanksAndAnswersOnlyForFolders) {
     bool exists;
   };
   const Case cases[] = {
-      {folder, true},        {"  " + folder + " ", true}, {folder + "/", true},
-      {PathOf("link"), true}, {file, false},               {PathOf("missing"), false},
-      {"", false},           {"   ", false},
+      {folder, true}, {"  " + folder + " ", true}, {folder + "/", true}, {PathOf("link"), true},
+      {file, false},  {PathOf("missing"), false},  {"", false},          {"   ", false},
   };
   for (const Case& c : cases) EXPECT_EQ(FolderExists(c.path), c.exists) << '"' << c.path << '"';
 }

@@ -1,12 +1,11 @@
-#include "common/Formatting.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
-#include <unistd.h>
+#include "common/Formatting.h"
 
 namespace tovl {
 namespace {
@@ -33,13 +32,13 @@ TEST_F(Formatting, TakesDecimalSignAndSeparatorFromTheLocale) {
   };
   const Case cases[] = {
       {",", ".", "\3", {',', '.'}},
-      {".", ",", "\3\2", {'.', ','}},             // grouped by threes all the same
-      {".", ",", "", {'.', '\0'}},                // the locale does not group
-      {".", "", "\3", {'.', '\0'}},               // nor without a separator (the C locale)
+      {".", ",", "\3\2", {'.', ','}},              // grouped by threes all the same
+      {".", ",", "", {'.', '\0'}},                 // the locale does not group
+      {".", "", "\3", {'.', '\0'}},                // nor without a separator (the C locale)
       {",", "\xE2\x80\xAF", "\3", {',', '\xA0'}},  // a UTF-8 narrow no-break space
       {",", "\xC2\xA0", "\3", {',', '\xA0'}},      // a UTF-8 no-break space
       {".", "\xE2\x80\x99", "\3", {'.', '\x92'}},  // a UTF-8 right single quotation mark
-      {"\xD9\xAB", ",", "\3", {'.', ','}},        // a decimal sign outside ASCII is not taken
+      {"\xD9\xAB", ",", "\3", {'.', ','}},         // a decimal sign outside ASCII is not taken
   };
   for (const Case& c : cases) {
     const NumberFormat format = NumberFormatOf(c.decimal, c.separator, c.grouping);
@@ -86,8 +85,12 @@ TEST_F(Formatting, FormatKbRoundsUp) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "0 Kb"},          {1, "1 Kb"},           {1024, "1 Kb"},
-      {1025, "2 Kb"},       {1048576, "1,024 Kb"}, {1048577, "1,025 Kb"},
+      {0, "0 Kb"},
+      {1, "1 Kb"},
+      {1024, "1 Kb"},
+      {1025, "2 Kb"},
+      {1048576, "1,024 Kb"},
+      {1048577, "1,025 Kb"},
       {std::numeric_limits<std::int32_t>::max(), "2,097,152 Kb"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatKb(c.bytes), c.text) << c.bytes;
@@ -135,7 +138,7 @@ TEST_F(Formatting, FileSizeTextReadsTheFileLength) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "0 bytes"},        {1023, "1023 bytes"},     {1024, "1.00 Kb"},
+      {0, "0 bytes"},           {1023, "1023 bytes"}, {1024, "1.00 Kb"},
       {1048575, "1,024.00 Kb"}, {1048576, "1.00 Mb"}, {3 * 1048576 + 524288, "3.50 Mb"},
   };
   for (const Case& c : cases) {
@@ -184,9 +187,9 @@ TEST_F(Formatting, NumberWord) {
     const char* word;
   };
   const Case cases[] = {
-      {0, "No"},           {1, "One"},         {12, "Twelve"},   {19, "Nineteen"},
+      {0, "No"},           {1, "One"},         {12, "Twelve"},     {19, "Nineteen"},
       {20, "Twenty"},      {21, "Twenty one"}, {45, "Forty five"}, {90, "Ninety"},
-      {99, "Ninety nine"}, {100, "100"},       {1500, "1,500"},  {32766, "32,766"},
+      {99, "Ninety nine"}, {100, "100"},       {1500, "1,500"},    {32766, "32,766"},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberWord(c.count), c.word) << c.count;
 }

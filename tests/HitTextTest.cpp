@@ -1,5 +1,3 @@
-#include "search/HitText.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "modules/DocxDialogue.h"
+#include "search/HitText.h"
 #include "search/SearchTypeItems.h"
 #include "tests/SearchFixture.h"
 #include "tests/ZipFile.h"
@@ -32,7 +31,8 @@ Read ReadWhole(const std::string& path, const std::vector<std::string>& words, s
   while (hits.ReadMore(piece)) {
   }
   read.text = hits.Text();
-  for (const Hit& hit : hits.Hits()) read.marked.push_back(read.text.substr(hit.position, hit.length));
+  for (const Hit& hit : hits.Hits())
+    read.marked.push_back(read.text.substr(hit.position, hit.length));
   return read;
 }
 
@@ -56,7 +56,10 @@ TEST_F(HitTextTest, TheTextKeepsItsLinesAndLosesItsMarkup) {
       {"CR LF: the CR a blank at the line's end", "one\r\ntwo\r\n", "one \ntwo \n"},
       {"CR alone", "one\rtwo", "one\ntwo"},
       {"markup blanked, entities decoded", "<p>fish &amp; chips</p>", "   fish & chips    "},
-      {"tabs and other controls blanked", "a\tb\x01" "c", "a b c"},
+      {"tabs and other controls blanked",
+       "a\tb\x01"
+       "c",
+       "a b c"},
       {"UTF-8 letters in the code page", "caf\xC3\xA9", "caf\xE9"},
   };
   for (const Case& c : cases) {
@@ -67,7 +70,8 @@ TEST_F(HitTextTest, TheTextKeepsItsLinesAndLosesItsMarkup) {
 TEST_F(HitTextTest, ReadInPiecesAsWhole) {
   // Hits on both sides of many block borders, and a CR LF across one.
   std::string bytes;
-  for (int i = 0; bytes.size() < 5 * kBlockSize; ++i) bytes += "word" + std::to_string(i) + " rose\r\n";
+  for (int i = 0; bytes.size() < 5 * kBlockSize; ++i)
+    bytes += "word" + std::to_string(i) + " rose\r\n";
   bytes.insert(kBlockSize - 1, "\r");
   const std::string path = folder.Write("big.txt", bytes);
   const Read whole = ReadWhole(path, {"rose"}, kAnyWord);
@@ -101,7 +105,8 @@ class HitTextOracleTest : public SearchFixture {
  protected:
   // Runs of blanks, line ends and the finder's "/" line ends as one blank.
   static std::string Squeezed(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '/'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '/'; }, ' ');
     std::string out;
     for (const char c : text) {
       if (c != ' ' || out.empty() || out.back() != ' ') out += c;
@@ -145,9 +150,21 @@ std::string Spread(const std::vector<std::string>& pieces, const char* lineEnd) 
 
 TEST_F(HitTextOracleTest, MarksWhatTheExtractsShow) {
   const std::vector<std::string> pieces = {
-      "old garden",     "Old\n   GARDEN",  "old gardener",    "garden old",  "old <b>garden</b>",
-      "garden&amp;yard", "<i>gar</i>den",  "gardens",         "Gardener",    "gard\xE9n",
-      "rose",           "ROSES",          "Rose",            "ros\xE9",      "old&nbsp;garden",
+      "old garden",
+      "Old\n   GARDEN",
+      "old gardener",
+      "garden old",
+      "old <b>garden</b>",
+      "garden&amp;yard",
+      "<i>gar</i>den",
+      "gardens",
+      "Gardener",
+      "gard\xE9n",
+      "rose",
+      "ROSES",
+      "Rose",
+      "ros\xE9",
+      "old&nbsp;garden",
   };
   struct Case {
     const char* what;

@@ -1,10 +1,9 @@
-#include "modules/Host.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "modules/BasicHost.h"
+#include "modules/Host.h"
 
 namespace tovl {
 namespace {

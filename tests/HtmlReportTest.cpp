@@ -1,5 +1,3 @@
-#include "modules/Reports.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 
 #include "common/Folder.h"
 #include "common/Language.h"
+#include "modules/Reports.h"
 #include "report/HtmlText.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/ReportFixture.h"
@@ -77,8 +76,7 @@ TEST_F(HtmlReportTest, AFinishedReportIsOpened) {
   form.txbSearchWords = "old garden";
   form.cboSearchType = kAllWords;
   words = {"old", "garden"};
-  Found("walls.htm", "old " + std::string(30, 'x') + " garden",
-        "Old &amp; green");
+  Found("walls.htm", "old " + std::string(30, 'x') + " garden", "Old &amp; green");
   std::vector<std::string> progress;
   host.onEvents = [&] {
     progress.push_back(view.filesFound);
@@ -96,7 +94,8 @@ TEST_F(HtmlReportTest, AFinishedReportIsOpened) {
                 "</tr>\r\n"
                 "</table><p></center>\r\n"
                 "\r\n"
-                "<a href=\"" + FileUrl(temp_.Path() + "walls.htm") +
+                "<a href=\"" +
+                FileUrl(temp_.Path() + "walls.htm") +
                 "\" target=\"_blank\">Old & green</a><br>\r\n"
                 "<font size=\"-1\">\r\n"
                 "1} ... <b>old</b> xxxxxxxxxx ...<br>\r\n"
@@ -129,13 +128,28 @@ TEST_F(HtmlReportTest, TheQueryTableTellsWhatWasSearched) {
   for (char c = 'a'; c <= 'u'; ++c) twentyOne.push_back(std::string("st") + c);
   const std::string path = HtmlPath(temp_.Path() + "x.htm");
   const Case cases[] = {
-      {"one word in an index of several files", "garden", {"garden"}, 5, false, false,
+      {"one word in an index of several files",
+       "garden",
+       {"garden"},
+       5,
+       false,
+       false,
        "<tr><td align=\"right\">Files found:</td>\r\n<td colspan=\"2\"><b>1</b></td></tr>\r\n"},
       {"one word in an index of one file", "garden", {"garden"}, 1, false, false, ""},
-      {"one word in a single file", "garden", {"garden"}, 5, true, false,
+      {"one word in a single file",
+       "garden",
+       {"garden"},
+       5,
+       true,
+       false,
        "<tr><td align=\"right\">File:</td><td colspan=\"3\" align=\"left\"><b>" + path +
            "</b></td>"},
-      {"stems expanded", "ga* old", {"old", "garden", "gate"}, 1, false, true,
+      {"stems expanded",
+       "ga* old",
+       {"old", "garden", "gate"},
+       1,
+       false,
+       true,
        "<tr><td align=\"right\" valign=\"top\">Expanded:</td>\r\n"
        "<td colspan=\"3\" align=\"left\">garden, gate, old</td></tr>\r\n"
        "<tr><td align=\"right\">Search type:</td>\r\n<td align=\"left\"><b>Any word</b></td>\r\n"
@@ -150,8 +164,8 @@ TEST_F(HtmlReportTest, TheQueryTableTellsWhatWasSearched) {
   for (const Case& c : cases) {
     Searched(c.typed, c.words, c.filesInIndex, c.singleFile);
     const std::string page = Report();
-    const std::string wordsRow = std::string("<td colspan=\"3\" align=\"left\"><b>") + c.typed +
-                                 "</b></td></tr>\r\n";
+    const std::string wordsRow =
+        std::string("<td colspan=\"3\" align=\"left\"><b>") + c.typed + "</b></td></tr>\r\n";
     const std::size_t start = page.find(wordsRow) + wordsRow.size();
     EXPECT_EQ(page.substr(start, page.find("</table><p></center>") - start), c.rows) << c.what;
   }
@@ -165,19 +179,27 @@ TEST_F(HtmlReportTest, TitlesDescriptionsAndPathsOpenNoElements) {
         "Less <than> \"more\"");
   Found("angles.htm", "a river \xE2\x80\xB9script\xE2\x80\xBA", "Angles");
   const std::string folder = HtmlPath(temp_.Path());
-  EXPECT_EQ(FileBlocks().substr(0, FileBlocks().find("All occurrences")),
-            "<a href=\"" + FileUrl(temp_.Path()) + "%C3%BC%D0%96%20%3Ci%3E.htm\" target=\"_blank\">"
-            "A &quot;quoted&quot; &lt;script&gt;alert(1)&lt;/script&gt; &#8212;</a><br>\r\n"
-            "<font size=\"-1\"><I>Description:</I> Less &lt;than&gt; &quot;more&quot;</font><br>\r\n"
-            "<font size=\"-1\">" + folder + "\xFC&#1046; &lt;i&gt;.htm</font><br>\r\n"
-            "<font size=\"-1\">\r\n"
-            "6} ... a <b>river</b> ...<br>\r\n"
-            "<br></font>\r\n"
-            "<a href=\"" + FileUrl(temp_.Path() + "angles.htm") + "\" target=\"_blank\">Angles</a><br>\r\n"
-            "<font size=\"-1\">" + folder + "angles.htm</font><br>\r\n"
-            "<font size=\"-1\">\r\n"
-            "2} ... <b>river</b> &lt;script&gt; ...<br>\r\n"
-            "<br></font>\r\n");
+  EXPECT_EQ(
+      FileBlocks().substr(0, FileBlocks().find("All occurrences")),
+      "<a href=\"" + FileUrl(temp_.Path()) +
+          "%C3%BC%D0%96%20%3Ci%3E.htm\" target=\"_blank\">"
+          "A &quot;quoted&quot; &lt;script&gt;alert(1)&lt;/script&gt; &#8212;</a><br>\r\n"
+          "<font size=\"-1\"><I>Description:</I> Less &lt;than&gt; &quot;more&quot;</font><br>\r\n"
+          "<font size=\"-1\">" +
+          folder +
+          "\xFC&#1046; &lt;i&gt;.htm</font><br>\r\n"
+          "<font size=\"-1\">\r\n"
+          "6} ... a <b>river</b> ...<br>\r\n"
+          "<br></font>\r\n"
+          "<a href=\"" +
+          FileUrl(temp_.Path() + "angles.htm") +
+          "\" target=\"_blank\">Angles</a><br>\r\n"
+          "<font size=\"-1\">" +
+          folder +
+          "angles.htm</font><br>\r\n"
+          "<font size=\"-1\">\r\n"
+          "2} ... <b>river</b> &lt;script&gt; ...<br>\r\n"
+          "<br></font>\r\n");
 }
 
 TEST_F(HtmlReportTest, LimitedExtracts) {
@@ -187,7 +209,8 @@ TEST_F(HtmlReportTest, LimitedExtracts) {
     std::string countLine;
     std::string closing;
   };
-  const std::string one = "At most one extract was requested. Some occurrences are not included above.\r\n\r\n";
+  const std::string one =
+      "At most one extract was requested. Some occurrences are not included above.\r\n\r\n";
   const Case cases[] = {
       {1, FiveRivers().substr(0, 27 * 3), "Number of extracts: 1 (3 possible)<br>\r\n", one},
       {1, FiveRivers(), "Number of extracts: 1 (more than 4 possible)<br>\r\n", one},
@@ -218,9 +241,9 @@ TEST_F(HtmlReportTest, AStoppedReportIsNotOpened) {
   host.onEvents = [&] { view.reportStop = true; };
   const std::string blocks = FileBlocks();
   EXPECT_EQ(blocks.find("Two"), std::string::npos);
-  EXPECT_TRUE(blocks.ends_with(
-      "<br></font>\r\n<P>\r\n[Generation of report was stopped.]<P>\r\n\r\n"
-      "</font></blockquote>\r\n\r\n</BODY></HTML>\r\n\r\n"))
+  EXPECT_TRUE(
+      blocks.ends_with("<br></font>\r\n<P>\r\n[Generation of report was stopped.]<P>\r\n\r\n"
+                       "</font></blockquote>\r\n\r\n</BODY></HTML>\r\n\r\n"))
       << blocks;
   EXPECT_TRUE(host.OpenedFiles().empty());
   EXPECT_FALSE(view.reportStop);
@@ -253,7 +276,8 @@ TEST_F(HtmlReportTest, TheReportReplacesWhatStandsInItsPlaceWithoutWritingThroug
   const std::string victim = elsewhere.Write("victim.txt", "someone's file");
   const NotRegularFiles streams(elsewhere, "");
   MakeFolder("data/TOVL");
-  for (const std::string& target : {victim, elsewhere.Path() + "nothing", streams.heldPipe, streams.device}) {
+  for (const std::string& target :
+       {victim, elsewhere.Path() + "nothing", streams.heldPipe, streams.device}) {
     SCOPED_TRACE(target);
     std::filesystem::remove(reportPath_);
     std::filesystem::create_symlink(target, reportPath_);
@@ -293,7 +317,8 @@ TEST_F(HtmlReportTest, AFailedReportLeavesNoPartialPage) {
   EXPECT_EQ(host.boxes[0].text, "Error when writing file " + reportPath_ + ".\r\nFile too large");
   // The report has ended when the person is told: its button no longer reads "Stop".
   EXPECT_FALSE(runningBehindTheBox);
-  EXPECT_TRUE(resultsBehindTheBox.starts_with("Now generating HTML report ..")) << resultsBehindTheBox;
+  EXPECT_TRUE(resultsBehindTheBox.starts_with("Now generating HTML report .."))
+      << resultsBehindTheBox;
   EXPECT_FALSE(view.reportRunning);
   EXPECT_EQ(ReadBytes(reportPath_), earlier);
   EXPECT_EQ(FilesIn(temp_.Path() + "data/TOVL"), std::vector<std::string>{"tovl.htm"});
@@ -311,7 +336,8 @@ TEST_F(HtmlReportTest, WithoutAHomeFolderNoReportIsWritten) {
   host.Answer(MsgAnswer::OK);
   EXPECT_FALSE(GenerateHtmlReport(Input(), host, view));
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text, "Error when writing file tovl.htm.\r\n" + std::string(kNoDataFolder));
+  EXPECT_EQ(host.boxes[0].text,
+            "Error when writing file tovl.htm.\r\n" + std::string(kNoDataFolder));
   EXPECT_TRUE(std::filesystem::is_empty(PathOf("tmp")));
   EXPECT_TRUE(host.OpenedFiles().empty());
   EXPECT_EQ(view.filesFound, "the files found");

@@ -1,9 +1,6 @@
-#include "doctext/HtmlTitle.h"
-#include "doctext/FileHeadReader.h"
-
-#include "common/FileProc.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "common/FileProc.h"
+#include "doctext/FileHeadReader.h"
+#include "doctext/HtmlTitle.h"
 
 namespace tovl {
 namespace {
@@ -47,7 +45,9 @@ const FileTextAccess kAccess{[](const std::string& path) {
                                return path.ends_with(".docx") &&
                                       ReadAll(path).starts_with("PK\x03\x04");
                              },
-                             OpenLines, {}, {}};
+                             OpenLines,
+                             {},
+                             {}};
 
 // n lines of `length` characters each.
 std::string Lines(int n, std::size_t length) {

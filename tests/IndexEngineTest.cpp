@@ -88,7 +88,8 @@ class IndexEngine : public ::testing::Test {
   }
   std::set<std::string> OutputNames() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(out)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(out))
+      names.insert(entry.path().filename().string());
     return names;
   }
 
@@ -115,10 +116,10 @@ TEST_F(IndexEngine, ARunWritesBothFilesAndTellsItsStepsInOrder) {
   EXPECT_EQ(run.FileList(), (std::vector<std::string>{"", "a.txt", "sub/b.txt"}));
   EXPECT_EQ(run.lexicon().NumWords(), 3);
   EXPECT_EQ(progress.steps,
-            (std::vector<std::string>{"counting", "counted a.txt #1", "counted sub/b.txt #2", "files 2",
-                                      "counting ended", "extraction", "file #1 a.txt",
-                                      "file #2 b.txt", "words 3", "data file 3",
-                                      "extraction ended", "mark ended", "completed"}));
+            (std::vector<std::string>{"counting", "counted a.txt #1", "counted sub/b.txt #2",
+                                      "files 2", "counting ended", "extraction", "file #1 a.txt",
+                                      "file #2 b.txt", "words 3", "data file 3", "extraction ended",
+                                      "mark ended", "completed"}));
 }
 
 // Each failure is told once, where the run meets it, and comes back as the run's status; the
@@ -153,7 +154,8 @@ TEST_F(IndexEngine, AFailureIsToldOnceAndReturned) {
 
     EXPECT_EQ(result.outcome, RunOutcome::Stopped);
     EXPECT_EQ(FailureOf(result.status), c.failure);
-    const std::string told = "failure " + std::to_string(static_cast<int>(c.failure)) + " " + failedPath;
+    const std::string told =
+        "failure " + std::to_string(static_cast<int>(c.failure)) + " " + failedPath;
     EXPECT_EQ(std::count(progress.steps.begin(), progress.steps.end(), told), 1);
     EXPECT_TRUE(OutputNames().empty());
     choices.includedFolders.clear();

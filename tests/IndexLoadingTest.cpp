@@ -1,8 +1,4 @@
-#include "modules/IndexLoad.h"
-#include "search/IndexLoading.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +13,8 @@
 #include "SearchFixture.h"
 #include "common/Compressor.h"
 #include "common/FileProc.h"
+#include "modules/IndexLoad.h"
+#include "search/IndexLoading.h"
 
 namespace fs = std::filesystem;
 
@@ -105,7 +103,8 @@ TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
   EXPECT_EQ(index.FindWordRow("pear"), 2);
   EXPECT_EQ(index.FindWordRow("plum"), -1);
   EXPECT_EQ(index.dataFile, dataFile);
-  EXPECT_EQ(ReadBytes(dataFile), std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size()));
+  EXPECT_EQ(ReadBytes(dataFile),
+            std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size()));
   EXPECT_EQ(view.searchableWords, "There are 2 searchable words in 4 files.");
   EXPECT_EQ(view.indexTitle, "Four, files");
   EXPECT_EQ(view.filesFound, "");
@@ -126,13 +125,15 @@ TEST_F(IndexLoading, ReusesADataFileWhoseTrailerSizeAndTimeMatchAndRebuildsAnyOt
       {"right trailer and size, another time", current, false, built},
       {"another trailer", std::string("\x07\0\0\x01\0\0\0\xFF", 8) + Trailer(99), true, built},
       {"empty", "", true, built},
-      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), true, built},
+      {"right trailer, wrong size", std::string("\x07\0\0", 3) + Trailer(kFourFiles.size()), true,
+       built},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dataFile, std::ios::binary) << c.dataFile;
     const auto indexTime = fs::last_write_time(indexFile);
-    fs::last_write_time(dataFile, c.indexFileTime ? indexTime : indexTime + std::chrono::seconds(1));
+    fs::last_write_time(dataFile,
+                        c.indexFileTime ? indexTime : indexTime + std::chrono::seconds(1));
     ASSERT_TRUE(Load());
     EXPECT_EQ(ReadBytes(dataFile), c.afterLoad);
   }
@@ -178,7 +179,12 @@ TEST_F(IndexLoading, ADataFileIsReusedExactlyWhenItBelongsToItsIndexFile) {
       {"as the index run wrote it", [&] { return indexFile; }, false},
       {"copied with its times", [&] { return copied("kept", true); }, false},
       {"copied without its times", [&] { return copied("new", false); }, true},
-      {"missing, then as the search wrote it", [&] { fs::remove(dataFile); return indexFile; }, true},
+      {"missing, then as the search wrote it",
+       [&] {
+         fs::remove(dataFile);
+         return indexFile;
+       },
+       true},
       {"of the next index, beside the earlier index file",
        [&] {
          IndexSecondVersion();
@@ -284,7 +290,9 @@ TEST_F(IndexLoading, MemoryRunningOutWhileTheIndexFileIsReadIsSaidSo) {
 }
 
 TEST_F(IndexLoading, AnIndexOfOneFileSaysSo) {
-  WriteIndexFile(indexFile, "\"a.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"255\"\r\n");
+  WriteIndexFile(indexFile,
+                 "\"a.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n106,\"End of "
+                 "lexicon\"\r\n\"255\"\r\n");
   ASSERT_TRUE(Load());
   EXPECT_EQ(view.searchableWords, "There are 1 searchable words in one file.");
 }
@@ -297,7 +305,8 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
   };
   const std::string files = "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n";
   const Case cases[] = {
-      {"a value above 255", files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"256,0\"\r\n",
+      {"a value above 255",
+       files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"256,0\"\r\n",
        "Error when creating data file: Overflow"},
       {"a row longer than the file list",
        files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2,3\"\r\n",
@@ -306,27 +315,34 @@ TEST_F(IndexLoading, FailuresAreToldInTheLoadsMessages) {
        files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"-3\"\r\n",
        "Error when creating data file: Subscript out of range"},
       {"a row shorter than the file list, after a whole one",
-       files + "2,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"3\"\r\n",
+       files +
+           "2,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"3\"\r\n",
        "Error when reading the index file: -7"},
       {"a run of zeros short of the file list",
        files + "1,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"-1\"\r\n",
        "Error when reading the index file: -7"},
-      {"rows missing", files + "2,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
+      {"rows missing",
+       files + "2,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
        "Error when creating data file: Input past end of file"},
       {"no lexicon", files, "Error when reading lexicon: Input past end of file"},
       {"a word count that is not a number", files + "x,\"T\"\r\n",
        "Error when reading lexicon: Type mismatch"},
-      {"more words than the header", files + "1,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n",
+      {"more words than the header",
+       files + "1,\"T\"\r\n1,\"apple\"\r\n2,\"pear\"\r\n106,\"End of lexicon\"\r\n",
        "Error when reading lexicon: Subscript out of range"},
-      {"fewer words than the header", files + "3,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
+      {"fewer words than the header",
+       files + "3,\"T\"\r\n1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
        "Error when reading lexicon: The lexicon holds 1 words instead of 3."},
-      {"a row outside the data file", files + "1,\"T\"\r\n7,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
+      {"a row outside the data file",
+       files + "1,\"T\"\r\n7,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n",
        "Error when reading lexicon: The word \"apple\" has no row in the data file."},
       {"records written otherwise are read all the same",
-       files + " 2 , \"T\"\r\n\r\n 1 ,\"apple\" \r\n2,pear\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"-2\"\r\n",
+       files + " 2 , \"T\"\r\n\r\n 1 ,\"apple\" \r\n2,pear\r\n106,\"End of "
+               "lexicon\"\r\n\"1,2\"\r\n\"-2\"\r\n",
        ""},
       {"words out of order",
-       files + "2,\"T\"\r\n1,\"pear\"\r\n2,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n\"1,2\"\r\n",
+       files + "2,\"T\"\r\n1,\"pear\"\r\n2,\"apple\"\r\n106,\"End of "
+               "lexicon\"\r\n\"1,2\"\r\n\"1,2\"\r\n",
        "Error when reading lexicon: The lexicon is not in alphabetical order."},
   };
   for (const Case& c : cases) {
@@ -357,9 +373,14 @@ TEST_F(IndexLoading, AFileListPathLeadingOutOfTheTopFolderFailsTheLoad) {
     bool refused;
   };
   const Case cases[] = {
-      {"../../../etc/passwd", true}, {"/etc/passwd", true}, {"a/../../b.txt", true},
-      {"a/..", true},                {"..", true},          {"a..b/c..txt", false},
-      {"..a/b..", false},            {"a/./b.txt", false},
+      {"../../../etc/passwd", true},
+      {"/etc/passwd", true},
+      {"a/../../b.txt", true},
+      {"a/..", true},
+      {"..", true},
+      {"a..b/c..txt", false},
+      {"..a/b..", false},
+      {"a/./b.txt", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -369,9 +390,11 @@ TEST_F(IndexLoading, AFileListPathLeadingOutOfTheTopFolderFailsTheLoad) {
     if (c.refused) host.Answer(MsgAnswer::OK);
     EXPECT_EQ(Load(), !c.refused);
     if (c.refused) {
-      EXPECT_EQ(host.boxes.at(0).text,
-                "Error when reading file list: The file list holds a path that leads out of the top "
-                "folder: " + c.path);
+      EXPECT_EQ(
+          host.boxes.at(0).text,
+          "Error when reading file list: The file list holds a path that leads out of the top "
+          "folder: " +
+              c.path);
     }
     host.boxes.clear();
     fs::remove(dataFile);
@@ -381,9 +404,10 @@ TEST_F(IndexLoading, AFileListPathLeadingOutOfTheTopFolderFailsTheLoad) {
 // A name is whole between its quotes, blanks at either end included: " notes.txt" is another
 // file than "notes.txt".
 TEST_F(IndexLoading, FileListNamesKeepTheirOuterBlanks) {
-  WriteIndexFile(indexFile, "\" notes.txt\"\r\n\"notes.txt\"\r\n\"tail.txt \"\r\n\"a/ b /c\"\r\n"
-                            "\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
-                            "106,\"End of lexicon\"\r\n\"1,-3\"\r\n");
+  WriteIndexFile(indexFile,
+                 "\" notes.txt\"\r\n\"notes.txt\"\r\n\"tail.txt \"\r\n\"a/ b /c\"\r\n"
+                 "\"End of file list\"\r\n1,\"T\"\r\n1,\"apple\"\r\n"
+                 "106,\"End of lexicon\"\r\n\"1,-3\"\r\n");
   ASSERT_TRUE(Load());
   EXPECT_EQ(index.fileList,
             (std::vector<std::string>{"", " notes.txt", "notes.txt", "tail.txt ", "a/ b /c"}));
@@ -395,8 +419,10 @@ TEST_F(IndexLoading, AnIndexLongerThanItsRowsCanHoldIsRefused) {
   std::mt19937 random(7);
   std::string junk;
   while (junk.size() < 400000) junk.append("\"").append(std::to_string(random())).append("\"\r\n");
-  WriteIndexFile(indexFile, "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n"
-                            "1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n" + junk);
+  WriteIndexFile(indexFile,
+                 "\"a.txt\"\r\n\"b.txt\"\r\n\"End of file list\"\r\n1,\"T\"\r\n"
+                 "1,\"apple\"\r\n106,\"End of lexicon\"\r\n\"1,2\"\r\n" +
+                     junk);
   host.Answer(MsgAnswer::OK);
   EXPECT_FALSE(Load());
   EXPECT_EQ(host.boxes.at(0).text, "Error when reading the index file: -7");
@@ -468,8 +494,9 @@ TEST_F(IndexLoading, AnIndexIsRefusedForTooManyWordsExactlyWhereTheRunStops) {
 TEST_F(IndexLoading, AMissingOrDamagedIndexFileIsNotLoaded) {
   host.Answer(MsgAnswer::OK);
   EXPECT_FALSE(Load());
-  EXPECT_EQ(host.boxes.at(0).text,
-            "The index file does not exist.\r\nPerhaps it has not yet been created by the index module.");
+  EXPECT_EQ(
+      host.boxes.at(0).text,
+      "The index file does not exist.\r\nPerhaps it has not yet been created by the index module.");
   EXPECT_EQ(host.boxes.at(0).title, "Search");
 
   std::ofstream(indexFile, std::ios::binary) << kFourFiles;
@@ -487,9 +514,11 @@ TEST_F(IndexLoading, DamagedIndexesNeverCrashTheLoad) {
   std::string text;
   for (int f = 0; f < 30; ++f) text += "\"dir/file" + std::to_string(f) + ".txt\"\r\n";
   text += "\"End of file list\"\r\n40,\"Damaged\"\r\n";
-  for (int w = 0; w < 40; ++w) text += std::to_string(w + 1) + ",\"w" + std::to_string(100 + w) + "\"\r\n";
+  for (int w = 0; w < 40; ++w)
+    text += std::to_string(w + 1) + ",\"w" + std::to_string(100 + w) + "\"\r\n";
   text += "106,\"End of lexicon\"\r\n";
-  for (int w = 0; w < 40; ++w) text += "\"-" + std::to_string(w % 29 + 1) + ",7,-" + std::to_string(29 - w % 29) + "\"\r\n";
+  for (int w = 0; w < 40; ++w)
+    text += "\"-" + std::to_string(w % 29 + 1) + ",7,-" + std::to_string(29 - w % 29) + "\"\r\n";
   std::mt19937 random(12345);
   const std::string alphabet = "0123456789,-\"\r\n x";
   for (int round = 0; round < 300; ++round) {

@@ -1,5 +1,3 @@
-#include "modules/IndexModule.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -27,6 +25,7 @@
 #include "common/StrProc.h"
 #include "doctext/LineReader.h"
 #include "index/WordExtractor.h"
+#include "modules/IndexModule.h"
 
 namespace fs = std::filesystem;
 
@@ -66,14 +65,16 @@ class IndexRunTest : public ::testing::Test {
   // The names in the output folder.
   std::set<std::string> OutputNames() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(out)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(out))
+      names.insert(entry.path().filename().string());
     return names;
   }
 
   // The words of the run's lexicon.
   std::set<std::string> LexiconWords() const {
     std::set<std::string> words;
-    for (const std::int32_t n : run.lexicon().WordNumbersInOrder()) words.emplace(run.lexicon().Word(n));
+    for (const std::int32_t n : run.lexicon().WordNumbersInOrder())
+      words.emplace(run.lexicon().Word(n));
     return words;
   }
 
@@ -192,7 +193,8 @@ TEST_F(IndexRunTest, StopAndQuitLeaveNoPartialFiles) {
       if (++events == 40) (std::string(flag) == "quit" ? view.quit : view.stop) = true;
     };
     const RunOutcome outcome = run.CreateIndex(project);
-    EXPECT_EQ(outcome, std::string(flag) == "quit" ? RunOutcome::Quit : RunOutcome::Stopped) << flag;
+    EXPECT_EQ(outcome, std::string(flag) == "quit" ? RunOutcome::Quit : RunOutcome::Stopped)
+        << flag;
     EXPECT_FALSE(fs::exists(indexFile)) << flag;
     EXPECT_FALSE(fs::exists(dataFile)) << flag;
     if (outcome == RunOutcome::Stopped) {
@@ -262,7 +264,8 @@ TEST_F(IndexRunTest, ARunThatDoesNotCompleteLeavesTheEarlierIndexAsItWas) {
          ASSERT_TRUE(fs::remove(folder.Path() + textWorkFile));
          folder.MakePipe(textWorkFile);
        },
-       RunOutcome::CompressionFailed, {}},
+       RunOutcome::CompressionFailed,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -329,7 +332,8 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
     EXPECT_EQ(view.Text("lblCurrentFile"), "Data extraction stopped.  ");
     EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
     EXPECT_EQ(ReadBytes(dataFile), earlierData);
-    EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_lock.tovl"}));
+    EXPECT_EQ(OutputNames(),
+              (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_lock.tovl"}));
   }
   auto other = std::make_unique<LockFile>();
   ASSERT_TRUE(other->Take(lockFile, std::chrono::milliseconds(0)));
@@ -367,7 +371,8 @@ TEST_F(IndexRunTest, AFileSwappedAfterCountingIsReadAsCountedOrAsGone) {
       {"a link to an endless device", [&] { folder.MakeEndlessDevice("top/b.txt"); }, {"alpha"}},
       {"a bigger file",
        [&] {
-         std::ofstream(path, std::ios::binary) << "gamma delta\r\n" << std::string(100000, 'x') << " omega\r\n";
+         std::ofstream(path, std::ios::binary) << "gamma delta\r\n"
+                                               << std::string(100000, 'x') << " omega\r\n";
        },
        {"alpha", "gamma", "delta"}},
   };
@@ -424,7 +429,8 @@ TEST_F(IndexRunTest, ALineLongerThanTheReaderHoldsGivesTheWordsOfTheWholeLine) {
       return true;
     });
   }
-  EXPECT_TRUE(expected.contains("q") && expected.contains("zzafter") && !expected.contains("zzintag"));
+  EXPECT_TRUE(expected.contains("q") && expected.contains("zzafter") &&
+              !expected.contains("zzintag"));
   EXPECT_EQ(LexiconWords(), expected);
 }
 
@@ -442,7 +448,8 @@ TEST_F(IndexRunTest, AFolderNameTheIndexCannotHoldStopsTheRun) {
     EXPECT_EQ(run.CreateIndex(project), RunOutcome::Stopped);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "Invalid file name");
-    EXPECT_EQ(host.boxes[0].text, top + name + "\r\nThe folder name contains an invalid character.");
+    EXPECT_EQ(host.boxes[0].text,
+              top + name + "\r\nThe folder name contains an invalid character.");
     EXPECT_TRUE(OutputNames().empty());
     fs::remove_all(top + name);
   }
@@ -508,7 +515,8 @@ TEST_F(IndexRunTest, ARunStopsAtTheDataFilesLimitAndKeepsTheEarlierIndex) {
   std::string words;
   for (int n = 0; n <= kWordsToTheLimit; ++n) {
     const std::string digits = std::to_string(1000000 + n);
-    for (std::size_t i = 1; i < digits.size(); ++i) words += char((i % 2 == 0 ? 'a' : 'k') + (digits[i] - '0'));
+    for (std::size_t i = 1; i < digits.size(); ++i)
+      words += char((i % 2 == 0 ? 'a' : 'k') + (digits[i] - '0'));
     words += n % 8 == 7 ? "\r\n" : " ";
   }
   Write("many.txt", words);
@@ -574,9 +582,9 @@ TEST_F(IndexRunTest, ReadsMailOnlyUpToItsBase64Part) {
   const Case cases[] = {
       {"Content-Transfer-Encoding: Base64", true},
       {"CONTENT-TRANSFER-ENCODING:BASE64", true},
-      {"  C ontent - Transfer-Encoding:   base64  ", true},  // blanks anywhere
+      {"  C ontent - Transfer-Encoding:   base64  ", true},   // blanks anywhere
       {"\xC2\x85 Content-Transfer-Encoding: Base64", false},  // a blank in front once repaired
-      {"Content-Transfer-Encoding:\tBase64", false},         // a tab is not a blank here
+      {"Content-Transfer-Encoding:\tBase64", false},          // a tab is not a blank here
       {"Content-Transfer-Encoding: Base64x", false},
   };
   for (const Case& c : cases) {

@@ -47,9 +47,10 @@ class IndexSettingsCommand : public ::testing::Test {
 
 // The saved project makes, byte for byte, the index its fields given as options make.
 TEST_F(IndexSettingsCommand, MakesTheIndexTheSameProjectGivenAsOptionsMakes) {
-  const Finished given = Tovl("index --project p --title 'Caf\xC3\xA9 garden' --top " + top +
-                              " --out " + out + " --include sub --include-subfolders"
-                              " --exclude-file sub/b.txt --exclude-paths attic,zzz --min-size 0");
+  const Finished given =
+      Tovl("index --project p --title 'Caf\xC3\xA9 garden' --top " + top + " --out " + out +
+           " --include sub --include-subfolders"
+           " --exclude-file sub/b.txt --exclude-paths attic,zzz --min-size 0");
   ASSERT_EQ(given.status, 0) << given.err;
   const Finished fromFile = Tovl("index --settings " + settings);
   ASSERT_EQ(fromFile.status, 0) << fromFile.err;
@@ -66,7 +67,8 @@ TEST_F(IndexSettingsCommand, OptionsGivenBesidesTheFileOverrideItsFields) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(out + "/q_index.tovl"));
   EXPECT_FALSE(std::filesystem::exists(saved + "p_index.tovl"));
-  const Finished list = Tovl("list-files --settings " + settings + " --include skip --exclude-paths zzz");
+  const Finished list =
+      Tovl("list-files --settings " + settings + " --include skip --exclude-paths zzz");
   ASSERT_EQ(list.status, 0) << list.err;
   EXPECT_NE(list.out.find("skip/d.txt"), std::string::npos) << list.out;
   EXPECT_EQ(list.out.find("sub/"), std::string::npos) << list.out;
@@ -74,9 +76,9 @@ TEST_F(IndexSettingsCommand, OptionsGivenBesidesTheFileOverrideItsFields) {
 
 // What the window refuses to load, the command refuses to run, naming the file.
 TEST_F(IndexSettingsCommand, RefusesWhatTheWindowRefusesToLoad) {
-  const std::string relativeOut = folder.Write(
-      "relative.usri", "\"header\"\r\n\"p\"\r\n\"T\"\r\n\"\"\r\n\"out/\"\r\n\"" + top +
-                           "/\"\r\n\"\"\r\n\"\"\r\n\"0\"\r\n0\r\n0\r\n0\r\n");
+  const std::string relativeOut =
+      folder.Write("relative.usri", "\"header\"\r\n\"p\"\r\n\"T\"\r\n\"\"\r\n\"out/\"\r\n\"" + top +
+                                        "/\"\r\n\"\"\r\n\"\"\r\n\"0\"\r\n0\r\n0\r\n0\r\n");
   const std::string cutShort = folder.Write("short.usri", "\"header\"\r\n\"p\"\r\n");
   struct Case {
     std::string file;

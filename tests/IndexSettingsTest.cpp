@@ -1,5 +1,3 @@
-#include "modules/IndexSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "TempFolder.h"
 #include "common/Language.h"
 #include "common/ReadWholeFile.h"
+#include "modules/IndexSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -53,14 +52,18 @@ TEST_F(IndexSettingsTest, SavesTwelveFieldsAndLoadsTheSameProjectBack) {
             "\"proj\"\r\n"
             "\"My \xE9t\xE9 title\"\r\n"
             "\"draft, old\"\r\n"
-            "\"" + out + "\"\r\n"
-            "\"" + top + "\"\r\n"
-            "\"a.txt\r\nb c.txt\r\nnotes/y.txt\"\r\n"
-            "\"letters\r\nnotes\r\nnotes/deep\"\r\n"
-            "\"250\"\r\n"
-            "0\r\n"
-            "1\r\n"
-            "0\r\n");
+            "\"" +
+                out +
+                "\"\r\n"
+                "\"" +
+                top +
+                "\"\r\n"
+                "\"a.txt\r\nb c.txt\r\nnotes/y.txt\"\r\n"
+                "\"letters\r\nnotes\r\nnotes/deep\"\r\n"
+                "\"250\"\r\n"
+                "0\r\n"
+                "1\r\n"
+                "0\r\n");
 
   IndexProject before;
   before.txbMaximumFilesize = "77";

@@ -1,5 +1,3 @@
-#include "doctext/IsTextFileFns.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "doctext/IsTextFileFns.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -47,9 +46,15 @@ TEST(IsTextFile, KindOfEachFile) {
       {"four.txt", "abcd", -4, -4},
       {"five.txt", "abcde", 0, 1},
       {"report.bin", "{\\rtf1\\ansi \0\0\0"s, 6, 6},
-      {"le.dat", "\xFF\xFE" "a\0b\0"s, 1, 7},
+      {"le.dat",
+       "\xFF\xFE"
+       "a\0b\0"s,
+       1, 7},
       {"be.dat", "\xFE\xFF\0a\0b"s, 2, 7},
-      {"bom.dat", "\xEF\xBB\xBF" "a\nb\n", 3, 1},
+      {"bom.dat",
+       "\xEF\xBB\xBF"
+       "a\nb\n",
+       3, 1},
       {"be32.dat", "\0\0\xFE\xFF\0\0\0a"s, 5, 7},
       {"plain.xml", "<?xml version=\"1.0\"?>\n<a/>\n", 3, 1},  // no scan: LF alone still kind 1
       {"wide.XML", "<\0?\0x\0m\0"s, 1, 7},
@@ -59,7 +64,7 @@ TEST(IsTextFile, KindOfEachFile) {
       {"page2.HTML", "<meta charset=\"UTF-8\">\nx\n", 3, 1},
       {"lower.htm", "<meta charset=utf-8>\nx\n", 0, 2},  // the charset test is case-sensitive
       {"quote.txt", "it\xE2\x80\x99s\n", 3, 1},
-      {"quote.dat", "it\xE2\x80\x99s\n", 0, 2},  // no head test without a text extension
+      {"quote.dat", "it\xE2\x80\x99s\n", 0, 2},     // no head test without a text extension
       {"tenth.txt", HeadWithMarkOnLine(10), 3, 1},  // empty lines are not counted
       {"eleventh.txt", HeadWithMarkOnLine(11), 0, 1},
       {"late.htm", Repeat("text\n", 4000) + "\xE2\x80\x99", 3, 1},  // after the sample, one line
@@ -102,7 +107,8 @@ int PlainKindFromControlBytes(const std::string& bytes, int sampleSize, double m
     } else if (c < 0x20 && c != 0x08 && c != 0x09 && c != 0x0C) {
       ++count;
     }
-    if (static_cast<double>(i) > sampleSize / 5.0 && count * 100.0 / static_cast<double>(i) > maxPercent * 10) {
+    if (static_cast<double>(i) > sampleSize / 5.0 &&
+        count * 100.0 / static_cast<double>(i) > maxPercent * 10) {
       return 0;
     }
   }
@@ -128,7 +134,8 @@ TEST(IsTextFile, EarlyControlByteTestAgreesWithTheRuleByteByByte) {
     const std::string path = folder.Write("sample" + std::to_string(f) + ".dat", bytes);
     for (const int sampleSize : {10, 100, 1000, 1639, 8192, 20000}) {
       for (const double percent : {0.0, 0.05, 0.1, 0.3, 1.0, 5.0}) {
-        EXPECT_EQ(IsTextFile(path, sampleSize, percent), PlainKindFromControlBytes(bytes, sampleSize, percent))
+        EXPECT_EQ(IsTextFile(path, sampleSize, percent),
+                  PlainKindFromControlBytes(bytes, sampleSize, percent))
             << f << " " << sampleSize << " " << percent;
       }
     }

@@ -1,9 +1,9 @@
-#include "common/LargeDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "common/LargeDisplay.h"
 
 namespace tovl {
 namespace {

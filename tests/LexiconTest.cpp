@@ -1,10 +1,9 @@
-#include "index/Lexicon.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
 
 namespace tovl {
@@ -34,7 +33,8 @@ TEST(Lexicon, KeepsEveryWordThroughGrowth) {
   Lexicon lexicon;
   lexicon.Reset();
   bool isNew = false;
-  for (int i = 0; i < 5000; ++i) lexicon.AddWord(std::string(1, 'w').append(std::to_string(i)), isNew);
+  for (int i = 0; i < 5000; ++i)
+    lexicon.AddWord(std::string(1, 'w').append(std::to_string(i)), isNew);
   for (int i = 0; i < 5000; ++i) {
     EXPECT_EQ(lexicon.AddWord(std::string(1, 'w').append(std::to_string(i)), isNew), i + 1);
     EXPECT_FALSE(isNew);
@@ -91,7 +91,8 @@ TEST(OccurrenceStore, ScalesEachFilesCountsAgainstItsOwnLargest) {
     store.RecordFileCounts(lexicon, file);
   }
   store.Finish(lexicon.NumWords());
-  const std::vector<std::vector<std::uint8_t>> expected = {{255, 0}, {85, 255}, {255, 0}, {170, 42}, {85, 0}};
+  const std::vector<std::vector<std::uint8_t>> expected = {
+      {255, 0}, {85, 255}, {255, 0}, {170, 42}, {85, 0}};
   for (std::int32_t k = 1; k <= lexicon.NumWords(); ++k) {
     std::vector<std::uint8_t> row(2);
     store.FillRow(k, row);
@@ -110,7 +111,8 @@ TEST(OccurrenceStore, KeepsEveryOccurrenceOfALongRun) {
   for (std::int16_t file = 1; file <= kFiles; ++file) {
     lexicon.StartFile();
     for (int w = 1; w <= kWords; ++w) {
-      if (file == 1 || w % file == 0) AddTimes(lexicon, std::string(1, 'w').append(std::to_string(w)), 1);
+      if (file == 1 || w % file == 0)
+        AddTimes(lexicon, std::string(1, 'w').append(std::to_string(w)), 1);
     }
     store.RecordFileCounts(lexicon, file);
   }

@@ -1,16 +1,15 @@
-#include "doctext/LineReader.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 #include <random>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "doctext/LineReader.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -100,8 +99,7 @@ std::vector<Step> ReaderLines(const std::string& path, bool lf, std::size_t bloc
   return steps;
 }
 
-void ExpectSameAsLiteral(const std::string& path, const std::string& bytes,
-                         std::size_t blockSize) {
+void ExpectSameAsLiteral(const std::string& path, const std::string& bytes, std::size_t blockSize) {
   EXPECT_EQ(ReaderLines(path, false, blockSize), LiteralLines(bytes))
       << testing::PrintToString(bytes) << " block " << blockSize;
   EXPECT_EQ(ReaderLines(path, true, blockSize), LiteralLfLines(bytes))
@@ -119,13 +117,13 @@ TEST(LineReader, LineEnds) {
       {"a", {"a"}, {"a"}},
       {"a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
       {"a\rb\r", {"a", "b"}, {"a", "b"}},
-      {"a\nb\n", {"a\nb\n"}, {"a", "b"}},       // a final LF gives no empty line
-      {"a\n\nb", {"a\n\nb"}, {"a", "", "b"}},   // two LFs in a row give one
+      {"a\nb\n", {"a\nb\n"}, {"a", "b"}},      // a final LF gives no empty line
+      {"a\n\nb", {"a\n\nb"}, {"a", "", "b"}},  // two LFs in a row give one
       {"\n", {"\n"}, {""}},
-      {"\r", {""}, {""}},                       // an empty standard line
+      {"\r", {""}, {""}},  // an empty standard line
       {"a\r\n\r\nb", {"a", "", "b"}, {"a", "", "b"}},
       {"a\r\rb", {"a", "", "b"}, {"a", "", "b"}},
-      {"a\n\rb", {"a\n", "b"}, {"a", "b"}},     // LF CR ends one line
+      {"a\n\rb", {"a\n", "b"}, {"a", "b"}},  // LF CR ends one line
       {"a\n\r\nb", {"a\n", "b"}, {"a", "b"}},
       {"a\r\n\nb\r\n", {"a", "\nb"}, {"a", "", "b"}},
       {"a\n\r\rb", {"a\n", "", "b"}, {"a", "", "b"}},

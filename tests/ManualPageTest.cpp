@@ -1,13 +1,12 @@
 // The manual page as man shows it: groff and man render it without a warning, with the sections
 // a manual page of a command holds.
-#include "cli/ManualPage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "RunProgram.h"
 #include "TempFolder.h"
+#include "cli/ManualPage.h"
 
 namespace tovl {
 namespace {

@@ -1,11 +1,10 @@
-#include "common/ProgramFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "RunProgram.h"
 #include "TempFolder.h"
+#include "common/ProgramFolder.h"
 
 namespace tovl {
 namespace {
@@ -49,15 +48,16 @@ TEST(ProgramFolder, AnInstalledProgramReadsItsDataFilesFromShare) {
   fs::copy_file(kTovl, bin + "tovl");
   folder.MakeFolder("usr/share/tovl");
   folder.Write("docs/a.txt", "The old garden wall.\r\n");
-  const std::string listFiles = "cd '" + folder.Path() + "docs' && '" + bin +
-                                "tovl' list-files --top . --min-size 0";
+  const std::string listFiles =
+      "cd '" + folder.Path() + "docs' && '" + bin + "tovl' list-files --top . --min-size 0";
 
   const Finished missing = RunProgram(folder, listFiles);
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, ": Cannot open file containing program text.\r\n" + folder.Path() +
                              "usr/share/tovl/tovl.dat\n");
 
-  fs::copy_file(std::string(TOVL_BINARY_DIR) + "/tovl.dat", folder.Path() + "usr/share/tovl/tovl.dat");
+  fs::copy_file(std::string(TOVL_BINARY_DIR) + "/tovl.dat",
+                folder.Path() + "usr/share/tovl/tovl.dat");
   const Finished found = RunProgram(folder, listFiles);
   EXPECT_EQ(found.status, 0) << found.err;
   EXPECT_NE(found.out.find("a.txt"), std::string::npos) << found.out;

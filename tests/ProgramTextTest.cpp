@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/Language.h"
-#include "common/ReadWholeFile.h"
 #include "common/ProgramFolder.h"
+#include "common/ReadWholeFile.h"
 #include "modules/ProgramTextLoad.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
@@ -92,14 +92,10 @@ TEST_F(ProgramText, FilesThatCannotBeRead) {
 
 TEST_F(ProgramText, MessagesAtTheEdgesOfTheCodeRanges) {
   const std::pair<std::int32_t, const char*> cases[] = {
-      {-8, "General memory allocation error."},
-      {-9, "Error -9\r\n/opt/tovl/tovl.dat"},
-      {-500, "Error -500\r\n/opt/tovl/tovl.dat"},
-      {-501, "Missing string at line 1."},
-      {-1000, "Missing string at line 500."},
-      {-1001, "String too long at line 1."},
-      {-1500, "String too long at line 500."},
-      {-1501, "Duplicate in program text at line 1."},
+      {-8, "General memory allocation error."},   {-9, "Error -9\r\n/opt/tovl/tovl.dat"},
+      {-500, "Error -500\r\n/opt/tovl/tovl.dat"}, {-501, "Missing string at line 1."},
+      {-1000, "Missing string at line 500."},     {-1001, "String too long at line 1."},
+      {-1500, "String too long at line 500."},    {-1501, "Duplicate in program text at line 1."},
   };
   for (const auto& [code, message] : cases) {
     EXPECT_EQ(ProgramTextLoadMessage(code, "/opt/tovl/tovl.dat"), message) << code;
@@ -126,8 +122,8 @@ TEST_F(ProgramText, StartUpLoadShowsTheFailureAndReportsIt) {
   host.Answer(MsgAnswer::OK);
   EXPECT_FALSE(LoadProgramText("no-such-texts.dat"));
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text, "Cannot open file containing program text.\r\n" +
-                                    ProgramFolder() + "no-such-texts.dat");
+  EXPECT_EQ(host.boxes[0].text, "Cannot open file containing program text.\r\n" + ProgramFolder() +
+                                    "no-such-texts.dat");
   EXPECT_EQ(host.boxes[0].icon, MsgIcon::Critical);
   EXPECT_EQ(host.boxes[0].buttons, MsgButtons::OK);
   EXPECT_EQ(host.boxes[0].title, "");
@@ -164,9 +160,9 @@ std::set<std::int32_t> NumbersAskedForInSources() {
 
 TEST_F(ProgramText, ShippedFileHoldsEveryTextTheProgramAsksFor) {
   std::set<std::int32_t> numbers = {
-      2,  3,  4,  5,  6,  17, 18, 19, 20, 23, 24, 25, 26, 27,  28,  29,  30,  31,
-      32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 47, 48,  50,  53,  54,  55,
-      56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 68, 71, 72,  73,  74,  75,  76,
+      2,  3,  4,  5,  6,  17, 18, 19, 20, 23, 24,  25,  26,  27,  28,  29,  30, 31,
+      32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43,  45,  47,  48,  50,  53,  54, 55,
+      56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,  68,  71,  72,  73,  74,  75, 76,
       83, 86, 88, 89, 90, 91, 92, 93, 98, 99, 100, 151, 185, 310, 424, 428, 429};
   numbers.merge(NumbersAskedForInSources());
 

@@ -1,5 +1,3 @@
-#include "modules/SearchWordsCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "ScriptedHost.h"
 #include "common/Language.h"
+#include "modules/SearchWordsCheck.h"
 #include "search/SearchTypeItems.h"
 
 namespace tovl {
@@ -70,11 +69,14 @@ TEST(QueryParsing, RefusesWithABox) {
        "Stems in search words are permitted only in 'Any word' searches.\r\nThe search type will "
        "now be changed to this type.",
        "Search window", kAnyWord},
-      {"*doc", kAnyWord, "An asterisk can occur only at the end of a search word.", "Search window", kAnyWord},
-      {"do*c", kAnyWord, "An asterisk can occur only at the end of a search word.", "Search window", kAnyWord},
+      {"*doc", kAnyWord, "An asterisk can occur only at the end of a search word.", "Search window",
+       kAnyWord},
+      {"do*c", kAnyWord, "An asterisk can occur only at the end of a search word.", "Search window",
+       kAnyWord},
       {"   ", kAllWords, "No words given.", "Invalid input", kAllWords},
-      {"A* house", kAnyWord, "The stem 'a*' is too short.\r\nA stem must have at least two letters.",
-       "Invalid input", kAnyWord},
+      {"A* house", kAnyWord,
+       "The stem 'a*' is too short.\r\nA stem must have at least two letters.", "Invalid input",
+       kAnyWord},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -82,7 +84,8 @@ TEST(QueryParsing, RefusesWithABox) {
     host.Answer(MsgAnswer::OK);
     std::int16_t type = c.type;
     Words words;
-    EXPECT_EQ(ParseSearchWords(c.typed, type, kIndex, "Search window", words), ParseOutcome::Refused);
+    EXPECT_EQ(ParseSearchWords(c.typed, type, kIndex, "Search window", words),
+              ParseOutcome::Refused);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.text);
     EXPECT_EQ(host.boxes[0].title, c.title);
@@ -117,7 +120,7 @@ TEST(QueryParsing, AsterisksInPlace) {
     bool misplaced;
   };
   const Case cases[] = {
-      {"doc* hous*", false}, {"*doc", true},  {"do*c", true},  {"doc **x", true},
+      {"doc* hous*", false}, {"*doc", true},  {"do*c", true}, {"doc **x", true},
       {"doc *", false},      {"ab**", false}, {"a*b*", true}, {"doc", false},
   };
   for (const Case& c : cases) EXPECT_EQ(HasMisplacedAsterisk(c.text), c.misplaced) << c.text;
@@ -139,7 +142,9 @@ TEST(QueryParsing, CharacterCheck) {
 }
 
 TEST(QueryParsing, InputAidTurnsAVowelAndAQuoteIntoAnUmlaut) {
-  EXPECT_EQ(ApplyInputAid("a\"rger O\"l U\"ber \"x\""), "\xE4rger \xD6l \xDC" "ber \"x\"");
+  EXPECT_EQ(ApplyInputAid("a\"rger O\"l U\"ber \"x\""),
+            "\xE4rger \xD6l \xDC"
+            "ber \"x\"");
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "common/QuickSort.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Ordinal.h"
 #include "common/CharClasses.h"
+#include "common/Ordinal.h"
+#include "common/QuickSort.h"
 
 namespace tovl {
 namespace {
@@ -57,8 +56,20 @@ TEST(QuickSort, OrdersByCharacterCode) {
   const Case cases[] = {
       {{"B", "a", "C"}, false, {"B", "C", "a"}},
       {{"B", "a", "C"}, true, {"a", "B", "C"}},
-      {{"\xE9" "cole", "zebra", "apple", "Zulu"}, false, {"Zulu", "apple", "zebra", "\xE9" "cole"}},
-      {{"\xC9" "cole", "zebra", "apple"}, true, {"apple", "zebra", "\xC9" "cole"}},
+      {{"\xE9"
+        "cole",
+        "zebra", "apple", "Zulu"},
+       false,
+       {"Zulu", "apple", "zebra",
+        "\xE9"
+        "cole"}},
+      {{"\xC9"
+        "cole",
+        "zebra", "apple"},
+       true,
+       {"apple", "zebra",
+        "\xC9"
+        "cole"}},
       {{"abc", "ab", "a", ""}, false, {"", "a", "ab", "abc"}},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,9 @@
-#include "search/RawPhraseFilter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "search/RawPhraseFilter.h"
 
 namespace tovl {
 namespace {
@@ -35,8 +35,14 @@ TEST(RawPhraseFilter, PassesOverTheBlocksThatSurelyLackThePhrase) {
       {"an interrupt &amp; handler", ih, true},
       {"an interrupt \xC3\xA9 handler", ih, true},
       // Repairs that may make or join letters leave the whole block to the full check.
-      {"an ol\xC2\x85" "d garden", {"old", "garden"}, true},
-      {"the gar\xE2\x80\x8F" "den", {"garden"}, true},
+      {"an ol\xC2\x85"
+       "d garden",
+       {"old", "garden"},
+       true},
+      {"the gar\xE2\x80\x8F"
+       "den",
+       {"garden"},
+       true},
       {"it\xE2\x80\x99s not here", ih, false},
       // A word with letters above 127 can be in a block only through them or through entities.
       {"a plain cafe", {"caf\xE9"}, false},

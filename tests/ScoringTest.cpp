@@ -1,6 +1,6 @@
-#include "search/Scoring.h"
-
 #include <gtest/gtest.h>
+
+#include "search/Scoring.h"
 
 namespace tovl {
 namespace {
@@ -26,7 +26,8 @@ TEST(Scoring, TotalsOfAFile) {
       {"one word absent", {{0}, {200}}, 0, 200, 200},
       {"a word without a row", {{}, {9}}, -1, 9, 9},
       {"no word", {{0}, {0}}, 0, 0, 0},
-      {"a total past 32,767 stays there", std::vector<std::vector<std::uint8_t>>(200, {255}), 32767, 255, 32767},
+      {"a total past 32,767 stays there", std::vector<std::vector<std::uint8_t>>(200, {255}), 32767,
+       255, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

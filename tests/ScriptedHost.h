@@ -42,7 +42,7 @@ class ScriptedHost : public BasicHost {
     if (onBox) onBox();
     if (answers_.empty()) {
       ADD_FAILURE() << "unexpected box \"" << title << "\": " << text;
-      return buttons == MsgButtons::YesNo ? MsgAnswer::No
+      return buttons == MsgButtons::YesNo      ? MsgAnswer::No
              : buttons == MsgButtons::OKCancel ? MsgAnswer::Cancel
                                                : MsgAnswer::OK;
     }

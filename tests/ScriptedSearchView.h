@@ -22,7 +22,9 @@ class ScriptedSearchView final : public SearchView {
   void ShowSearchableWords(std::string_view text) override {
     Show(Shown::SearchableWords, searchableWords, text);
   }
-  void ShowIndexTitle(std::string_view title) override { Show(Shown::IndexTitle, indexTitle, title); }
+  void ShowIndexTitle(std::string_view title) override {
+    Show(Shown::IndexTitle, indexTitle, title);
+  }
   void SetSearchRunning(bool running) override {
     searchRunning = running;
     if (running) stop = false;

@@ -56,7 +56,8 @@ class RecordedProgress final : public SearchProgress {
 class SearchRunOnAnIndex : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.Write("top/a.htm", "<html><head><title>Fruit</title></head><body>apple pear</body></html>");
+    folder.Write("top/a.htm",
+                 "<html><head><title>Fruit</title></head><body>apple pear</body></html>");
     folder.Write("top/b.txt", "pear apple apple apple then\r\n");
     folder.Write("top/c.txt", "pear pear pear pear pear plum\r\n");
     index.fileList = {"", "a.htm", "b.txt", "c.txt", "gone.txt"};
@@ -114,7 +115,10 @@ TEST_F(SearchRunOnAnIndex, ListsTheFilesOnDiskThatTheRowsGiveUpToTheLimit) {
       {"any word, one of them not in the lexicon", {"zebra", "plum"}, {AnyWord}, 0, {"c.txt"}},
       {"all words, one of them not in the lexicon", {"apple", "zebra"}, {AllWords}, 0, {}},
       {"the only word not in the lexicon", {"zebra"}, {AnyWord}, 0, {}},
-      {"sorted by the sum of the rows", {"apple", "pear"}, {AnyWord, true}, 0,
+      {"sorted by the sum of the rows",
+       {"apple", "pear"},
+       {AnyWord, true},
+       0,
        {"c.txt", "b.txt", "a.htm"}},
       {"the limit", {"pear"}, {AnyWord, false, false, 2}, 0, {"a.htm", "b.txt"}},
       // The limit takes the files in the index's order; those are sorted.
@@ -137,14 +141,15 @@ TEST_F(SearchRunOnAnIndex, TellsWhatItDoes) {
   Search({"apple", "pear"}, {SearchType::ExactPhrase, false, true});
   // A file gone from the disk is not checked for the phrase; a plain file is listed with its
   // first line.
-  EXPECT_EQ(progress.told,
-            (std::vector<std::string>{"scoring", "phrase #1", "phrase #2",
-                                      "0 " + top + "a.htm [Fruit] []"}));
+  EXPECT_EQ(progress.told, (std::vector<std::string>{"scoring", "phrase #1", "phrase #2",
+                                                     "0 " + top + "a.htm [Fruit] []"}));
   progress.told.clear();
   const SearchRunResult run = Search({"pear"}, {SearchType::AnyWord, false, true});
-  EXPECT_EQ(progress.told, (std::vector<std::string>{"scoring", "0 " + top + "a.htm [Fruit] []",
-                                                     "1 " + top + "b.txt [Not HTML or DOCX file] [pear apple apple apple then]",
-                                                     "2 " + top + "c.txt [Not HTML or DOCX file] [pear pear pear pear pear plum]"}));
+  EXPECT_EQ(progress.told,
+            (std::vector<std::string>{
+                "scoring", "0 " + top + "a.htm [Fruit] []",
+                "1 " + top + "b.txt [Not HTML or DOCX file] [pear apple apple apple then]",
+                "2 " + top + "c.txt [Not HTML or DOCX file] [pear pear pear pear pear plum]"}));
   EXPECT_EQ(run.found.strFileTitles[0], "Fruit");
 }
 
@@ -168,7 +173,8 @@ TEST_F(SearchRunOnAnIndex, StopEndsTheListingWithANote) {
     std::int16_t found;  // the sorted listing keeps every file it took
     const char* note;
   };
-  for (const Case& c : {Case{false, 1, "Search terminated."}, Case{true, 3, "Listing terminated."}}) {
+  for (const Case& c :
+       {Case{false, 1, "Search terminated."}, Case{true, 3, "Listing terminated."}}) {
     SCOPED_TRACE(c.note);
     progress = RecordedProgress();
     progress.stopAfterListed = 0;

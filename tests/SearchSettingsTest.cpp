@@ -1,5 +1,3 @@
-#include "modules/SearchSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "ScriptedHost.h"
 #include "TempFolder.h"
 #include "common/ReadWholeFile.h"
+#include "modules/SearchSettings.h"
 
 namespace tovl {
 namespace {
@@ -27,9 +26,22 @@ class SettingsFileTest : public ::testing::Test {
   }
 
   std::vector<std::string> DefaultLines() {
-    return {"\"Quorvex File Search -- Settings for Search Module\"", "1", "\"\"", "4", "0", "1",
-            "1", "0", "0", "\"" + indexFile + "\"", "\"" + folder.Path() + "\"",
-            "\"Garden notes\"", "1", "1", "\"\"", "rose garden"};
+    return {"\"Quorvex File Search -- Settings for Search Module\"",
+            "1",
+            "\"\"",
+            "4",
+            "0",
+            "1",
+            "1",
+            "0",
+            "0",
+            "\"" + indexFile + "\"",
+            "\"" + folder.Path() + "\"",
+            "\"Garden notes\"",
+            "1",
+            "1",
+            "\"\"",
+            "rose garden"};
   }
 
   ScriptedHost host;
@@ -189,7 +201,8 @@ TEST_F(SettingsFileTest, ASaveReplacesTheFileWholeOrNotAtAll) {
   EXPECT_TRUE(host.boxes.empty());
   EXPECT_EQ(ReadBytes(path), earlier);
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    names.insert(entry.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"dwens.usrs", "target.txt"}));
 }
 

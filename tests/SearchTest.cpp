@@ -11,8 +11,8 @@
 
 #include "SearchFixture.h"
 #include "ZipFile.h"
-#include "common/Language.h"
 #include "common/FileProc.h"
+#include "common/Language.h"
 
 namespace tovl {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(SearchRun, ThePhraseIsCheckedInTheCandidatesInTheirOrder) {
     Write(name, i % 3 == 0 ? "An old and green garden.\r\n" : "The old garden wall.\r\n");
     if (i % 3 != 0) holding.insert(name);
   }
-  WriteZip(top + "letter.docx",
-           {{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>An old garden</w:t></w:r>"
+  WriteZip(top + "letter.docx", {{"word/document.xml",
+                                  "<w:document><w:body><w:p><w:r><w:t>An old garden</w:t></w:r>"
                                   "</w:p></w:body></w:document>"}});
   holding.insert("letter.docx");
   Index();
@@ -130,8 +130,9 @@ TEST_F(SearchRun, ThePhraseIsCheckedInTheCandidatesInTheirOrder) {
 TEST_F(SearchRun, ADocumentThatCannotBeReadDoesNotEndThePhraseSearch) {
   for (const char* name : {"a.txt", "c.txt", "e.txt"}) Write(name, "The old garden wall.\r\n");
   for (const char* name : {"b.docx", "d.docx"}) {
-    WriteZip(top + name, {{"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>An old garden"
-                                                "</w:t></w:r></w:p></w:body></w:document>"}});
+    WriteZip(top + name, {{"word/document.xml",
+                           "<w:document><w:body><w:p><w:r><w:t>An old garden"
+                           "</w:t></w:r></w:p></w:body></w:document>"}});
   }
   Index();
   WriteZip(top + "b.docx", {{"word/other.xml", "no document part"}});
@@ -144,8 +145,8 @@ TEST_F(SearchRun, ADocumentThatCannotBeReadDoesNotEndThePhraseSearch) {
   EXPECT_EQ(found, (std::set<std::string>{"a.txt", "c.txt", "d.docx", "e.txt"}));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text,
-            "The document has no part \"word/document.xml\".\r\nError -3 when processing \r\n" + top +
-                "b.docx\r\n\r\nThe search goes on without this file.");
+            "The document has no part \"word/document.xml\".\r\nError -3 when processing \r\n" +
+                top + "b.docx\r\n\r\nThe search goes on without this file.");
 }
 
 TEST_F(SearchRun, StopEndsThePhraseCheck) {
@@ -180,7 +181,8 @@ TEST_F(SearchRun, TheReportButtonRefusesWhatItCannotReport) {
   };
   const Case cases[] = {
       {"nothing searched yet", false, [](SearchModule&) {},
-       "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed."},
+       "Nothing to report.  Either there are no matches\r\nor a search has not yet been "
+       "performed."},
       {"words changed", true, [](SearchModule& m) { m.blnSearchWordsChanged = true; },
        GetProgramText(66) + "\r\n" + GetProgramText(68)},
       {"sorting asked for late", true, [](SearchModule& m) { m.blnSortRequestedLate = true; },
@@ -307,7 +309,8 @@ TEST_F(SearchRun, StopEndsTheListing) {
     if (Results().find("\"apple\"") != std::string::npos) view.stop = true;
   };
   EXPECT_EQ(Search("apple", kAnyWord), SearchOutcome::Ran);
-  EXPECT_EQ(Results(), top + module.index().fileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
+  EXPECT_EQ(Results(),
+            top + module.index().fileList[1] + "\r\n\"apple\"\r\n\r\nSearch terminated.");
   EXPECT_EQ(module.result().intNumFilesFound, 1);
 }
 
@@ -439,8 +442,9 @@ TEST_F(SearchRun, AfterTheIndexIsMadeAgainFromOutsideTheNextSearchListingOrRepor
   host.Answer(MsgAnswer::OK);
   module.ReportLastSearch();
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text,
-            "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed.");
+  EXPECT_EQ(
+      host.boxes[0].text,
+      "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed.");
   EXPECT_EQ(Results(), "");
   EXPECT_EQ(view.searchableWords, "There are 4 searchable words in 3 files.");
 }
@@ -458,7 +462,9 @@ TEST_F(SearchRun, ASearchIsNotDisturbedByAnotherBuildingTheDataFileAgain) {
   second.form = module.form;
   std::int16_t foundMeanwhile = -1;
   view.onShow = [&](ScriptedSearchView::Shown shown, std::string_view text) {
-    if (shown != ScriptedSearchView::Shown::FilesFound || !text.starts_with("Now creating data file")) return;
+    if (shown != ScriptedSearchView::Shown::FilesFound ||
+        !text.starts_with("Now creating data file"))
+      return;
     view.onShow = nullptr;
     Search("alpha", kAnyWord);
     foundMeanwhile = module.result().intNumFilesFound;

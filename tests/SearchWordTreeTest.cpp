@@ -1,5 +1,3 @@
-#include "search/SearchWordTree.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "search/BlockText.h"
+#include "search/SearchWordTree.h"
 
 namespace tovl {
 namespace {
@@ -65,10 +64,14 @@ TEST(SearchWordTree, WholeWords) {
   };
   const Case cases[] = {
       {"a word and a longer one beginning with it, each where it stands whole",
-       "garden gardens gard", {"gardens", "garden"}, {{0, 1}, {7, 0}}},
+       "garden gardens gard",
+       {"gardens", "garden"},
+       {{0, 1}, {7, 0}}},
       {"inside a longer word no word stands whole", "kindergarden gardenia", {"garden"}, {}},
       {"digits are no letters: two words begin at one place, the earlier in the list is taken",
-       "ab12 ab", {"ab12", "ab", "12"}, {{0, 0}, {5, 1}}},
+       "ab12 ab",
+       {"ab12", "ab", "12"},
+       {{0, 0}, {5, 1}}},
       {"the same, the other way round", "ab12 ab", {"ab", "ab12"}, {{0, 0}, {5, 0}}},
       {"a word after digits", "12ab", {"ab", "12ab"}, {{0, 1}, {2, 0}}},
       {"a word twice in the list is its first place", "x ab", {"cd", "ab", "ab"}, {{2, 1}}},
@@ -94,7 +97,9 @@ TEST(SearchWordTree, WordsHeld) {
     Indices held;
   };
   const Case cases[] = {
-      {"also inside longer words, in list order", "kindergarden 123", {"x", "23", "garden", "kind"},
+      {"also inside longer words, in list order",
+       "kindergarden 123",
+       {"x", "23", "garden", "kind"},
        {1, 2, 3}},
       {"every place of a word twice in the list", "ab", {"ab", "cd", "ab"}, {0, 2}},
       {"an empty word is not held", "ab", {""}, {}},
@@ -110,8 +115,8 @@ TEST(SearchWordTree, WordsHeld) {
 // Texts and word lists put together from pieces that overlap, begin or end one another, and hold
 // digits, blanks and letters above 127: the tree finds what the word-by-word search finds.
 TEST(SearchWordTree, FindsWhatTheWordByWordSearchFinds) {
-  const std::string textPieces[] = {"a", "b", "ab", "ba", "abc", "1", "12", " ", "  ", "\xE9",
-                                    "c", "bc"};
+  const std::string textPieces[] = {"a",  "b", "ab", "ba",   "abc", "1",
+                                    "12", " ", "  ", "\xE9", "c",   "bc"};
   const std::string wordPieces[] = {"a", "b", "c", "1", "2", "\xE9", "ab", " "};
   std::mt19937 random(19);
   const auto piece = [&](const auto& pieces) { return pieces[random() % std::size(pieces)]; };

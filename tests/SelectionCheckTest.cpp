@@ -1,11 +1,10 @@
-#include "index/SelectionCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "TempFolder.h"
 #include "common/Language.h"
+#include "index/SelectionCheck.h"
 
 namespace tovl {
 namespace {
@@ -31,7 +30,8 @@ TEST(SelectionCheckTest, KeepsOnlyTheEntriesThatExistAndSaysWhetherAnyWent) {
   EXPECT_FALSE(changed);
   EXPECT_EQ(KeepExistingFolders(folder.Path(), "gone\r\n sub \r\nsub/a.txt", changed), "sub");
   EXPECT_TRUE(changed);
-  EXPECT_EQ(KeepExistingFiles(folder.Path(), "sub\r\nsub/a.txt\r\nsub/b.txt", changed), "sub/a.txt");
+  EXPECT_EQ(KeepExistingFiles(folder.Path(), "sub\r\nsub/a.txt\r\nsub/b.txt", changed),
+            "sub/a.txt");
   EXPECT_TRUE(changed);
 }
 

@@ -1,6 +1,6 @@
-#include "common/SpecifySoftware.h"
-
 #include <gtest/gtest.h>
+
+#include "common/SpecifySoftware.h"
 
 namespace tovl {
 namespace {

@@ -1,5 +1,3 @@
-#include "common/StagedFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
@@ -9,6 +7,7 @@
 #include <system_error>
 
 #include "TempFolder.h"
+#include "common/StagedFile.h"
 
 namespace tovl {
 namespace {
@@ -50,13 +49,20 @@ TEST(StagedFile, WorkNamesAreTheFinalNameAPartMarkAndANumberItGives) {
     bool workName;
   };
   const Case cases[] = {
-      {"p_index.tovl.part1", true},      {"tovl.htm.part7", true},
-      {"notes.txt.part1000", true},      {"p_index.tovl.part1.part2", true},
-      {"notes.txt.part1001", false},     {"notes.txt.part0", false},
-      {"notes.txt.part01", false},       {"notes.txt.part", false},
-      {"notes.txt.part1a", false},       {"notes.txt.part-1", false},
-      {"notes.txt.part+1", false},       {"notes.txt.partial", false},
-      {".part1", false},                 {"notes.part1.txt", false},
+      {"p_index.tovl.part1", true},
+      {"tovl.htm.part7", true},
+      {"notes.txt.part1000", true},
+      {"p_index.tovl.part1.part2", true},
+      {"notes.txt.part1001", false},
+      {"notes.txt.part0", false},
+      {"notes.txt.part01", false},
+      {"notes.txt.part", false},
+      {"notes.txt.part1a", false},
+      {"notes.txt.part-1", false},
+      {"notes.txt.part+1", false},
+      {"notes.txt.partial", false},
+      {".part1", false},
+      {"notes.part1.txt", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsWorkFileName(c.name), c.workName) << c.name;

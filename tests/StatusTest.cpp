@@ -1,8 +1,8 @@
-#include "common/Status.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "common/Status.h"
 
 namespace tovl {
 namespace {

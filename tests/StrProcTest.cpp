@@ -1,6 +1,6 @@
-#include "common/StrProc.h"
-
 #include <gtest/gtest.h>
+
+#include "common/StrProc.h"
 
 namespace tovl {
 namespace {
@@ -18,10 +18,9 @@ TEST(StrProc, Val) {
     double value;
   };
   const Case cases[] = {
-      {"400", 400},     {"  4000 ", 4000}, {"1 000", 1000}, {"12abc", 12}, {"-7", -7},
-      {"+7", 7},        {"2.5", 2.5},      {".5", 0.5},     {"1e3", 1000}, {"1D2", 100},
-      {"1e", 1},        {"abc", 0},        {"", 0},         {"-", 0},      {"3.14.15", 3.14},
-      {"1e999999", 0},
+      {"400", 400}, {"  4000 ", 4000}, {"1 000", 1000},   {"12abc", 12},   {"-7", -7}, {"+7", 7},
+      {"2.5", 2.5}, {".5", 0.5},       {"1e3", 1000},     {"1D2", 100},    {"1e", 1},  {"abc", 0},
+      {"", 0},      {"-", 0},          {"3.14.15", 3.14}, {"1e999999", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.s), c.value) << c.s;
 }
@@ -54,11 +53,11 @@ TEST(StrProc, ReplaceAllNoCase) {
   const Case cases[] = {
       {"Hello hello HELLO", "hello", "x", "x x x"},
       {"caf\xC9 caf\xE9", "CAF\xC9", "bar", "bar bar"},  // accented letters fold too
-      {"aabb", "ab", "", ""},                      // a replacement makes a new match
+      {"aabb", "ab", "", ""},                            // a replacement makes a new match
       {"xAAAy", "aa", "b", "xbAy"},
       {"nothing here", "zz", "y", "nothing here"},
       {"abc", "", "y", "abc"},
-      {"Ab ab", "ab", "[ab]", "[ab] [ab]"},        // replacement holding find: one pass
+      {"Ab ab", "ab", "[ab]", "[ab] [ab]"},  // replacement holding find: one pass
       {"a.b", ".", "\\.", "a\\.b"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "modules/SubfolderList.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include "ScriptedHost.h"
 #include "TempFolder.h"
 #include "common/NumberFormat.h"
+#include "modules/SubfolderList.h"
 
 namespace tovl {
 namespace {
@@ -23,7 +22,8 @@ class SubfolderList : public TempFolderTest {
 
   std::vector<Subfolder> Read(const SubfolderReading& options) {
     std::vector<Subfolder> subfolders;
-    const Status read = ReadSubfolders(folder_, options, subfolders, [](int) { return true; }, host);
+    const Status read = ReadSubfolders(
+        folder_, options, subfolders, [](int) { return true; }, host);
     EXPECT_TRUE(read.Ok()) << read.Text();
     return subfolders;
   }
@@ -44,7 +44,8 @@ TEST_F(SubfolderList, DetailsTellTheCountsAndTheSize) {
       {{1, 0, "", 2048, false}, false, "{1 file and no subfolders, 2.00 Kb}"},
       {{0, 0, "", 0, false}, false, "{no files and no subfolders}"},
       {{0, 1, "", 0, false}, false, "{no files and 1 subfolder, 0 bytes}"},
-      {{1234, 5678, "", 5.5 * 1024 * 1024, true}, false,
+      {{1234, 5678, "", 5.5 * 1024 * 1024, true},
+       false,
        "{1,234 files and 5,678 subfolders, over 5.50 Mb}"},
       {{2, 3, "", 700, false}, true, "{2 files and 3 subfolders}"},
       {{0, 0, "Permission denied", 0, false}, false, "{Permission denied}"},
@@ -106,25 +107,25 @@ TEST_F(SubfolderList, ReadsTheSubfoldersSortedWithoutTheRecycleBin) {
   std::vector<std::string> names;
   for (const Subfolder& s : Read({})) names.push_back(s.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
-  EXPECT_EQ(Read({false, true}).front().Text(),
-            "$Recycle.Bin {no files and no subfolders}");
+  EXPECT_EQ(Read({false, true}).front().Text(), "$Recycle.Bin {no files and no subfolders}");
 }
 
 TEST_F(SubfolderList, StopsWhenAskedAndFailsOnAMissingFolder) {
   for (const char* name : {"a", "b", "c"}) MakeFolder(name);
   std::vector<Subfolder> subfolders;
   std::vector<int> progress;
-  EXPECT_TRUE(ReadSubfolders(folder_, {}, subfolders,
-                             [&](int done) {
-                               progress.push_back(done);
-                               return done < 2;
-                             },
-                             host)
+  EXPECT_TRUE(ReadSubfolders(
+                  folder_, {}, subfolders,
+                  [&](int done) {
+                    progress.push_back(done);
+                    return done < 2;
+                  },
+                  host)
                   .Is(SubfolderListFailure::kStopped));
   EXPECT_EQ(progress, (std::vector<int>{1, 2}));
 
-  const Status missing =
-      ReadSubfolders(PathOf("missing"), {}, subfolders, [](int) { return true; }, host);
+  const Status missing = ReadSubfolders(
+      PathOf("missing"), {}, subfolders, [](int) { return true; }, host);
   EXPECT_FALSE(missing.Ok());
   EXPECT_FALSE(missing.Is(SubfolderListFailure::kStopped));
   EXPECT_EQ(missing.Text(), "No such file or directory");

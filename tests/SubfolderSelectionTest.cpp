@@ -1,8 +1,7 @@
-#include "modules/SubfolderSelection.h"
-
 #include <gtest/gtest.h>
 
 #include "common/NumberFormat.h"
+#include "modules/SubfolderSelection.h"
 
 namespace tovl {
 namespace {
@@ -10,7 +9,8 @@ namespace {
 Subfolder Folder(std::string name, bool empty = false, double size = 0, bool lowerBound = false) {
   Subfolder subfolder;
   subfolder.name = std::move(name);
-  subfolder.details = empty ? "{no files and no subfolders}" : "{1 file and no subfolders, 1 bytes}";
+  subfolder.details =
+      empty ? "{no files and no subfolders}" : "{1 file and no subfolders, 1 bytes}";
   subfolder.emptyOrUnreadable = empty;
   subfolder.size = size;
   subfolder.sizeIsLowerBound = lowerBound;
@@ -32,8 +32,10 @@ TEST(SubfolderSelection, PassedNamesTickTheirSubfolders) {
   };
   const Case cases[] = {
       {"nothing passed", {Folder("a"), Folder("b")}, "", "00"},
-      {"lines, blanks and empty lines", {Folder("a"), Folder("b"), Folder("c")},
-       "  c \r\n\r\na\r\n", "101"},
+      {"lines, blanks and empty lines",
+       {Folder("a"), Folder("b"), Folder("c")},
+       "  c \r\n\r\na\r\n",
+       "101"},
       {"another letter case", {Folder("Docs"), Folder("notes")}, "DOCS\r\nNotes", "11"},
       {"accented letters in another case", {Folder("\xE9t\xE9")}, "\xC9T\xC9", "1"},
       {"the exact name before another case", {Folder("Docs"), Folder("docs")}, "docs", "01"},

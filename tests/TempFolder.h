@@ -50,7 +50,8 @@ class TempFolder {
   std::string Write(std::string_view name, std::string_view content) const {
     const std::string file = path_ + std::string(name);
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(content.data(), static_cast<std::streamsize>(content.size()));
     return file;
   }
 

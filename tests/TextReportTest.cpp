@@ -1,10 +1,9 @@
-#include "modules/Reports.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "modules/Reports.h"
 #include "tests/ReportFixture.h"
 
 namespace tovl {
@@ -90,18 +89,10 @@ TEST_F(TextReportTest, TheHeaderTellsWhatWasSearched) {
        5,
        true,
        "Search word: garden\r\nFile: " + temp_.Path() + "x.htm\r\n\r\n"},
-      {"twenty expanded words are listed",
-       "st*",
-       twenty,
-       5,
-       false,
+      {"twenty expanded words are listed", "st*", twenty, 5, false,
        "Search words: st*\r\nExpanded: " + twentyListed +
            "\r\n\r\nSearch type: Any word\r\nFiles found: 1\r\n\r\n"},
-      {"more than twenty are not",
-       "st*",
-       twentyOne,
-       5,
-       false,
+      {"more than twenty are not", "st*", twentyOne, 5, false,
        "Search words: st*\r\nThere are more than 20 actual search words.\r\n\r\n"
        "Search type: Any word\r\nFiles found: 1\r\n\r\n"},
   };
@@ -127,9 +118,10 @@ TEST_F(TextReportTest, LimitedExtracts) {
       {1,
        {kFiveRiverLines[0], "Number of extracts: 1 (more than 4 possible)", "",
         "At most one extract was requested. Some occurrences are not included above."}},
-      {5, {kFiveRiverLines[0], kFiveRiverLines[1], kFiveRiverLines[2], kFiveRiverLines[3],
-           kFiveRiverLines[4], "Number of extracts: 5", "", "All occurrences are displayed.",
-           "Number of extracts = 5"}},
+      {5,
+       {kFiveRiverLines[0], kFiveRiverLines[1], kFiveRiverLines[2], kFiveRiverLines[3],
+        kFiveRiverLines[4], "Number of extracts: 5", "", "All occurrences are displayed.",
+        "Number of extracts = 5"}},
   };
   form.txbSearchWords = "river";
   Found("rivers.txt", FiveRivers(), "Not HTML or DOCX file");
@@ -162,7 +154,8 @@ TEST_F(TextReportTest, AFullTextEndsTheReportWithItsNote) {
   Found("many.htm", many, "Many");
   Found("more.htm", "river", "More");
   const std::string& text = Report();
-  EXPECT_TRUE(text.ends_with(" ...\r\n\r\nTHE REPORT BUFFER IS FULL.  \r\n")) << text.substr(text.size() - 100);
+  EXPECT_TRUE(text.ends_with(" ...\r\n\r\nTHE REPORT BUFFER IS FULL.  \r\n"))
+      << text.substr(text.size() - 100);
   EXPECT_EQ(text.find("More"), std::string::npos);
   EXPECT_EQ(host.Display().closeCaption, "Stop");
 }

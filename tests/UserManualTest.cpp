@@ -1,5 +1,3 @@
-#include "common/UserManual.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "common/Language.h"
 #include "common/ProgramFolder.h"
 #include "common/ProgramTextNumbers.h"
+#include "common/UserManual.h"
 
 namespace tovl {
 namespace {
@@ -39,7 +38,8 @@ TEST_F(UserManualPages, APageFoundOpensFromItsFileElseTheOnlineAddress) {
 
 // The build puts the manual beside the program, as the package puts it among the data files.
 TEST_F(UserManualPages, TheBuildsManualIsBesideTheProgram) {
-  for (const std::string_view page : {kManualStartPage, kManualIndexModulePage, kManualSearchModulePage}) {
+  for (const std::string_view page :
+       {kManualStartPage, kManualIndexModulePage, kManualSearchModulePage}) {
     EXPECT_EQ(UserManualAddress(page, text::kLauncherManual),
               FileAddress(ProgramFolder() + "manual/" + std::string(page)));
   }

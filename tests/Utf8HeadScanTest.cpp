@@ -1,5 +1,3 @@
-#include "doctext/Utf8HeadScan.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "doctext/IsTextFileFns.h"
+#include "doctext/Utf8HeadScan.h"
 #include "tests/TempFolder.h"
 
 namespace tovl {
@@ -22,7 +21,8 @@ bool PlainDeclares(const std::string& path) {
 
 bool ScanDeclares(std::string_view bytes, std::size_t blockSize) {
   Utf8HeadScan scan(10);
-  for (std::size_t at = 0; at < bytes.size() && scan.Take(bytes.substr(at, blockSize)); at += blockSize) {
+  for (std::size_t at = 0; at < bytes.size() && scan.Take(bytes.substr(at, blockSize));
+       at += blockSize) {
   }
   return scan.Declared();
 }
@@ -30,15 +30,31 @@ bool ScanDeclares(std::string_view bytes, std::size_t blockSize) {
 TEST(Utf8HeadScan, FindsWhatTheWholeHeadHolds) {
   // Line ends of every kind, empty lines, and the declarations whole and in pieces, so that
   // they fall on either side of the tenth non-empty line and across the blocks.
-  const std::string pieces[] = {"x",  "word ", "\r",         "\n",     "\r\n", "\n\r", "\r\r\n",
-                                "\xE2", "\x80", "\xE2\x80", "charset=", "UTF-8", "\"UTF-8\"",
-                                "charset=UTF-8", "charset=\"UTF-8\"", "charset=utf-8", "\"", "="};
+  const std::string pieces[] = {"x",
+                                "word ",
+                                "\r",
+                                "\n",
+                                "\r\n",
+                                "\n\r",
+                                "\r\r\n",
+                                "\xE2",
+                                "\x80",
+                                "\xE2\x80",
+                                "charset=",
+                                "UTF-8",
+                                "\"UTF-8\"",
+                                "charset=UTF-8",
+                                "charset=\"UTF-8\"",
+                                "charset=utf-8",
+                                "\"",
+                                "="};
   std::vector<std::string> texts = {"", "charset=UTF-8", "line\r\n\r\n\r\ncharset=\"UTF-8\"",
                                     std::string(100, '\n') + "\xE2\x80"};
   std::mt19937 random(3);
   for (int i = 0; i < 150; ++i) {
     std::string text;
-    for (int n = static_cast<int>(random() % 40); n > 0; --n) text += pieces[random() % std::size(pieces)];
+    for (int n = static_cast<int>(random() % 40); n > 0; --n)
+      text += pieces[random() % std::size(pieces)];
     texts.push_back(text);
   }
   TempFolder folder;

@@ -1,11 +1,11 @@
-#include "doctext/Utf8Repair.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "doctext/Utf8Repair.h"
 
 namespace tovl {
 namespace {
@@ -52,7 +52,8 @@ std::string LiteralRepairUtf8Latin(std::string text) {
     if (p == 0 || p == text.size()) break;
     const unsigned char x = Byte(text, p + 1);
     const std::string pair = std::string("\xC3") + static_cast<char>(x);
-    if (x >= 0x80 && x <= 0xBF) text = Replace(text, pair, std::string(1, static_cast<char>(x + 0x40)));
+    if (x >= 0x80 && x <= 0xBF)
+      text = Replace(text, pair, std::string(1, static_cast<char>(x + 0x40)));
     a = p + 1;
   }
   return Replace(text, "\xC4\x8D", "c");
@@ -64,10 +65,10 @@ std::string LiteralRepairUtf8Punctuation(std::string text) {
     const char* spelling;
   };
   static const Mark marks[] = {
-      {0x90, "-"},   {0x91, "-"},    {0x92, "-"},   {0x93, "-"},  {0x94, " -- "}, {0x95, "--"},
-      {0x96, "|"},   {0x97, "\x89"}, {0x98, "'"},   {0x99, "'"},  {0x9A, "'"},    {0x9B, "'"},
-      {0x9C, "\""},  {0x9D, "\""},   {0x9E, "\""},  {0x9F, "\""}, {0xA2, " . "},  {0xA6, "..."},
-      {0xB9, "<"},   {0xBA, ">"},
+      {0x90, "-"},  {0x91, "-"},   {0x92, "-"},    {0x93, "-"},  {0x94, " -- "},
+      {0x95, "--"}, {0x96, "|"},   {0x97, "\x89"}, {0x98, "'"},  {0x99, "'"},
+      {0x9A, "'"},  {0x9B, "'"},   {0x9C, "\""},   {0x9D, "\""}, {0x9E, "\""},
+      {0x9F, "\""}, {0xA2, " . "}, {0xA6, "..."},  {0xB9, "<"},  {0xBA, ">"},
   };
   const std::size_t p = InStr(1, text, "\xE2\x80");
   if (p == 0 || p + 2 > text.size()) return text;
@@ -98,22 +99,24 @@ TEST(Utf8Repair, LatinCases) {
   };
   const Case cases[] = {
       {"plain ascii", "plain ascii"},
-      {"caf\xC3\xA9", "caf\xE9"},                         // e-acute
-      {"\xC3O\xC3\xA9", "\xC3O\xE9"},                     // C3 before a letter stays, the pass goes on
-      {"end\xC2", "end\xC2"},                             // lead byte at the very end
-      {"\xC2\xA0nbsp\xC2\xA9", "\xA0nbsp\xA9"},           // C2 A0-BF become the second byte
-      {"a\xC2\x85z", "az"},                               // C1 controls vanish
-      {"\xC4\x8D" "esky", "cesky"},                       // c-caron
+      {"caf\xC3\xA9", "caf\xE9"},                // e-acute
+      {"\xC3O\xC3\xA9", "\xC3O\xE9"},            // C3 before a letter stays, the pass goes on
+      {"end\xC2", "end\xC2"},                    // lead byte at the very end
+      {"\xC2\xA0nbsp\xC2\xA9", "\xA0nbsp\xA9"},  // C2 A0-BF become the second byte
+      {"a\xC2\x85z", "az"},                      // C1 controls vanish
+      {"\xC4\x8D"
+       "esky",
+       "cesky"},  // c-caron
       {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xE9\xE9\xE9"},
-      {"\xC3\x83\xC2\xA9", "\xC3\xA9"},                   // passes run one after the other
-      {"\xC2\x81\xC2\xA9", "\xC2\xA9"},                   // the byte after a removed pair is skipped
-      {"\xC2\x81\xC2\xA9 \xC2\xA9", "\xA9 \xA9"},         // ... until the same pair turns up again
-      {"\xC2\xC2\xA9", "\xC2\xA9"},                       // a replaced pair makes a new one
+      {"\xC3\x83\xC2\xA9", "\xC3\xA9"},            // passes run one after the other
+      {"\xC2\x81\xC2\xA9", "\xC2\xA9"},            // the byte after a removed pair is skipped
+      {"\xC2\x81\xC2\xA9 \xC2\xA9", "\xA9 \xA9"},  // ... until the same pair turns up again
+      {"\xC2\xC2\xA9", "\xC2\xA9"},                // a replaced pair makes a new one
       {"\xC2\xC2\xA9 \xC2\xA9", "\xC2\xA9 \xA9"},
-      {"\xC2\xC2\x81\x81", "\xC2\x81"},                   // a removed pair makes a new one
+      {"\xC2\xC2\x81\x81", "\xC2\x81"},  // a removed pair makes a new one
       {"\xC2\xC2\x81\x81 \xC2\x81", "\xC2\x81 "},
       {"\xC3\xC3\xA9", "\xC3\xE9"},
-      {"\xE9t\xE9", "\xE9t\xE9"},                         // Windows-1252 text is left alone
+      {"\xE9t\xE9", "\xE9t\xE9"},  // Windows-1252 text is left alone
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Latin(c.text), c.expected) << testing::PrintToString(c.text);
@@ -129,13 +132,16 @@ TEST(Utf8Repair, PunctuationCases) {
   const Case cases[] = {
       {"don\xE2\x80\x99t won\xE2\x80\x99t", "don't won't"},
       {"\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94 \xE2\x80\xA6", "\"q\"  --  ..."},
-      {"a\xE2\x80\x93" "b\xE2\x80\x97", "a-b\x89"},
+      {"a\xE2\x80\x93"
+       "b\xE2\x80\x97",
+       "a-b\x89"},
       {"\xE2\x80\xB9x\xE2\x80\xBA \xE2\x80\xA2", "<x>  . "},
-      {"\xE2\x80\xA0 dagger \xE2\x80\x99s", " dagger \xE2\x80\x99s"},  // unlisted first: only it goes
-      {"\xE2\x80\x99 then \xE2\x80\xA0", "' then \xE2\x80\xA0"},      // listed first: unlisted stay
-      {"tail\xE2\x80", "tail\xE2\x80"},                               // no third byte
-      {"\xE2\x82\xAC \xE2\x80\x99", "\xE2\x82\xAC '"},                // euro sign is not E2 80
-      {"\xE2\x80\xE2\x80\x99", "\x80\x99"},                           // first triple E2 80 E2
+      {"\xE2\x80\xA0 dagger \xE2\x80\x99s",
+       " dagger \xE2\x80\x99s"},                                  // unlisted first: only it goes
+      {"\xE2\x80\x99 then \xE2\x80\xA0", "' then \xE2\x80\xA0"},  // listed first: unlisted stay
+      {"tail\xE2\x80", "tail\xE2\x80"},                           // no third byte
+      {"\xE2\x82\xAC \xE2\x80\x99", "\xE2\x82\xAC '"},            // euro sign is not E2 80
+      {"\xE2\x80\xE2\x80\x99", "\x80\x99"},                       // first triple E2 80 E2
       {"\xE2\x80\x99\xE2\x80\xE2\x80\x99", "'\xE2\x80'"},
       {"no marks", "no marks"},
   };
@@ -182,13 +188,23 @@ TEST(Utf8Repair, TextsWhoseAsciiLettersTheRepairsKeep) {
   };
   const Case cases[] = {
       {"plain text", true},
-      {"a\xC2\xA0" "b", true},           // a no-break blank becomes one character
-      {"it\xE2\x80\x99s", true},         // a quote mark becomes "'"
-      {"ol\xC2\x85" "d", false},          // the pair is removed: "old"
-      {"\xC4\x8D" "old", false},          // "cold"
-      {"\xC3\x84\x8D" "old", false},      // C3 84 becomes C4, then "cold"
+      {"a\xC2\xA0"
+       "b",
+       true},                     // a no-break blank becomes one character
+      {"it\xE2\x80\x99s", true},  // a quote mark becomes "'"
+      {"ol\xC2\x85"
+       "d",
+       false},  // the pair is removed: "old"
+      {"\xC4\x8D"
+       "old",
+       false},  // "cold"
+      {"\xC3\x84\x8D"
+       "old",
+       false},  // C3 84 becomes C4, then "cold"
       {"\xC3\xA9t\xC3\xA9", false},
-      {"gar\xE2\x80\x8F" "den", false},  // an unlisted mark is removed: "garden"
+      {"gar\xE2\x80\x8F"
+       "den",
+       false},  // an unlisted mark is removed: "garden"
       {"garden\xE2\x80", false},
   };
   for (const Case& c : cases) {
@@ -196,7 +212,7 @@ TEST(Utf8Repair, TextsWhoseAsciiLettersTheRepairsKeep) {
   }
   // Where it says so, the repaired text has the same runs of ASCII letters.
   const unsigned char alphabet[] = {0xC2, 0xC3, 0xC4, 0x8D, 0x81, 0x9F, 0xA0, 0xA9, 0xBF, 'O',
-                                    'a',  0xE2, 0x80, 0x99, 0x94, 0x8F, 0x84, ' ', 'b'};
+                                    'a',  0xE2, 0x80, 0x99, 0x94, 0x8F, 0x84, ' ',  'b'};
   std::mt19937 random(99);
   std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
   std::uniform_int_distribution<int> length(0, 14);

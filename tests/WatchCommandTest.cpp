@@ -42,7 +42,9 @@ class WatchCommand : public ::testing::Test {
 
   // The files a search of the current index finds for the word.
   std::string Found(const std::string& word) const {
-    return RunProgram(folder, kTovl + " search --index " + top + "p_index.tovl --top " + top + " " + word).out;
+    return RunProgram(folder,
+                      kTovl + " search --index " + top + "p_index.tovl --top " + top + " " + word)
+        .out;
   }
 
   TempFolder folder;
@@ -88,7 +90,8 @@ TEST_F(WatchCommand, ASignalDuringARunEndsItAndLeavesTheEarlierIndex) {
   WatchProcess watch(folder, quick, {"TOVL_TEST_SIGNAL_AT=15 Now processing file #2."});
   EXPECT_EQ(watch.End(0), 0);
   ASSERT_EQ(watch.Lines().size(), 1u);
-  EXPECT_NE(watch.Lines()[0].find("p: ended by a signal; the earlier index is kept"), std::string::npos);
+  EXPECT_NE(watch.Lines()[0].find("p: ended by a signal; the earlier index is kept"),
+            std::string::npos);
   EXPECT_EQ(ReadBytes(top + "p_index.tovl"), earlier);
 }
 
@@ -105,31 +108,38 @@ TEST_F(WatchCommand, AnInterruptOrATerminationEndsIt) {
 // When the system's watches run out, it says so once, naming the setting, and runs the project
 // every so often instead.
 TEST_F(WatchCommand, PastTheWatchLimitItSaysSoOnceAndRunsEverySoOften) {
-  WatchProcess watch(folder, {settings, "--settle", "0.2", "--least-interval", "0.2", "--every", "0.005"},
+  WatchProcess watch(folder,
+                     {settings, "--settle", "0.2", "--least-interval", "0.2", "--every", "0.005"},
                      {"TOVL_TEST_WATCH_LIMIT=2"});
   ASSERT_TRUE(watch.WaitForLines(3)) << watch.Err();
   EXPECT_EQ(watch.End(SIGTERM), 0);
   const std::string err = watch.Err();
   EXPECT_NE(err.find("fs.inotify.max_user_watches"), std::string::npos) << err;
-  EXPECT_EQ(err.find("fs.inotify.max_user_watches"), err.rfind("fs.inotify.max_user_watches")) << err;
+  EXPECT_EQ(err.find("fs.inotify.max_user_watches"), err.rfind("fs.inotify.max_user_watches"))
+      << err;
 }
 
 // With --log (as the desktop session starts it) the run lines and the errors go, each with its
 // time, into the log, and nothing is printed.
 TEST_F(WatchCommand, WithALogItsLinesAndErrorsGoIntoTheLog) {
   const std::string log = folder.Path() + "data/TOVL/watch.log";
-  WatchProcess watch(folder, {settings, "--log", log, "--settle", "0.2", "--least-interval", "0.2", "--every", "0.005"},
-                     {"TOVL_TEST_WATCH_LIMIT=2"});
+  WatchProcess watch(
+      folder,
+      {settings, "--log", log, "--settle", "0.2", "--least-interval", "0.2", "--every", "0.005"},
+      {"TOVL_TEST_WATCH_LIMIT=2"});
   const auto logLines = [&] {
     const std::string text = ReadBytes(log);
     return std::count(text.begin(), text.end(), '\n');
   };
-  for (auto end = std::chrono::steady_clock::now() + 20s; logLines() < 3 && std::chrono::steady_clock::now() < end;) {
+  for (auto end = std::chrono::steady_clock::now() + 20s;
+       logLines() < 3 && std::chrono::steady_clock::now() < end;) {
     std::this_thread::sleep_for(20ms);
   }
   EXPECT_EQ(watch.End(SIGTERM), 0);
   const std::string text = ReadBytes(log);
-  EXPECT_NE(text.find(" tovl watch: the system's limit of inotify watches is reached;"), std::string::npos) << text;
+  EXPECT_NE(text.find(" tovl watch: the system's limit of inotify watches is reached;"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find(" p: 3 files, "), std::string::npos) << text;
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[0]))) << text;
   EXPECT_EQ(watch.Lines().size(), 0u);
@@ -137,9 +147,11 @@ TEST_F(WatchCommand, WithALogItsLinesAndErrorsGoIntoTheLog) {
 }
 
 TEST_F(WatchCommand, RefusesAProjectItCannotLoad) {
-  const Finished run = RunProgram(folder, kTovl + " watch " + settings + " " + folder.Path() + "none.usri");
+  const Finished run =
+      RunProgram(folder, kTovl + " watch " + settings + " " + folder.Path() + "none.usri");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("none.usri: Error when attempting to load settings"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("none.usri: Error when attempting to load settings"), std::string::npos)
+      << run.err;
   EXPECT_EQ(RunProgram(folder, kTovl + " watch").status, 1);
 }
 

@@ -1,12 +1,11 @@
 // The log of a tovl watch started with the desktop session keeps only its last lines.
-#include "cli/WatchLog.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "TempFolder.h"
+#include "cli/WatchLog.h"
 #include "common/WriteWholeFile.h"
 
 namespace tovl {

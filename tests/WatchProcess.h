@@ -32,7 +32,8 @@ class WatchProcess {
       dup2(open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
       dup2(open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
       std::vector<char*> argv{const_cast<char*>(kTovl.c_str()), const_cast<char*>("watch")};
-      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
       argv.push_back(nullptr);
       execv(argv[0], argv.data());
       _exit(127);
@@ -49,7 +50,8 @@ class WatchProcess {
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     const std::string out = ReadBytes(out_);
-    for (std::size_t from = 0, end; (end = out.find('\n', from)) != std::string::npos; from = end + 1) {
+    for (std::size_t from = 0, end; (end = out.find('\n', from)) != std::string::npos;
+         from = end + 1) {
       lines.push_back(out.substr(from, end - from));
     }
     return lines;
@@ -58,7 +60,8 @@ class WatchProcess {
 
   // Waits, at most 20 s, until `count` lines are printed; whether they are.
   bool WaitForLines(std::size_t count) const {
-    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20); std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         std::chrono::steady_clock::now() < end;) {
       if (Lines().size() >= count) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -69,7 +72,8 @@ class WatchProcess {
   // when it did not end so.
   int End(int signal) {
     if (signal != 0) kill(pid_, signal);
-    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < end;) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         ended_ = true;

@@ -1,10 +1,10 @@
 // When tovl watch runs a project again, read on a clock the test moves by hand.
-#include "cli/WatchSchedule.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
+
+#include "cli/WatchSchedule.h"
 
 namespace tovl {
 namespace {
@@ -30,13 +30,13 @@ TEST(WatchSchedule, RunsOnceChangesSettleAndNeverTwiceWithinTheLeastInterval) {
       {"nothing changed", {}, std::nullopt},
       {"a change settles", {{Step::kChange, 10}}, 13},
       {"each change starts the settling again", {{Step::kChange, 10}, {Step::kChange, 12}}, 15},
-      {"a run answers the changes before it", {{Step::kChange, 10}, {Step::kRun, 13}}, std::nullopt},
+      {"a run answers the changes before it",
+       {{Step::kChange, 10}, {Step::kRun, 13}},
+       std::nullopt},
       {"a change soon after a run waits for the least interval",
        {{Step::kChange, 10}, {Step::kRun, 13}, {Step::kChange, 14}},
        43},
-      {"a change long after a run only settles",
-       {{Step::kRun, 0}, {Step::kChange, 40}},
-       43},
+      {"a change long after a run only settles", {{Step::kRun, 0}, {Step::kChange, 40}}, 43},
       {"an unwatched project runs every period", {{Step::kRunEvery, 0}}, 600},
       {"its period counts from its last run", {{Step::kRunEvery, 0}, {Step::kRun, 100}}, 700},
       {"a change seen still runs it after settling",

@@ -1,5 +1,3 @@
-#include "index/WordExtractor.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +7,7 @@
 #include "ScriptedHost.h"
 #include "common/CharClasses.h"
 #include "doctext/Entities.h"
+#include "index/WordExtractor.h"
 
 namespace tovl {
 namespace {
@@ -101,7 +100,8 @@ TEST(WordExtractor, DropsEveryWordWithFourEqualCharactersInARow) {
   std::vector<std::string> expected;
   for (int i = 0; i < 3000; ++i) {
     std::string word;
-    for (int n = 1 + static_cast<int>(random() % 12); n > 0; --n) word += random() % 3 == 0 ? 'b' : 'a';
+    for (int n = 1 + static_cast<int>(random() % 12); n > 0; --n)
+      word += random() % 3 == 0 ? 'b' : 'a';
     line += word + " ";
     if (!HasRunOf(word, 4)) expected.push_back(word);
   }
@@ -133,11 +133,11 @@ TEST(WordExtractor, LetsEventsThroughOncePerScanningStep) {
     std::uint64_t steps;
   };
   const Case cases[] = {
-      {" ab, cd", 5},        // " ", "ab", ",", " ", "cd"
-      {" ab, cd ", 5},       // the rest being one blank ends the line
-      {" a;;;;b", 6},        // ";" four times, then "b" as the last character is no step
-      {" <b>x</b> yz", 4},   // " ", "<b>" with "x", "</b>" with " ", "yz"
-      {" x <unclosed", 4},   // " ", "x", " ", the tag to the end
+      {" ab, cd", 5},       // " ", "ab", ",", " ", "cd"
+      {" ab, cd ", 5},      // the rest being one blank ends the line
+      {" a;;;;b", 6},       // ";" four times, then "b" as the last character is no step
+      {" <b>x</b> yz", 4},  // " ", "<b>" with "x", "</b>" with " ", "yz"
+      {" x <unclosed", 4},  // " ", "x", " ", the tag to the end
       {" ", 0},
       {"", 0},
   };
@@ -180,21 +180,31 @@ std::string PlainPrepared(const std::string& text) {
 
 TEST(WordExtractor, PreparedLinesAreWhatThePlainStepsGive) {
   std::vector<std::string> texts = {
-      "", "Plain Words", "Tab\there\fFORM\xA0nbsp\nlf", "CR\rLF\r\nboth", "back\b\bspace\r\b\nx",
-      "CAF&EACUTE; &Amp; &zzz; & ; &amp", "\xC9T\xC9 \xC0 \x8A\x8C\x9F", "\r", "&", "&a&b; &&; &x ;",
+      "",
+      "Plain Words",
+      "Tab\there\fFORM\xA0nbsp\nlf",
+      "CR\rLF\r\nboth",
+      "back\b\bspace\r\b\nx",
+      "CAF&EACUTE; &Amp; &zzz; & ; &amp",
+      "\xC9T\xC9 \xC0 \x8A\x8C\x9F",
+      "\r",
+      "&",
+      "&a&b; &&; &x ;",
   };
   // Short texts of mostly special characters, and long ones where they are rare among plain
   // ASCII (which is prepared sixteen characters at a time).
-  const std::string pieces[] = {"A", "z", " ", "\t", "\r", "\n", "\r\n", "\b", "\f", "\xA0", "&", ";",
-                                "&amp;", "&QUOT;", "&eacute;", "&zz;", "\xC9", "\xDE", "\x8C", "<", ">",
-                                "@", "[", "`", "{", "\x7F", "\x01"};
+  const std::string pieces[] = {"A",        "z",    " ",    "\t",   "\r",   "\n",    "\r\n",
+                                "\b",       "\f",   "\xA0", "&",    ";",    "&amp;", "&QUOT;",
+                                "&eacute;", "&zz;", "\xC9", "\xDE", "\x8C", "<",     ">",
+                                "@",        "[",    "`",    "{",    "\x7F", "\x01"};
   const std::string plain[] = {"Plain ", "TEXT", " of ", "ASCII,", "\twith", "Z@[`{", "\nlines.\f"};
   std::mt19937 random(1);
   for (int i = 0; i < 600; ++i) {
     const bool rare = i % 2 == 1;
     std::string text;
     for (int n = static_cast<int>(random() % (rare ? 40 : 16)); n > 0; --n) {
-      text += rare && random() % 8 != 0 ? plain[random() % std::size(plain)] : pieces[random() % std::size(pieces)];
+      text += rare && random() % 8 != 0 ? plain[random() % std::size(plain)]
+                                        : pieces[random() % std::size(pieces)];
     }
     texts.push_back(text);
   }

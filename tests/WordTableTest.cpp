@@ -1,9 +1,9 @@
-#include "index/WordTable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "index/WordTable.h"
 
 namespace tovl {
 namespace {
@@ -11,14 +11,16 @@ namespace {
 TEST(WordTable, TellsApartWordsThatShareTheirFirstCharactersOrTheirLength) {
   // Words a slot holds whole and words it does not, with the same first eight characters,
   // prefixes of each other, a NUL that zero padding could hide, and lengths past a byte.
-  std::vector<std::string> words = {"", "a", "ab", std::string("ab\0", 3), "abc", "abcd", "abcdefg",
-                                    "abcdefgh", "abcdefghi", "abcdefghj", "abcdefgh\xE9", "bbcdefgh"};
+  std::vector<std::string> words = {
+      "",         "a",         "ab",        std::string("ab\0", 3), "abc",     "abcd", "abcdefg",
+      "abcdefgh", "abcdefghi", "abcdefghj", "abcdefgh\xE9",         "bbcdefgh"};
   for (const std::size_t length : {15u, 16u, 17u, 60u, 254u, 255u, 256u, 300u}) {
     words.push_back(std::string(length, 'x'));
     words.push_back(std::string(length - 1, 'x').append(1, 'y'));
     words.push_back(std::string(1, 'y').append(length - 1, 'x'));
   }
-  for (int i = 0; i < 3000; ++i) words.push_back(std::string("abcdefgh").append(std::to_string(i)));  // grows the table
+  for (int i = 0; i < 3000; ++i)
+    words.push_back(std::string("abcdefgh").append(std::to_string(i)));  // grows the table
   WordTable table;
   table.Clear(4);
   bool isNew = false;

@@ -1,5 +1,3 @@
-#include "common/WriteWholeFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <filesystem>
 
 #include "TempFolder.h"
+#include "common/WriteWholeFile.h"
 
 namespace tovl {
 namespace {

@@ -71,8 +71,8 @@ bool ShowLauncher(const QDir& folder) {
   WhenModalShown<frmPopUp>([&](frmPopUp& note) {
     QApplication::processEvents();
     const QRect area = launcher.frameGeometry().united(note.geometry());
-    const QPixmap screen = launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                         area.height());
+    const QPixmap screen =
+        launcher.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     SavePicture(screen.toImage(), folder.filePath("launcher-manual-note.png"));
     QTimer::singleShot(0, &note, &QWidget::hide);
   });
@@ -114,7 +114,8 @@ void ShowPopUp(QtHost& host, const QDir& folder) {
   form.resize(600, 400);
   form.show();
   WhenModalShown<frmPopUp>([&](frmPopUp& note) { Save(note, folder, "popup"); });
-  host.PopUpWindow().PopUpInForm(form, GetProgramText(text::kSettingsSaved), 2000, 380, 300, 750, 3000);
+  host.PopUpWindow().PopUpInForm(form, GetProgramText(text::kSettingsSaved), 2000, 380, 300, 750,
+                                 3000);
 }
 
 void ShowMessageBox(QtHost& host, const QDir& folder) {
@@ -209,9 +210,9 @@ void WriteFile(const QString& path, qsizetype bytes) {
 
 void ShowSubfolderChoice(const QDir& folder) {
   QTemporaryDir top;
-  const char* const names[] = {"letters", "notes", "Pictures", "reports 1998", "reports 1999",
-                               "web pages", "recipes", "garden", "music", "school",
-                               "taxes", "travel", "work", "old drafts"};
+  const char* const names[] = {"letters",   "notes",   "Pictures", "reports 1998", "reports 1999",
+                               "web pages", "recipes", "garden",   "music",        "school",
+                               "taxes",     "travel",  "work",     "old drafts"};
   int k = 0;
   for (const char* name : names) {
     for (int file = 0; file <= k % 4; ++file) {
@@ -231,7 +232,8 @@ void ShowSubfolderChoice(const QDir& folder) {
   window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
   window.resize(760, 400);
   WhenModalShown<frmSelectSubfolders>([&](frmSelectSubfolders& shown) {
-    while (shown.lblNumSubfolders->text().isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (shown.lblNumSubfolders->text().isEmpty())
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
     Save(shown, folder, "select-subfolders");
     shown.cmdCancel->click();
   });
@@ -264,7 +266,8 @@ void ShowIndexWindow(const QDir& folder) {
     QDir().mkpath(QFileInfo(path).path());
     QFile text(path);
     if (text.open(QIODevice::WriteOnly)) {
-      for (int line = 0; line < 40; ++line) text.write("An old garden wall, the council's letters and notes.\r\n");
+      for (int line = 0; line < 40; ++line)
+        text.write("An old garden wall, the council's letters and notes.\r\n");
     }
   }
   QDir().mkpath(scratch.filePath("Index files"));

@@ -50,7 +50,8 @@ std::optional<PreviewSubject> FoundFileActions::SubjectAt(int position) const {
   const QString text = box_.document()->toPlainText();
   const auto isLineEnd = [](QChar c) { return c == '\n' || c == QChar::LineSeparator; };
   const QStringList lines = text.split(QRegularExpression("[\n\u2028]"));
-  const auto line = static_cast<int>(std::count_if(text.begin(), text.begin() + position, isLineEnd));
+  const auto line =
+      static_cast<int>(std::count_if(text.begin(), text.begin() + position, isLineEnd));
   return find_(line, static_cast<int>(lines.size()),
                [&lines](int at) { return FromQString(lines[at]); });
 }

@@ -15,8 +15,8 @@ class QPoint;
 namespace tovl {
 
 // The file found whose lines hold line `line` of the box's `lineCount` lines, if any.
-using FindSubject = std::function<std::optional<PreviewSubject>(int line, int lineCount,
-                                                                const LineAt& lineAt)>;
+using FindSubject =
+    std::function<std::optional<PreviewSubject>(int line, int lineCount, const LineAt& lineAt)>;
 
 class FoundFileActions : public QObject {
   Q_OBJECT

@@ -1,19 +1,17 @@
 #include "windows/QtHost.h"
 
-#include <utility>
-
-#include "windows/Shell.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "windows/QtText.h"
+#include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 

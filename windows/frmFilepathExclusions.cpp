@@ -32,8 +32,7 @@ void SetEditorText(QPlainTextEdit& editor, const std::string& text) {
 
 }  // namespace
 
-frmFilepathExclusions::frmFilepathExclusions(QWidget& indexWindow,
-                                             QLineEdit& excludedFilepaths)
+frmFilepathExclusions::frmFilepathExclusions(QWidget& indexWindow, QLineEdit& excludedFilepaths)
     : QDialog(&indexWindow),
       lblExcludeFilepathsContaining(new QLabel(this)),
       txbFilepathExclusions(new QPlainTextEdit(this)),

@@ -113,8 +113,9 @@ void frmIndexMain::MakeControls() {
   txbIncludedFolders = ListBox(this, "txbIncludedFolders", "Included subfolders");
   txbIncludedFolders->setReadOnly(true);
   lblNumSubfoldersSelected = Label(this, "lblNumSubfoldersSelected");
-  chkIncludeSubfoldersOfSubfolders = Named(
-      new QCheckBox("Include subfolders of these subfolders", this), "chkIncludeSubfoldersOfSubfolders");
+  chkIncludeSubfoldersOfSubfolders =
+      Named(new QCheckBox("Include subfolders of these subfolders", this),
+            "chkIncludeSubfoldersOfSubfolders");
   chkExcludeFilesInTopFolder = Named(new QCheckBox(this), "chkExcludeFilesInTopFolder");
   lblTopFolderIsEmpty = Label(this, "lblTopFolderIsEmpty", "The top folder has no files.");
   cmdExcludeFiles = Button(this, "cmdExcludeFiles", "Exclude files");
@@ -123,9 +124,9 @@ void frmIndexMain::MakeControls() {
   lblNumExcludedFiles = Label(this, "lblNumExcludedFiles");
   lblExcludeFilepathsContaining =
       Label(this, "lblExcludeFilepathsContaining", "Exclude filepaths containing:");
-  txbExcludedFilepaths = TextBox(
-      this, "txbExcludedFilepaths",
-      "Filepaths containing these character strings will be excluded.  Separate strings with comma.");
+  txbExcludedFilepaths = TextBox(this, "txbExcludedFilepaths",
+                                 "Filepaths containing these character strings will be excluded.  "
+                                 "Separate strings with comma.");
   cmdExpandFilepathExclusions = Button(this, "cmdExpandFilepathExclusions", "Expand");
   lblMinFilesize = Label(this, "lblMinFilesize", "Minimum filesize (bytes) for inclusion:");
   txbMinimumFilesize = TextBox(this, "txbMinimumFilesize", {}, 4);
@@ -164,8 +165,10 @@ void frmIndexMain::MakeControls() {
 
   // A text box is named by the label beside it.
   const std::pair<QLabel*, QLineEdit*> buddies[] = {
-      {lblProjectName, txbProjectName}, {lblSearchDomain, txbTitle},
-      {lblExcludeFilepathsContaining, txbExcludedFilepaths}, {lblMinFilesize, txbMinimumFilesize},
+      {lblProjectName, txbProjectName},
+      {lblSearchDomain, txbTitle},
+      {lblExcludeFilepathsContaining, txbExcludedFilepaths},
+      {lblMinFilesize, txbMinimumFilesize},
       {lblMaxFilesize, txbMaximumFilesize}};
   for (const auto& [label, box] : buddies) {
     label->setBuddy(box);
@@ -226,7 +229,8 @@ void frmIndexMain::MakeControls() {
   form->addLayout(grid);
 
   auto* runButtons = new QHBoxLayout;
-  for (QPushButton* button : {cmdListFiles[0], cmdListFiles[1], cmdExtractData, cmdSwitchToSearchModule}) {
+  for (QPushButton* button :
+       {cmdListFiles[0], cmdListFiles[1], cmdExtractData, cmdSwitchToSearchModule}) {
     runButtons->addWidget(button);
   }
   runButtons->addStretch();
@@ -252,7 +256,8 @@ void frmIndexMain::MakeControls() {
   lblAsterisks->setAccessibleName("Activity");
 
   auto* actions = new QHBoxLayout;
-  for (QWidget* control : {static_cast<QWidget*>(cboSettings), static_cast<QWidget*>(cmdSettings)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(cboSettings), static_cast<QWidget*>(cmdSettings)}) {
     actions->addWidget(control);
   }
   actions->addSpacing(TwipsToPixels(300));
@@ -277,13 +282,15 @@ void frmIndexMain::ConnectHandlers() {
   connect(txbProjectName, &QLineEdit::textEdited, this, &frmIndexMain::txbProjectName_TextEdited);
   txbProjectName->installEventFilter(this);
   connect(cmdTopFolder, &QPushButton::clicked, this, &frmIndexMain::cmdTopFolder_Click);
-  connect(cmdSelectSubfolders, &QPushButton::clicked, this, &frmIndexMain::cmdSelectSubfolders_Click);
+  connect(cmdSelectSubfolders, &QPushButton::clicked, this,
+          &frmIndexMain::cmdSelectSubfolders_Click);
   connect(cmdExcludeFiles, &QPushButton::clicked, this, &frmIndexMain::cmdExcludeFiles_Click);
   connect(cmdExpandFilepathExclusions, &QPushButton::clicked, this,
           &frmIndexMain::cmdExpandFilepathExclusions_Click);
   connect(cmdOutputFolder, &QPushButton::clicked, this, &frmIndexMain::cmdOutputFolder_Click);
   for (int index : {0, 1}) {
-    connect(cmdListFiles[index], &QPushButton::clicked, this, [this, index] { cmdListFiles_Click(index); });
+    connect(cmdListFiles[index], &QPushButton::clicked, this,
+            [this, index] { cmdListFiles_Click(index); });
   }
   connect(cmdExtractData, &QPushButton::clicked, this, &frmIndexMain::cmdExtractData_Click);
   connect(cmdSwitchToSearchModule, &QPushButton::clicked, this,
@@ -307,13 +314,15 @@ void frmIndexMain::showEvent(QShowEvent* event) {
 void frmIndexMain::Form_Load() {
   blnLoaded = true;
   blnStartupCompleted = false;
-  strWindowCaption = GetProgramText(text::kIndexModuleName) + " -- " + FromQString(launcher_.windowTitle());
+  strWindowCaption =
+      GetProgramText(text::kIndexModuleName) + " -- " + FromQString(launcher_.windowTitle());
   setWindowTitle(ToQString(strWindowCaption));
   strManualAddress = UserManualAddress(kManualIndexModulePage, text::kIndexManualAddress);
-  lblUserManual->setText(IsLocalAddress(strManualAddress) ? "User manual: " : "Online user manual: ");
+  lblUserManual->setText(IsLocalAddress(strManualAddress) ? "User manual: "
+                                                          : "Online user manual: ");
   lblUserManualURL->setText(ToQString(strManualAddress));
-  lblQuorvexSystems->setToolTip(
-      ToQString("Click to visit the web site of Quorvex Systems, " + GetProgramText(text::kMakerSite)));
+  lblQuorvexSystems->setToolTip(ToQString("Click to visit the web site of Quorvex Systems, " +
+                                          GetProgramText(text::kMakerSite)));
   SetDefaults();
   if (FileExists(strDefaultSettingsFile)) LoadSettings(strDefaultSettingsFile);
   txbProjectName_LostFocus();
@@ -352,7 +361,8 @@ bool frmIndexMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     // A box the check itself shows takes the focus too; only a move to another control counts.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const bool leftForControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    const bool leftForControl =
+        reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
     if (leftForControl && watched == txbProjectName) txbProjectName_LostFocus();
     if (leftForControl && watched == txbExcludedFiles) txbExcludedFiles_LostFocus();
   }
@@ -379,11 +389,13 @@ void frmIndexMain::SetDefaults() {
   lblNumSubfoldersSelected->setText(ToQString(GetProgramText(text::kNoSubfoldersIncluded)));
   txbExcludedFiles->setToolTip(ToQString(GetProgramText(text::kExcludedFilesTip)));
   cboSettings->clear();
-  cboSettings->addItems({"Save for next run", "Save to file", "Save in both ways", "Load from file"});
+  cboSettings->addItems(
+      {"Save for next run", "Save to file", "Save in both ways", "Load from file"});
   cboSettings->setCurrentIndex(0);
   cboClear->clear();
   cboClear->addItems({"Output folder", "Maximum filesize", "Minimum filesize", "Excluded filepaths",
-                      "Excluded files", "Included subfolders", "Top folder", "Title", "Project name"});
+                      "Excluded files", "Included subfolders", "Top folder", "Title",
+                      "Project name"});
   cboClear->setCurrentIndex(-1);
   for (QLabel* label : {lblTotalNumFiles, lblTotalFileSize, lblTotalTextSize, lblNowProcessingFile,
                         lblCurrentFile, lblDifferentWordsFoundSoFar}) {
@@ -404,7 +416,8 @@ void frmIndexMain::ClearProgressLabels() {
 }
 
 void frmIndexMain::cmdReset_Click() {
-  const std::string question = GetProgramText(text::kResetQuestion) + kCrLf + GetProgramText(text::kResetWarning);
+  const std::string question =
+      GetProgramText(text::kResetQuestion) + kCrLf + GetProgramText(text::kResetWarning);
   if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Reset") != MsgAnswer::Yes) return;
   SetDefaults();
   txbProjectName_LostFocus();
@@ -429,7 +442,8 @@ void frmIndexMain::txbProjectName_LostFocus() {
   txbProjectName->setText(PathToQString(Trim(ProjectName())));
   const std::string name = ProjectName();
   strIndexFilePath.clear();
-  if (!name.empty() && CheckProjectName(WindowsHost(), name)) strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
+  if (!name.empty() && CheckProjectName(WindowsHost(), name))
+    strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
   blnCheckingProjectName = false;
 }
 

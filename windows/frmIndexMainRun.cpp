@@ -70,7 +70,8 @@ void frmIndexMain::PrepareLargeDisplay() {
   frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
   if (display.isMinimized()) display.showNormal();
   const QRect frame = frameGeometry();
-  const int top = frame.top() + chkExcludeFilesInTopFolder->mapTo(this, QPoint()).y() + TwipsToPixels(380);
+  const int top =
+      frame.top() + chkExcludeFilesInTopFolder->mapTo(this, QPoint()).y() + TwipsToPixels(380);
   const int height = std::max(frame.bottom() - TwipsToPixels(200) - top, TwipsToPixels(3000));
   const int width = TwipsToPixels(6000);
   display.setGeometry((screen()->geometry().width() - width) / 2, top, width, height);
@@ -107,6 +108,8 @@ void frmIndexMain::FocusNextEmptyField() {
   }
 }
 
-void frmIndexMain::ShowListFilesWhichWereIndexed(bool visible) { cmdListFiles[1]->setVisible(visible); }
+void frmIndexMain::ShowListFilesWhichWereIndexed(bool visible) {
+  cmdListFiles[1]->setVisible(visible);
+}
 
 }  // namespace tovl

@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "common/DiskProc.h"
-#include "index/ProjectFiles.h"
 #include "common/Folder.h"
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
+#include "index/ProjectFiles.h"
 #include "index/SelectionCheck.h"
 #include "modules/FileExclusion.h"
 #include "modules/Host.h"
@@ -53,7 +53,8 @@ void frmIndexMain::cmdOutputFolder_Click() {
     txbOutputFolder->clear();
   } else {
     // The index file named when the project name was checked lies in the output folder.
-    if (!strIndexFilePath.empty()) strIndexFilePath = ProjectFiles(folder, Trim(ProjectName())).index;
+    if (!strIndexFilePath.empty())
+      strIndexFilePath = ProjectFiles(folder, Trim(ProjectName())).index;
     cmdExtractData->setFocus();
   }
 }
@@ -96,7 +97,8 @@ void frmIndexMain::cmdExpandFilepathExclusions_Click() {
 }
 
 void frmIndexMain::cmdExcludeFiles_Click() {
-  QFileDialog dialog(this, ToQString(GetProgramText(text::kSelectFilesToExclude)), PathToQString(TopFolder()));
+  QFileDialog dialog(this, ToQString(GetProgramText(text::kSelectFilesToExclude)),
+                     PathToQString(TopFolder()));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   if (dialog.exec() != QDialog::Accepted) return;
   std::vector<std::string> chosen;
@@ -153,10 +155,11 @@ void frmIndexMain::ShowTopFolderState() {
   }
   txbIncludedFolders->setEnabled(true);
   chkExcludeFilesInTopFolder->setEnabled(true);
-  const auto included = static_cast<std::int32_t>(ParseLines(PathLines(*txbIncludedFolders)).size());
+  const auto included =
+      static_cast<std::int32_t>(ParseLines(PathLines(*txbIncludedFolders)).size());
   chkIncludeSubfoldersOfSubfolders->setVisible(included > 0);
-  chkIncludeSubfoldersOfSubfolders->setText(
-      ToQString(GetProgramText(included == 1 ? text::kIncludeSubfoldersOfOne : text::kIncludeSubfoldersOfSeveral)));
+  chkIncludeSubfoldersOfSubfolders->setText(ToQString(GetProgramText(
+      included == 1 ? text::kIncludeSubfoldersOfOne : text::kIncludeSubfoldersOfSeveral)));
   if (included > 0) {
     cmdExcludeFiles->setEnabled(true);
     ShowIncludedFoldersCount();
@@ -168,7 +171,8 @@ void frmIndexMain::ShowTopFolderState() {
 
 void frmIndexMain::CheckIncludedFolders() {
   bool changed = false;
-  const std::string kept = KeepExistingFolders(TopFolder(), PathLines(*txbIncludedFolders), changed);
+  const std::string kept =
+      KeepExistingFolders(TopFolder(), PathLines(*txbIncludedFolders), changed);
   if (changed) txbIncludedFolders->setPlainText(PathLinesText(kept));
   ShowIncludedFoldersCount();
 }

@@ -35,7 +35,8 @@ std::string ChooseSettingsFile(QWidget* owner, const char* title, QFileDialog::A
                                const std::string& lastFile, const std::string& suggestedName) {
   QFileDialog dialog(owner, title);
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
   dialog.setNameFilter(kSettingsFilter);
   dialog.setDefaultSuffix("usri");
   if (!lastFile.empty()) dialog.setDirectory(PathToQString(FolderOf(lastFile)));
@@ -67,8 +68,9 @@ void frmIndexMain::cmdSettings_Click() {
 void frmIndexMain::SaveSettings(std::string file, bool blnPopUp) {
   if (file.empty()) {
     const std::string name = Trim(ProjectName());
-    file = ChooseSettingsFile(this, "Specify file for settings for index module", QFileDialog::AcceptSave,
-                              strLastSettingsFile, name.empty() ? "" : name + ".usri");
+    file = ChooseSettingsFile(this, "Specify file for settings for index module",
+                              QFileDialog::AcceptSave, strLastSettingsFile,
+                              name.empty() ? "" : name + ".usri");
     if (file.empty()) return;
     strLastSettingsFile = file;
   }

@@ -106,7 +106,8 @@ void frmLargeDisplay::WidenDisplayIfNeeded(std::string_view strTemp, int intX,
 
 void frmLargeDisplay::SetCopyToClipboardButton() {
   const std::string& caption = display_.copyCaption;
-  if (caption == GetProgramText(text::kPauseCaption) || caption == GetProgramText(text::kContinueCaption)) {
+  if (caption == GetProgramText(text::kPauseCaption) ||
+      caption == GetProgramText(text::kContinueCaption)) {
     SetCopyButtonWidth(kPauseButtonWidth);
   } else if (!txbOutput->textCursor().hasSelection()) {
     SetCopyCaption(GetProgramText(text::kCopyAllCaption));

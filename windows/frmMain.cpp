@@ -41,12 +41,10 @@ constexpr const char* kCaption = "Quorvex File Search";
 
 // The manual's note: its size in twips and how long it stays, in milliseconds; its top lies
 // this far below the top of the copyright notice.
-constexpr int kNoteWidth = 7000, kNoteHeight = 300, kNoteInterval = 4000,
-              kNoteBelowCopyright = 400;
+constexpr int kNoteWidth = 7000, kNoteHeight = 300, kNoteInterval = 4000, kNoteBelowCopyright = 400;
 
 constexpr int kLauncherWidth = 8400;
 constexpr int kModuleButtonHeight = 540, kButtonWidth = 1500, kGap = 120;
-
 
 // A position in twips as the 16-bit number the pop-up takes.
 int ToInt16(int twips) { return std::clamp<int>(twips, INT16_MIN, INT16_MAX); }
@@ -145,10 +143,9 @@ bool frmMain::Form_Load() {
   strProgramTextFile = LowerCase(Tag) + ".dat";
   if (!LoadProgramText(strProgramTextFile)) return false;
   strVersionText = VersionText();
-  lblIntro->setText(ToQString(GetProgramText(text::kIntroStart) + " " +
-                              GetProgramText(text::kIntroContinued) + "\r\n\r\n" +
-                              GetProgramText(text::kIntroIndexModule) + "\r\n" +
-                              GetProgramText(text::kIntroSearchModule)));
+  lblIntro->setText(ToQString(
+      GetProgramText(text::kIntroStart) + " " + GetProgramText(text::kIntroContinued) + "\r\n\r\n" +
+      GetProgramText(text::kIntroIndexModule) + "\r\n" + GetProgramText(text::kIntroSearchModule)));
   const QString makerSite = ToQString(GetProgramText(text::kMakerSite));
   lblQS_URL->setText(makerSite);
   lblQuorvexSystems->setToolTip("Click to visit the web site of Quorvex Systems, " + makerSite);
@@ -214,8 +211,8 @@ void frmMain::CallUp(QWidget& module) {
 }
 
 void frmMain::cmdHelp_Click() {
-  const int top = PixelsToTwips(Frame1->y()) + PixelsToTwips(lblCopyright->y()) +
-                  kNoteBelowCopyright;
+  const int top =
+      PixelsToTwips(Frame1->y()) + PixelsToTwips(lblCopyright->y()) + kNoteBelowCopyright;
   const int left = (PixelsToTwips(width()) - kNoteWidth) / 2;
   WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kOpeningManualNote),
                                           kNoteWidth, kNoteHeight, kNoteInterval, ToInt16(top),

@@ -59,8 +59,8 @@ void frmPopUp::PopUp(std::string_view strMessage, int intWidth, int intHeight, i
            QPoint(TwipsToPixels(intLeft), TwipsToPixels(intTop)));
 }
 
-void frmPopUp::ShowNote(std::string_view strMessage, int intWidth, int intHeight,
-                        int intInterval, QPoint topLeft) {
+void frmPopUp::ShowNote(std::string_view strMessage, int intWidth, int intHeight, int intInterval,
+                        QPoint topLeft) {
   lblMessage->setText(ToQString(strMessage));
   setFixedSize(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
   move(topLeft);

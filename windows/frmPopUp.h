@@ -25,8 +25,8 @@ class frmPopUp : public QDialog {
   void PopUpNear(const QWidget& control, std::string_view strMessage, int intWidth, int intHeight,
                  int intInterval);
   // The same at intTop and intLeft twips on the screen.
-  void PopUp(std::string_view strMessage, int intWidth, int intHeight, int intInterval,
-             int intTop, int intLeft);
+  void PopUp(std::string_view strMessage, int intWidth, int intHeight, int intInterval, int intTop,
+             int intLeft);
 
   QLabel* const lblMessage;
   QTimer* const Timer1;

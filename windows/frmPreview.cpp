@@ -94,8 +94,8 @@ frmPreview::frmPreview(QWidget* parent)
   layout->addWidget(txbText, 1);
   layout->addLayout(steps);
   resize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
-  QWidget* const readingOrder[] = {txbText, cmdPreviousHit, cmdNextHit, cmdOpen, cmdOpenFolder,
-                                   cmdClose};
+  QWidget* const readingOrder[] = {txbText, cmdPreviousHit, cmdNextHit,
+                                   cmdOpen, cmdOpenFolder,  cmdClose};
   for (std::size_t i = 1; i < std::size(readingOrder); ++i) {
     setTabOrder(readingOrder[i - 1], readingOrder[i]);
   }
@@ -205,7 +205,8 @@ void frmPreview::GoToHit(std::size_t k) {
 void frmPreview::MarkHitsInSight() {
   if (!text_) return;
   const QRect sight = txbText->viewport()->rect();
-  const auto first = static_cast<std::size_t>(txbText->cursorForPosition(sight.topLeft()).position());
+  const auto first =
+      static_cast<std::size_t>(txbText->cursorForPosition(sight.topLeft()).position());
   const auto last =
       static_cast<std::size_t>(txbText->cursorForPosition(sight.bottomRight()).position());
   const std::vector<Hit>& hits = text_->Hits();

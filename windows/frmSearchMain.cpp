@@ -217,7 +217,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   grid->addWidget(cmdClear[kClearSingleFile], 4, 2);
   // Both keep their room while the other is shown: nothing moves when the scope changes.
   for (QWidget* shared : std::initializer_list<QWidget*>{cmdSpecifyFile, cmdListIndexedFiles,
-                                                        txbSingleFile, fraListIndexedFilesBy}) {
+                                                         txbSingleFile, fraListIndexedFilesBy}) {
     QSizePolicy policy = shared->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     shared->setSizePolicy(policy);
@@ -286,15 +286,40 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   layout->addLayout(links);
   resize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
   // Tab follows the reading order; of two controls sharing a place only one is shown.
-  QWidget* const readingOrder[] = {
-      cmdIndexFile, txbIndexFile, cmdClear[kClearIndexFile], cmdTopFolder, txbTopFolder,
-      cmdClear[kClearTopFolder], optSearchAllFiles, optSearchSingleFile, cmdSpecifyFile,
-      cmdListIndexedFiles, txbSingleFile, optAlphabetically, optByFolder,
-      cmdClear[kClearSingleFile], txbSearchWords, cmdClear[kClearSearchWords], cboSearchType,
-      cmdSearch, txbFiles, cmdClear[kClearResults], cmdCopyToClipboard, chkGenerateHTML,
-      optHTMLReport, optTextReport, cmdGenerateHTML, chkSortMatches, txbMaxNumExtracts,
-      chkDisplayDescriptions, chkDisplayFilepaths, cboSizeOfExtract, cboSettings, cmdSettings,
-      chkOnQuitDeleteDataFile, cmdQuit};
+  QWidget* const readingOrder[] = {cmdIndexFile,
+                                   txbIndexFile,
+                                   cmdClear[kClearIndexFile],
+                                   cmdTopFolder,
+                                   txbTopFolder,
+                                   cmdClear[kClearTopFolder],
+                                   optSearchAllFiles,
+                                   optSearchSingleFile,
+                                   cmdSpecifyFile,
+                                   cmdListIndexedFiles,
+                                   txbSingleFile,
+                                   optAlphabetically,
+                                   optByFolder,
+                                   cmdClear[kClearSingleFile],
+                                   txbSearchWords,
+                                   cmdClear[kClearSearchWords],
+                                   cboSearchType,
+                                   cmdSearch,
+                                   txbFiles,
+                                   cmdClear[kClearResults],
+                                   cmdCopyToClipboard,
+                                   chkGenerateHTML,
+                                   optHTMLReport,
+                                   optTextReport,
+                                   cmdGenerateHTML,
+                                   chkSortMatches,
+                                   txbMaxNumExtracts,
+                                   chkDisplayDescriptions,
+                                   chkDisplayFilepaths,
+                                   cboSizeOfExtract,
+                                   cboSettings,
+                                   cmdSettings,
+                                   chkOnQuitDeleteDataFile,
+                                   cmdQuit};
   for (std::size_t i = 1; i < std::size(readingOrder); ++i) {
     setTabOrder(readingOrder[i - 1], readingOrder[i]);
   }
@@ -315,8 +340,8 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   connect(cmdSearch, &QPushButton::clicked, this, &frmSearchMain::cmdSearch_Click);
   connect(cmdGenerateHTML, &QPushButton::clicked, this, &frmSearchMain::cmdGenerateHTML_Click);
   connect(chkSortMatches, &QCheckBox::toggled, this, &frmSearchMain::chkSortMatches_Click);
-  for (QCheckBox* check : {chkGenerateHTML, chkDisplayDescriptions, chkDisplayFilepaths,
-                           chkOnQuitDeleteDataFile}) {
+  for (QCheckBox* check :
+       {chkGenerateHTML, chkDisplayDescriptions, chkDisplayFilepaths, chkOnQuitDeleteDataFile}) {
     connect(check, &QCheckBox::toggled, this, &frmSearchMain::SetFocusToNextInput);
   }
   for (QComboBox* combo : {cboSearchType, cboSizeOfExtract}) {
@@ -497,8 +522,7 @@ void frmSearchMain::AdjustCopyToClipboardButton() {
   const bool selection = txbFiles->textCursor().hasSelection();
   cmdCopyToClipboard->setText(ToQString(
       GetProgramText(selection ? text::kCopySelectionToClipboard : text::kCopyAllToClipboard)));
-  cmdCopyToClipboard->setFixedWidth(
-      TwipsToPixels(selection ? kCopySelectionWidth : kCopyAllWidth));
+  cmdCopyToClipboard->setFixedWidth(TwipsToPixels(selection ? kCopySelectionWidth : kCopyAllWidth));
 }
 
 void frmSearchMain::cmdCopyToClipboard_Click() {

@@ -124,7 +124,13 @@ class frmSearchMain : public QWidget, public SearchView {
 
  private:
   // The clear buttons, in the order of cmdClear.
-  enum Clear { kClearResults, kClearTopFolder, kClearIndexFile, kClearSearchWords, kClearSingleFile };
+  enum Clear {
+    kClearResults,
+    kClearTopFolder,
+    kClearIndexFile,
+    kClearSearchWords,
+    kClearSingleFile
+  };
   // The items of cboSettings.
   enum SettingsAction { kSaveForNextRun, kSaveToFile, kSaveBothWays, kLoadFromFile };
   static constexpr const char* kStopCaption = "Stop";

@@ -1,7 +1,5 @@
 // The search window's scope: the index file, the top folder, all files or a single one, the
 // listing of the indexed files, and the count of the files changed since the index was made.
-#include "windows/frmSearchMain.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +28,7 @@
 #include "windows/Twips.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
+#include "windows/frmSearchMain.h"
 
 namespace tovl {
 namespace {
@@ -92,7 +91,7 @@ void frmSearchMain::cmdSpecifyFile_Click() {
     txbSingleFile->setText(PathToQString(name));
     if (!IsInFolder(name, top, false)) {
       host_.MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
-             MsgIcon::Exclamation, caption);
+                   MsgIcon::Exclamation, caption);
       txbSingleFile->clear();
       return;
     }

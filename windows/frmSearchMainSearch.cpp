@@ -1,7 +1,5 @@
 // The search window's search and report: the words, the search and report buttons, and what the
 // search module shows of them through the window's SearchView.
-#include "windows/frmSearchMain.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/frmMain.h"
+#include "windows/frmSearchMain.h"
 
 namespace tovl {
 
@@ -93,7 +92,6 @@ void frmSearchMain::ShowFormChanges() {
   cboSearchType->setCurrentIndex(form.cboSearchType);
   txbMaxNumExtracts->setText(ToQString(form.txbMaxNumExtracts));
 }
-
 
 void frmSearchMain::ShowFilesFound(std::string_view text) {
   filesFoundGathered_.clear();

@@ -1,7 +1,5 @@
 // The search window's settings: saved for the next run or to a file of the person's choice,
 // loaded from one.
-#include "windows/frmSearchMain.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include "windows/QtText.h"
 #include "windows/Twips.h"
 #include "windows/frmPopUp.h"
+#include "windows/frmSearchMain.h"
 
 namespace tovl {
 
@@ -128,12 +127,8 @@ void frmSearchMain::ApplySetting(int line, const SearchSettings& settings) {
     case SettingsLine::SearchAllFiles:
       (form.optSearchSingleFile ? optSearchSingleFile : optSearchAllFiles)->setChecked(true);
       break;
-    case SettingsLine::SingleFile:
-      txbSingleFile->setText(PathToQString(form.txbSingleFile));
-      break;
-    case SettingsLine::SearchWords:
-      txbSearchWords->setText(ToQString(form.txbSearchWords));
-      break;
+    case SettingsLine::SingleFile: txbSingleFile->setText(PathToQString(form.txbSingleFile)); break;
+    case SettingsLine::SearchWords: txbSearchWords->setText(ToQString(form.txbSearchWords)); break;
   }
 }
 

@@ -96,8 +96,7 @@ frmSelectSubfolders::frmSelectSubfolders(QWidget* parent)
   }
   connect(cmdAccept, &QPushButton::clicked, this, &frmSelectSubfolders::cmdAccept_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmSelectSubfolders::cmdCancel_Click);
-  connect(vsbScrollBar, &QScrollBar::valueChanged, this,
-          &frmSelectSubfolders::vsbScrollBar_Change);
+  connect(vsbScrollBar, &QScrollBar::valueChanged, this, &frmSelectSubfolders::vsbScrollBar_Change);
   resize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
 }
 
@@ -153,8 +152,8 @@ void frmSelectSubfolders::Form_Activate() {
   if (intCount > 0) {
     const int intHeight = intRows * intRowHeight + 2 * kRowMargin;
     picSubfolders->setFixedHeight(intHeight);
-    resize(width(), std::max(intHeight + TwipsToPixels(kHeightBesideRows),
-                             minimumSizeHint().height()));
+    resize(width(),
+           std::max(intHeight + TwipsToPixels(kHeightBesideRows), minimumSizeHint().height()));
   }
   if (intCount > intRows) {
     vsbScrollBar->setRange(0, intCount - intRows);
@@ -276,8 +275,8 @@ void frmSelectSubfolders::ShowSummary() {
   blnOver = totals.over;
   const bool blnWithTotal =
       !blnOmitTotalFilesize && LowerCase(strCaption).find("included") != std::string::npos;
-  lblNumSubfolders->setText(ToQString(
-      SelectionSummary(totals, static_cast<int>(Subfolders.size()), blnWithTotal)));
+  lblNumSubfolders->setText(
+      ToQString(SelectionSummary(totals, static_cast<int>(Subfolders.size()), blnWithTotal)));
 }
 
 void frmSelectSubfolders::SetColours() {

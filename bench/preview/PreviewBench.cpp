@@ -47,7 +47,8 @@ void WriteFile() {
     }
     text += "\r\n";
   }
-  std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 PreviewSubject Subject() {

@@ -41,20 +41,24 @@ std::string scratch;
 std::vector<std::string> Subfolders() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.is_directory() && !entry.is_symlink()) names.push_back(entry.path().filename().string());
+    if (entry.is_directory() && !entry.is_symlink())
+      names.push_back(entry.path().filename().string());
   }
   return names;
 }
 
 double CpuSeconds(const rusage& usage) {
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The processor time a run takes, user and system, beside its wall time: on a machine others
 // share, the wall time of one run depends on theirs.
 void ReportCpu(benchmark::State& state, double cpuSeconds) {
-  state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000 / static_cast<double>(state.iterations()));
+  state.counters["cpu_ms"] =
+      benchmark::Counter(cpuSeconds * 1000 / static_cast<double>(state.iterations()));
 }
 
 void RemoveIndex(const std::string& out) {
@@ -119,9 +123,21 @@ void IndexFromTheWindow(benchmark::State& state) {
 void IndexFromTheCommandLine(benchmark::State& state) {
   const std::string out = scratch + "cli/";
   fs::create_directories(out);
-  std::vector<std::string> args = {ProgramFolder() + "tovl", "index", "--project", "bench", "--title",
-                                   "pydoc", "--top", corpus, "--out", out, "--include-subfolders",
-                                   "--min-size", "0", "--max-size-kb", "0"};
+  std::vector<std::string> args = {ProgramFolder() + "tovl",
+                                   "index",
+                                   "--project",
+                                   "bench",
+                                   "--title",
+                                   "pydoc",
+                                   "--top",
+                                   corpus,
+                                   "--out",
+                                   out,
+                                   "--include-subfolders",
+                                   "--min-size",
+                                   "0",
+                                   "--max-size-kb",
+                                   "0"};
   for (const std::string& name : Subfolders()) {
     args.push_back("--include");
     args.push_back(name);
@@ -141,7 +157,8 @@ void IndexFromTheCommandLine(benchmark::State& state) {
     int status = 0;
     rusage usage{};
     if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0 ||
-        wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
       state.SkipWithError("tovl index failed");
       break;
     }

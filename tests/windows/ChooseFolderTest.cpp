@@ -1,11 +1,10 @@
-#include "windows/ChooseFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 
-#include "tests/TempFolder.h"
 #include "WhenShown.h"
+#include "tests/TempFolder.h"
+#include "windows/ChooseFolder.h"
 
 namespace tovl {
 namespace {

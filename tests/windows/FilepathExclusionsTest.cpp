@@ -1,5 +1,3 @@
-#include "windows/frmFilepathExclusions.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 #include "WhenShown.h"
 #include "windows/LauncherColours.h"
 #include "windows/Twips.h"
+#include "windows/frmFilepathExclusions.h"
 
 namespace tovl {
 namespace {

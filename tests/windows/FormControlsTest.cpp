@@ -1,5 +1,3 @@
-#include "windows/FormControls.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,14 +9,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "windows/FormControls.h"
+
 namespace tovl {
 namespace {
 
 TEST(EnableFormControls, TouchesTheKindsItIsToldTo) {
   QWidget window;
-  QWidget* const controls[] = {new QCheckBox(&window),  new QPushButton(&window),
-                               new QRadioButton(&window), new QComboBox(&window),
-                               new QGroupBox(&window),  new QLineEdit(&window),
+  QWidget* const controls[] = {new QCheckBox(&window),      new QPushButton(&window),
+                               new QRadioButton(&window),   new QComboBox(&window),
+                               new QGroupBox(&window),      new QLineEdit(&window),
                                new QPlainTextEdit(&window), new QLabel(&window)};
   QWidget otherWindow(&window, Qt::Window);
   auto* buttonOfOtherWindow = new QPushButton(&otherWindow);

@@ -1,7 +1,5 @@
 // The index module's window driven as a person drives it: typing, clicking, answering its boxes
 // and file dialogs, with runs over small folders made by each test.
-#include "windows/frmIndexMain.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,12 +33,13 @@
 #include "tests/TempFolder.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
-#include "windows/frmLargeDisplay.h"
 #include "windows/frmFilepathExclusions.h"
+#include "windows/frmIndexMain.h"
+#include "windows/frmLargeDisplay.h"
 #include "windows/frmMain.h"
-#include "windows/frmSelectSubfolders.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
+#include "windows/frmSelectSubfolders.h"
 
 namespace fs = std::filesystem;
 
@@ -208,9 +207,9 @@ TEST_F(IndexWindow, StartsWithItsDefaultsNamesEveryControlAndTabsInReadingOrder)
   Click("lblUserManualURL");
   Click("lblQuorvexSystems");
   SetShellOpener({});
-  EXPECT_EQ(opened, (std::vector<QUrl>{
-                        QUrl(ToQString(UserManualAddress(kManualIndexModulePage, text::kIndexManualAddress))),
-                        QUrl::fromUserInput(ToQString(GetProgramText(6)))}));
+  EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(ToQString(UserManualAddress(
+                                           kManualIndexModulePage, text::kIndexManualAddress))),
+                                       QUrl::fromUserInput(ToQString(GetProgramText(6)))}));
 
   window.showMinimized();
   EXPECT_EQ(window.windowTitle(), "TOVL -- Index Module");
@@ -224,7 +223,8 @@ TEST_F(IndexWindow, AFullRunWritesTheFilesTheCommandLineWrites) {
   EXPECT_EQ(Text("lblNumSubfoldersSelected"), "One subfolder is included.");
   Click("cmdExtractData");
 
-  EXPECT_EQ(Text("lblCurrentFile"), "Data extraction completed.   Index file is proj_index.tovl.  ");
+  EXPECT_EQ(Text("lblCurrentFile"),
+            "Data extraction completed.   Index file is proj_index.tovl.  ");
   EXPECT_EQ(Text("lblTotalNumFiles"), ToQString(GetProgramText(45)) + ": 14");
   EXPECT_EQ(Control<QPushButton>("cmdExtractData").text(), "Create index file");
   EXPECT_TRUE(Control("cmdListFiles(1)").isVisible());
@@ -257,7 +257,8 @@ TEST_F(IndexWindow, AFullRunWritesTheFilesTheCommandLineWrites) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return search.isVisible(); }));
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(search.findChild<QLineEdit*>("txbTopFolder")->text(), PathToQString(top));
-  EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(), PathToQString(out + "proj_index.tovl"));
+  EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(),
+            PathToQString(out + "proj_index.tovl"));
 }
 
 TEST_F(IndexWindow, PauseGoesOnWithOKAndStopsWithCancelLeavingNoFiles) {
@@ -291,7 +292,8 @@ TEST_F(IndexWindow, PauseGoesOnWithOKAndStopsWithCancelLeavingNoFiles) {
 TEST_F(IndexWindow, QuitOrClosingDuringARunEndsItWithoutFilesAndShowsTheLauncher) {
   for (const bool byQuit : {true, false}) {
     SCOPED_TRACE(byQuit ? "Quit" : "closed");
-    if (!window.isVisible()) QTest::mouseClick(launcher.findChild<QPushButton*>("cmdIndexModule"), Qt::LeftButton);
+    if (!window.isVisible())
+      QTest::mouseClick(launcher.findChild<QPushButton*>("cmdIndexModule"), Qt::LeftButton);
     LoadProject(Project());
     if (byQuit) {
       ClickWhileProcessing("cmdQuit");
@@ -360,7 +362,8 @@ TEST_F(IndexWindow, AnIndexNamedBeforeItsFolderIsChosenIsHandedOverInIt) {
   Click("cmdSwitchToSearchModule");
   QWidget& search = launcher.SearchModuleWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return search.isVisible(); }));
-  EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(), PathToQString(out + "proj_index.tovl"));
+  EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(),
+            PathToQString(out + "proj_index.tovl"));
 }
 
 TEST_F(IndexWindow, TheProjectNameTakesNoBlankAndNoInadmissibleCharacter) {
@@ -465,9 +468,11 @@ TEST_F(IndexWindow, ASettingsFileThatCannotServeIsToldOfAndLeavesNoStaleFolders)
   const std::string gone = folder.Path() + "gone/";
   const Case cases[] = {
       {"top folder gone",
-       "\"h\"\r\n\"p\"\r\n\"t\"\r\n\"\"\r\n\"" + out + "\"\r\n\"" + gone + "\"\r\n\"a.txt\"\r\n\"sub\"\r\n\"400\"\r\n0\r\n1\r\n0\r\n",
+       "\"h\"\r\n\"p\"\r\n\"t\"\r\n\"\"\r\n\"" + out + "\"\r\n\"" + gone +
+           "\"\r\n\"a.txt\"\r\n\"sub\"\r\n\"400\"\r\n0\r\n1\r\n0\r\n",
        "", ""},
-      {"not a settings file", "\"h\"\r\n\"p\"\r\n\"t\"\r\n\"\"\r\n\"C:\\out\\\"\r\n", "Load settings",
+      {"not a settings file", "\"h\"\r\n\"p\"\r\n\"t\"\r\n\"\"\r\n\"C:\\out\\\"\r\n",
+       "Load settings",
        "Invalid input.  Probably this is not a settings file for this index module."},
       {"cut short", "\"h\"\r\n\"p\"\r\n", "Load config",
        "Error when attempting to load settings: Input past end of file"},
@@ -484,12 +489,14 @@ TEST_F(IndexWindow, ASettingsFileThatCannotServeIsToldOfAndLeavesNoStaleFolders)
       EXPECT_EQ(boxes.seen[0].title, c.title);
       EXPECT_EQ(boxes.seen[0].text, c.text);
     }
-    EXPECT_EQ(Control<QLineEdit>("txbTopFolder").text().isEmpty(), c.what != std::string("not a settings file"));
+    EXPECT_EQ(Control<QLineEdit>("txbTopFolder").text().isEmpty(),
+              c.what != std::string("not a settings file"));
     if (c.what != std::string("not a settings file")) {
       EXPECT_EQ(Control<QPlainTextEdit>("txbIncludedFolders").toPlainText(), "");
       EXPECT_EQ(Control<QPlainTextEdit>("txbExcludedFiles").toPlainText(), "");
     }
-    EXPECT_EQ(Control<QLineEdit>("txbProjectName").text(), c.what == std::string("top folder gone") ? "p" : "");
+    EXPECT_EQ(Control<QLineEdit>("txbProjectName").text(),
+              c.what == std::string("top folder gone") ? "p" : "");
   }
 }
 
@@ -506,8 +513,9 @@ TEST_F(IndexWindow, ClearingOneSettingEmptiesItsBoxesOnly) {
       {"Top folder", {"txbTopFolder", "txbIncludedFolders", "txbExcludedFiles"}},
       {"Included subfolders", {"txbIncludedFolders"}},
   };
-  const char* const boxes[] = {"txbOutputFolder", "txbMinimumFilesize", "txbTitle", "txbProjectName",
-                               "txbTopFolder", "txbIncludedFolders", "txbExcludedFiles"};
+  const char* const boxes[] = {"txbOutputFolder", "txbMinimumFilesize", "txbTitle",
+                               "txbProjectName",  "txbTopFolder",       "txbIncludedFolders",
+                               "txbExcludedFiles"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     IndexProject project = Project();
@@ -521,7 +529,8 @@ TEST_F(IndexWindow, ClearingOneSettingEmptiesItsBoxesOnly) {
       const QString text = qobject_cast<QLineEdit*>(&box) != nullptr
                                ? static_cast<QLineEdit&>(box).text()
                                : static_cast<QPlainTextEdit&>(box).toPlainText();
-      const bool emptied = std::find(c.emptied.begin(), c.emptied.end(), std::string_view(name)) != c.emptied.end();
+      const bool emptied =
+          std::find(c.emptied.begin(), c.emptied.end(), std::string_view(name)) != c.emptied.end();
       EXPECT_EQ(text.isEmpty(), emptied) << name;
     }
   }
@@ -590,7 +599,8 @@ TEST_F(IndexWindow, ListsTheFilesARunWouldTakeInTheLargeDisplay) {
   Click("cmdListFiles(0)");
   frmLargeDisplay& display = host.LargeDisplayWindow();
   EXPECT_TRUE(display.isVisible());
-  EXPECT_TRUE(display.windowTitle().startsWith("14 files, total size ")) << display.windowTitle().toStdString();
+  EXPECT_TRUE(display.windowTitle().startsWith("14 files, total size "))
+      << display.windowTitle().toStdString();
   EXPECT_NE(host.Display().Text().find("That's all 14 of them."), std::string::npos);
   EXPECT_EQ(display.cmdCopyToClipboard->text(), "Copy all text to clipboard");
   EXPECT_TRUE(Control("cmdExtractData").isEnabled());
@@ -629,7 +639,8 @@ TEST_F(IndexWindow, TheTopFolderChosenDecidesWhatTheSelectionOffers) {
   ChooseFolder("cmdTopFolder", top);
   EXPECT_EQ(Control<QLineEdit>("txbTopFolder").text(), PathToQString(top));
   EXPECT_TRUE(Control("chkExcludeFilesInTopFolder").isVisible());
-  EXPECT_EQ(Control<QCheckBox>("chkExcludeFilesInTopFolder").text(), "Exclude the 13 files in the top folder.");
+  EXPECT_EQ(Control<QCheckBox>("chkExcludeFilesInTopFolder").text(),
+            "Exclude the 13 files in the top folder.");
   EXPECT_TRUE(Control("cmdSelectSubfolders").isEnabled());
 
   ChooseFolder("cmdOutputFolder", out);
@@ -657,7 +668,8 @@ TEST_F(IndexWindow, SubfoldersTickedInTheirWindowAndFragmentsEditedInTheirsFillT
   EXPECT_EQ(Control<QPlainTextEdit>("txbIncludedFolders").toPlainText(), "sub");
   EXPECT_EQ(Text("lblNumSubfoldersSelected"), "One subfolder is included.");
   EXPECT_TRUE(Control("chkIncludeSubfoldersOfSubfolders").isVisible());
-  EXPECT_EQ(Control<QCheckBox>("chkIncludeSubfoldersOfSubfolders").text(), ToQString(GetProgramText(88)));
+  EXPECT_EQ(Control<QCheckBox>("chkIncludeSubfoldersOfSubfolders").text(),
+            ToQString(GetProgramText(88)));
 
   Type("txbExcludedFilepaths", "b, a/x");
   WhenModalShown<frmFilepathExclusions>([](frmFilepathExclusions& exclusions) {
@@ -678,9 +690,9 @@ TEST_F(IndexWindow, FilesChosenToExcludeAreListedOnceAndOnlyWhereTheyWouldBeInde
   const Case cases[] = {
       {top + "f3.txt", "f3.txt", ""},
       {top + "sub/b.htm", "f3.txt\nsub/b.htm", ""},
-      {top + "f3.txt", "f3.txt\nsub/b.htm", GetProgramText(40) + " f3.txt\r\n" + GetProgramText(54)},
-      {top + "skip.exe", "f3.txt\nsub/b.htm",
-       ReplaceAll(GetProgramText(42), "ocx", "exe")},
+      {top + "f3.txt", "f3.txt\nsub/b.htm",
+       GetProgramText(40) + " f3.txt\r\n" + GetProgramText(54)},
+      {top + "skip.exe", "f3.txt\nsub/b.htm", ReplaceAll(GetProgramText(42), "ocx", "exe")},
       {top + "other/d.txt", "f3.txt\nsub/b.htm",
        GetProgramText(40) + " " + top + "other/d.txt\r\n" + GetProgramText(41)},
   };
@@ -704,8 +716,9 @@ TEST_F(IndexWindow, AScreenReaderReadsWhatTheProgressAndResultLabelsShow) {
   LoadProject(Project());
   Click("cmdExtractData");
   int read = 0;
-  for (const char* name : {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize",
-                           "lblNowProcessingFile", "lblCurrentFile", "lblDifferentWordsFoundSoFar"}) {
+  for (const char* name :
+       {"lblTotalNumFiles", "lblTotalFileSize", "lblTotalTextSize", "lblNowProcessingFile",
+        "lblCurrentFile", "lblDifferentWordsFoundSoFar"}) {
     auto& label = Control<QLabel>(name);
     if (label.text().isEmpty()) continue;
     EXPECT_EQ(AccessibleName(label).toStdString(), label.text().toStdString()) << name;
@@ -718,8 +731,8 @@ TEST_F(IndexWindow, AScreenReaderReadsWhatTheProgressAndResultLabelsShow) {
 TEST_F(IndexWindow, TheSettingsNoteStandsInsideTheWindowNearItsButton) {
   LoadProject(Project());
   const QRect screen = window.screen()->availableGeometry();
-  const QPoint places[] = {screen.topLeft(),
-                           QPoint(screen.left(), screen.bottom() - window.frameGeometry().height())};
+  const QPoint places[] = {
+      screen.topLeft(), QPoint(screen.left(), screen.bottom() - window.frameGeometry().height())};
   for (const QPoint place : places) {
     window.move(place);
     QRect note, shownOver;
@@ -730,10 +743,10 @@ TEST_F(IndexWindow, TheSettingsNoteStandsInsideTheWindowNearItsButton) {
     });
     ChooseSetting("Save to file", folder.Path() + "saved" + std::to_string(place.y()) + ".usri");
     ASSERT_FALSE(note.isNull());
-    EXPECT_TRUE(shownOver.contains(note)) << "note " << note.x() << "," << note.y() << " "
-                                          << note.width() << "x" << note.height() << ", window "
-                                          << shownOver.x() << "," << shownOver.y() << " "
-                                          << shownOver.width() << "x" << shownOver.height();
+    EXPECT_TRUE(shownOver.contains(note))
+        << "note " << note.x() << "," << note.y() << " " << note.width() << "x" << note.height()
+        << ", window " << shownOver.x() << "," << shownOver.y() << " " << shownOver.width() << "x"
+        << shownOver.height();
     QWidget& button = Control("cmdSettings");
     const QRect buttonRect(button.mapToGlobal(QPoint()), button.size());
     EXPECT_LT(std::abs(note.center().y() - buttonRect.center().y()), 3 * buttonRect.height());

@@ -1,5 +1,3 @@
-#include "windows/frmLargeDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 
 #include "QuickQtHost.h"
 #include "windows/QtText.h"
+#include "windows/frmLargeDisplay.h"
 
 namespace tovl {
 namespace {
@@ -165,10 +164,10 @@ TEST_F(LargeDisplayWindow, WidensForLongLinesUpToItsShareOfTheScreen) {
     int width;
   };
   const Case cases[] = {
-      {20, false, 400},                                        // fits already
-      {100, false, 633},                                       // 100 x 95 twips
-      {1000, false, static_cast<int>(screenWidth * 0.95)},     // capped
-      {100, true, 400},                                        // not while full
+      {20, false, 400},                                     // fits already
+      {100, false, 633},                                    // 100 x 95 twips
+      {1000, false, static_cast<int>(screenWidth * 0.95)},  // capped
+      {100, true, 400},                                     // not while full
   };
   for (const Case& c : cases) {
     window.resize(400, 300);

@@ -1,5 +1,3 @@
-#include "windows/frmMain.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +29,7 @@
 #include "windows/Shell.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
 
@@ -82,11 +81,11 @@ TEST(LauncherStartUp, WritesItsTextsAndStandsAQuarterDownTheScreenCentred) {
   EXPECT_EQ(launcher.windowTitle(), "Quorvex File Search");
   EXPECT_EQ(launcher.strProgramTextFile, "tovl.dat");
   EXPECT_EQ(launcher.strVersionText, VersionText());
-  EXPECT_EQ(launcher.lblIntro->text(),
-            ToQString(GetProgramText(text::kIntroStart) + " " +
-                      GetProgramText(text::kIntroContinued) + "\r\n\r\n" +
-                      GetProgramText(text::kIntroIndexModule) + "\r\n" +
-                      GetProgramText(text::kIntroSearchModule)));
+  EXPECT_EQ(
+      launcher.lblIntro->text(),
+      ToQString(GetProgramText(text::kIntroStart) + " " + GetProgramText(text::kIntroContinued) +
+                "\r\n\r\n" + GetProgramText(text::kIntroIndexModule) + "\r\n" +
+                GetProgramText(text::kIntroSearchModule)));
   EXPECT_EQ(launcher.lblQS_URL->text(), ToQString(GetProgramText(text::kMakerSite)));
   EXPECT_TRUE(launcher.lblCopyright->text().contains(QString::fromStdString(VersionText())));
   EXPECT_EQ(launcher.palette().color(QPalette::Window), LauncherBackColour());
@@ -220,8 +219,8 @@ TEST_F(Launcher, UserManualShowsANoteOverTheLauncherThenOpensTheManual) {
   EXPECT_LE(std::abs(note.center().x() - launcher.geometry().center().x()), 1);
   const int copyrightTop = launcher.lblCopyright->mapTo(&launcher, QPoint()).y();
   EXPECT_EQ(note.top() - launcher.pos().y(), copyrightTop + 27);
-  EXPECT_EQ(desktop.opened,
-            std::vector<QUrl>{QUrl(ToQString(UserManualAddress(kManualStartPage, text::kLauncherManual)))});
+  EXPECT_EQ(desktop.opened, std::vector<QUrl>{QUrl(ToQString(
+                                UserManualAddress(kManualStartPage, text::kLauncherManual)))});
 }
 
 // The help links open the manual installed with the program, from its files, and the online
@@ -240,11 +239,13 @@ TEST_F(Launcher, TheUserManualOpensFromWhereItIsInstalledElseOnline) {
   const Case cases[] = {
       {folder.Path() + "manual/",
        {manual + "index.html", manual + "index-module.html", manual + "search-module.html"},
-       "User manual: ", "Click here for the user manual."},
+       "User manual: ",
+       "Click here for the user manual."},
       {folder.Path() + "nothing/",
        {GetProgramText(text::kLauncherManual), GetProgramText(text::kIndexManualAddress),
         GetProgramText(text::kSearchManual)},
-       "Online user manual: ", "Click here for the online user manual."},
+       "Online user manual: ",
+       "Click here for the online user manual."},
   };
   struct ProgramsOwnManual {
     ~ProgramsOwnManual() { SetUserManualFolder({}); }
@@ -255,7 +256,8 @@ TEST_F(Launcher, TheUserManualOpensFromWhereItIsInstalledElseOnline) {
     frmMain shown;
     ASSERT_TRUE(shown.Form_Load());
     RecordingDesktop desktop;
-    WhenModalShown<frmPopUp>([](frmPopUp& note) { QTest::mouseClick(note.lblMessage, Qt::LeftButton); });
+    WhenModalShown<frmPopUp>(
+        [](frmPopUp& note) { QTest::mouseClick(note.lblMessage, Qt::LeftButton); });
     Click(shown, "cmdHelp");
     QWidget& index = shown.IndexModuleWindow();
     index.show();
@@ -270,7 +272,8 @@ TEST_F(Launcher, TheUserManualOpensFromWhereItIsInstalledElseOnline) {
     Click(search, "lblUserManualURL");
     search.hide();
     std::vector<QUrl> opened;
-    for (const std::string& address : c.opened) opened.push_back(QUrl::fromUserInput(ToQString(address)));
+    for (const std::string& address : c.opened)
+      opened.push_back(QUrl::fromUserInput(ToQString(address)));
     EXPECT_EQ(desktop.opened, opened);
   }
 }

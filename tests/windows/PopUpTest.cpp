@@ -1,5 +1,3 @@
-#include "windows/frmPopUp.h"
-
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -9,6 +7,7 @@
 
 #include "QuickQtHost.h"
 #include "WhenShown.h"
+#include "windows/frmPopUp.h"
 
 namespace tovl {
 namespace {
@@ -36,11 +35,10 @@ TEST(PopUp, EachNoteHasItsOwnPlaceSizeAndTimeAndClosesByItself) {
       text = window.lblMessage->text();
     });
     if (note.inForm) {
-      popUp.PopUpInForm(form, "Settings saved.", note.width, note.height, note.interval,
-                        note.top, note.left);
+      popUp.PopUpInForm(form, "Settings saved.", note.width, note.height, note.interval, note.top,
+                        note.left);
     } else {
-      popUp.PopUp("Settings saved.", note.width, note.height, note.interval, note.top,
-                  note.left);
+      popUp.PopUp("Settings saved.", note.width, note.height, note.interval, note.top, note.left);
     }
     EXPECT_EQ(shownAt, note.shownAt);
     EXPECT_EQ(text, "Settings saved.");
@@ -57,8 +55,8 @@ TEST(PopUp, AClickClosesTheNoteAndTheCallerGoesOnAtOnce) {
       [](frmPopUp& window) { QTest::mouseClick(window.lblMessage, Qt::LeftButton); });
   QElapsedTimer clock;
   clock.start();
-  popUp.PopUp("Opening the online user manual in your web browser ...", 7000, 300, kInterval,
-              1000, 1000);
+  popUp.PopUp("Opening the online user manual in your web browser ...", 7000, 300, kInterval, 1000,
+              1000);
   EXPECT_LT(clock.elapsed(), kInterval);
   EXPECT_FALSE(popUp.Timer1->isActive());
   EXPECT_FALSE(popUp.isVisible());

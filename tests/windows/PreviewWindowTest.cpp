@@ -1,8 +1,6 @@
 // From the files found to their hits: the preview of a file opened from the results box and
 // from the text report, its marks, the keys and buttons that step through them, and opening the
 // file or its folder.
-#include "windows/frmPreview.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,9 +16,12 @@
 #include "tests/ZipFile.h"
 #include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
+#include "windows/frmPreview.h"
 
 // Texts of the widgets as a failed comparison shows them.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace tovl {
 namespace {
@@ -53,7 +54,8 @@ class PreviewWindow : public SearchWindowFixture {
   static QRect PutCaret(QPlainTextEdit& box, int line) {
     const QStringList all = Lines(box);
     int position = 0;
-    for (int before = 0; before < line; ++before) position += static_cast<int>(all[before].size()) + 1;
+    for (int before = 0; before < line; ++before)
+      position += static_cast<int>(all[before].size()) + 1;
     QTextCursor cursor(box.document());
     cursor.setPosition(position);
     box.setTextCursor(cursor);
@@ -117,8 +119,9 @@ TEST_F(PreviewWindow, DoubleClickAndEnterOnAFilesLinesOpenItsPreview) {
 }
 
 TEST_F(PreviewWindow, StepsFromHitToHitByKeysAndButtonsRoundTheEnds) {
-  folder.Write("docs/many.txt",
-               "Garden one.\nA gardener is no garden two.\n\ngarden three\r\nGARDEN four, garden five");
+  folder.Write(
+      "docs/many.txt",
+      "Garden one.\nA gardener is no garden two.\n\ngarden three\r\nGARDEN four, garden five");
   IndexDocs();
   ReadyToSearch("garden");
   Click("cmdSearch");
@@ -132,9 +135,7 @@ TEST_F(PreviewWindow, StepsFromHitToHitByKeysAndButtonsRoundTheEnds) {
     const char* count;
   };
   const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-    return [k, modifiers](frmPreview& preview) {
-      QTest::keyClick(preview.txbText, k, modifiers);
-    };
+    return [k, modifiers](frmPreview& preview) { QTest::keyClick(preview.txbText, k, modifiers); };
   };
   const Step steps[] = {
       {"F3", key(Qt::Key_F3), "Hit 2 of 5"},
@@ -175,10 +176,9 @@ TEST_F(PreviewWindow, APhraseIsMarkedWholeAndTheTextIsReadAsTheSearchReadsIt) {
 }
 
 TEST_F(PreviewWindow, ADocxDocumentShowsItsConvertedText) {
-  WriteZip(top + "letter.docx",
-           {{"word/document.xml",
-             "<w:document><w:body><w:p><w:r><w:t>Dear gardener, the garden is "
-             "&amp; stays green.</w:t></w:r></w:p></w:body></w:document>"}});
+  WriteZip(top + "letter.docx", {{"word/document.xml",
+                                  "<w:document><w:body><w:p><w:r><w:t>Dear gardener, the garden is "
+                                  "&amp; stays green.</w:t></w:r></w:p></w:body></w:document>"}});
   IndexDocs();
   ReadyToSearch("garden");
   Click("cmdSearch");

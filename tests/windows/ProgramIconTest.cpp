@@ -1,6 +1,6 @@
-#include "windows/ProgramIcon.h"
-
 #include <gtest/gtest.h>
+
+#include "windows/ProgramIcon.h"
 
 namespace tovl {
 namespace {

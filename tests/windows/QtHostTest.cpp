@@ -1,5 +1,3 @@
-#include "windows/QtHost.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -10,6 +8,7 @@
 
 #include "QuickQtHost.h"
 #include "WhenShown.h"
+#include "windows/QtHost.h"
 
 namespace tovl {
 namespace {
@@ -24,8 +23,8 @@ TEST(QtHost, MessageBoxesShowTheirTextButtonsAndIconAndAnswerTheButtonChosen) {
     MsgAnswer answer;
   };
   const Case cases[] = {
-      {MsgButtons::OK, MsgIcon::Exclamation, QMessageBox::Ok, QMessageBox::Warning,
-       QMessageBox::Ok, MsgAnswer::OK},
+      {MsgButtons::OK, MsgIcon::Exclamation, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok,
+       MsgAnswer::OK},
       {MsgButtons::OKCancel, MsgIcon::Information, QMessageBox::Ok | QMessageBox::Cancel,
        QMessageBox::Information, QMessageBox::Cancel, MsgAnswer::Cancel},
       {MsgButtons::YesNo, MsgIcon::Question, QMessageBox::Yes | QMessageBox::No,

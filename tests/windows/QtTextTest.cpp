@@ -1,8 +1,8 @@
-#include "windows/QtText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "windows/QtText.h"
 
 namespace tovl {
 namespace {

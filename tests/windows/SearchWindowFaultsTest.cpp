@@ -47,8 +47,8 @@ TEST_F(SearchWindowFaults, AWindowCalledUpAgainAfterQuitStartsEmpty) {
 // Wherever the window stands on the screen, the note stands inside it, near the button.
 TEST_F(SearchWindowFaults, TheSettingsNoteStandsInsideTheWindowNearItsButton) {
   const QRect screen = Window().screen()->availableGeometry();
-  const QPoint places[] = {screen.topLeft(),
-                           QPoint(screen.left(), screen.bottom() - Window().frameGeometry().height())};
+  const QPoint places[] = {
+      screen.topLeft(), QPoint(screen.left(), screen.bottom() - Window().frameGeometry().height())};
   for (const QPoint place : places) {
     Window().move(place);
     QRect note, window;
@@ -62,8 +62,8 @@ TEST_F(SearchWindowFaults, TheSettingsNoteStandsInsideTheWindowNearItsButton) {
     settings->setCurrentIndex(settings->findText("Save to file"));
     Click("cmdSettings");
     ASSERT_FALSE(note.isNull());
-    EXPECT_TRUE(window.contains(note)) << "note " << note.y() << "-" << note.bottom()
-                                       << ", window " << window.y() << "-" << window.bottom();
+    EXPECT_TRUE(window.contains(note)) << "note " << note.y() << "-" << note.bottom() << ", window "
+                                       << window.y() << "-" << window.bottom();
     const QRect button = GlobalRect(*Control<QPushButton>("cmdSettings"));
     EXPECT_LT(std::abs(note.center().y() - button.center().y()), 3 * button.height());
   }
@@ -72,7 +72,7 @@ TEST_F(SearchWindowFaults, TheSettingsNoteStandsInsideTheWindowNearItsButton) {
 TEST_F(SearchWindowFaults, NothingMovesWhenTheScopeChanges) {
   ChooseIndexFile(indexFile);
   ChooseTopFolder(top);
-  const char* const steady[] = {"cmdIndexFile", "txbIndexFile", "cmdTopFolder", "txbTopFolder",
+  const char* const steady[] = {"cmdIndexFile",   "txbIndexFile",  "cmdTopFolder", "txbTopFolder",
                                 "txbSearchWords", "cboSearchType", "cmdSearch"};
   std::vector<QRect> before;
   for (const char* name : steady) before.push_back(Control<QWidget>(name)->geometry());

@@ -19,12 +19,12 @@
 
 #include "Accessible.h"
 #include "SearchWindowFixture.h"
-#include "common/Language.h"
 #include "common/FileProc.h"
 #include "common/Folder.h"
-#include "windows/Shell.h"
+#include "common/Language.h"
 #include "modules/SearchSettings.h"
 #include "tests/WatchProcess.h"
+#include "windows/Shell.h"
 #include "windows/frmLargeDisplay.h"
 #include "windows/frmPopUp.h"
 
@@ -56,8 +56,8 @@ TEST_F(SearchWindow, EachSearchTypeShowsWhatTheProgramPrintsForTheSameSearch) {
     Type("txbSearchWords", c.words);
     Control<QComboBox>("cboSearchType")->setCurrentIndex(c.type);
     Click("cmdSearch");
-    const std::string printed = Tovl("search --index " + indexFile + " --top " + top +
-                                     " --type " + c.typeOption + " " + c.words);
+    const std::string printed = Tovl("search --index " + indexFile + " --top " + top + " --type " +
+                                     c.typeOption + " " + c.words);
     EXPECT_EQ(Results() + LabelText("lblNumFilesFound") + "\n",
               QString::fromUtf8(printed).remove('\r'))
         << c.words << " " << c.typeOption;
@@ -80,7 +80,8 @@ TEST_F(SearchWindow, TheNextSearchAfterTheIndexIsMadeAgainFromOutsideUsesTheNewI
   folder.Write("docs/d.txt", "A rose, old and wild.\r\n");
   IndexDocs();
   Click("cmdSearch");
-  const std::string printed = Tovl("search --index " + indexFile + " --top " + top + " --type any rose");
+  const std::string printed =
+      Tovl("search --index " + indexFile + " --top " + top + " --type any rose");
   EXPECT_EQ((Results() + LabelText("lblNumFilesFound") + "\n").toStdString(),
             QString::fromUtf8(printed).remove('\r').toStdString());
   EXPECT_TRUE(Results().contains("d.txt")) << Results().toStdString();
@@ -91,8 +92,10 @@ TEST_F(SearchWindow, TheNextSearchAfterTheIndexIsMadeAgainFromOutsideUsesTheNewI
 TEST_F(SearchWindow, TheNextSearchAfterAWatchRunUsesTheNewIndex) {
   // The project as the index window saves it.
   const std::string settings = folder.Write(
-      "p.usri", "\"Quorvex File Search -- Settings for Index Module\"\r\n\"p\"\r\n\"Garden notes\"\r\n"
-                "\"\"\r\n\"" + out + "\"\r\n\"" + top + "\"\r\n\"\"\r\n\"sub\"\r\n\"0\"\r\n0\r\n0\r\n0\r\n");
+      "p.usri",
+      "\"Quorvex File Search -- Settings for Index Module\"\r\n\"p\"\r\n\"Garden notes\"\r\n"
+      "\"\"\r\n\"" +
+          out + "\"\r\n\"" + top + "\"\r\n\"\"\r\n\"sub\"\r\n\"0\"\r\n0\r\n0\r\n0\r\n");
   WatchProcess watch(folder, {settings, "--settle", "0.1", "--least-interval", "0.1"});
   ASSERT_TRUE(watch.WaitForLines(1)) << watch.Err();
   ReadyToSearch("rose");
@@ -104,7 +107,8 @@ TEST_F(SearchWindow, TheNextSearchAfterAWatchRunUsesTheNewIndex) {
   folder.Write("docs/d.txt", "A rose, old and wild.\r\n");
   ASSERT_TRUE(watch.WaitForLines(2)) << watch.Err();
   Click("cmdSearch");
-  const std::string printed = Tovl("search --index " + indexFile + " --top " + top + " --type any rose");
+  const std::string printed =
+      Tovl("search --index " + indexFile + " --top " + top + " --type any rose");
   EXPECT_EQ((Results() + LabelText("lblNumFilesFound") + "\n").toStdString(),
             QString::fromUtf8(printed).remove('\r').toStdString());
   EXPECT_TRUE(Results().contains("d.txt")) << Results().toStdString();
@@ -213,12 +217,13 @@ TEST_F(SearchWindow, TheReportButtonRefusesWhatItCannotReport) {
     std::string title, text;
   };
   const Case cases[] = {
-      {"no index file", [](SearchWindow& t) { t.Click("cmdClear(2)"); },
-       "Index file not specified", "Please select an index file\r\n" + GetProgramText(86)},
-      {"no top folder", [](SearchWindow& t) { t.Click("cmdClear(1)"); },
-       "Top folder not specified", "Please select a top folder\r\n" + GetProgramText(86)},
+      {"no index file", [](SearchWindow& t) { t.Click("cmdClear(2)"); }, "Index file not specified",
+       "Please select an index file\r\n" + GetProgramText(86)},
+      {"no top folder", [](SearchWindow& t) { t.Click("cmdClear(1)"); }, "Top folder not specified",
+       "Please select a top folder\r\n" + GetProgramText(86)},
       {"no search yet", [](SearchWindow&) {}, "Report",
-       "Nothing to report.  Either there are no matches\r\nor a search has not yet been performed."},
+       "Nothing to report.  Either there are no matches\r\nor a search has not yet been "
+       "performed."},
       {"words changed since the search",
        [](SearchWindow& t) {
          t.Click("cmdSearch");
@@ -429,9 +434,21 @@ TEST_F(SearchWindow, AFailedSaveOfTheSettingsIsToldInABox) {
 TEST_F(SearchWindow, SettingsFilesThatLoadOnlyInPart) {
   const auto file = [&](int line, const std::string& text) {
     std::vector<std::string> lines = {"\"Quorvex File Search -- Settings for Search Module\"",
-                                      "0", "\"\"", "4", "0", "1", "1", "0", "0",
-                                      "\"" + indexFile + "\"", "\"" + top + "\"",
-                                      "\"Garden notes\"", "1", "1", "\"\"", "rose garden"};
+                                      "0",
+                                      "\"\"",
+                                      "4",
+                                      "0",
+                                      "1",
+                                      "1",
+                                      "0",
+                                      "0",
+                                      "\"" + indexFile + "\"",
+                                      "\"" + top + "\"",
+                                      "\"Garden notes\"",
+                                      "1",
+                                      "1",
+                                      "\"\"",
+                                      "rose garden"};
     lines[std::size_t(line - 1)] = text;
     std::string content;
     for (const std::string& l : lines) content += l + "\r\n";
@@ -466,8 +483,9 @@ TEST_F(SearchWindow, AVanishedTopFolderOfTheNextRunsSettingsStartsQuietlyEmpty) 
   SearchForm form;
   form.txbTopFolder = folder.Path() + "gone/";
   form.txbSearchWords = "rose";
-  ASSERT_TRUE(WriteSettingsFile(
-      GetAppDataFilePath(kSearchSettingsForNextRun, GetProgramText(310)), {form, "Title"}).Ok());
+  ASSERT_TRUE(WriteSettingsFile(GetAppDataFilePath(kSearchSettingsForNextRun, GetProgramText(310)),
+                                {form, "Title"})
+                  .Ok());
   EXPECT_EQ(Control<QLineEdit>("txbTopFolder")->text(), "");
   EXPECT_EQ(Control<QLineEdit>("txbSearchWords")->text(), "rose");
   EXPECT_EQ(LabelText("lblTitle(1)"), "Title");
@@ -584,8 +602,7 @@ TEST_F(SearchWindow, TellsHowManyFilesChangedSinceTheIndexWasMadeWithoutWaitingF
   ChooseIndexFile(indexFile);
   ChooseTopFolder(top);
   EXPECT_EQ(LabelText("lblChangedFiles"), "");
-  QTRY_COMPARE(LabelText("lblChangedFiles"),
-               QString("2 files changed since this index was made."));
+  QTRY_COMPARE(LabelText("lblChangedFiles"), QString("2 files changed since this index was made."));
 
   // The index made again: the next search loads it, and none of its files changed since.
   fs::last_write_time(top + "a.txt", made - std::chrono::hours(1));

@@ -1,5 +1,3 @@
-#include "windows/frmSelectSubfolders.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include "common/NumberFormat.h"
 #include "tests/TempFolder.h"
 #include "windows/PictureBox.h"
+#include "windows/frmSelectSubfolders.h"
 
 namespace tovl {
 namespace {
@@ -108,7 +107,8 @@ TEST_F(SelectSubfoldersWindow, DescribesEachSubfolderAndTicksOnlyThoseWithSometh
         {Row(2), "011", "2 selected (of 3).\nA total of 2.01 Kb."},
         {Row(1), "001", "One subfolder selected.\nA total of 8 bytes."},
         {window.cmdSelectDeselectAllSubfolders[0], "000", "No subfolders selected."},
-        {window.cmdSelectDeselectAllSubfolders[1], "011", "2 selected (of 3).\nA total of 2.01 Kb."},
+        {window.cmdSelectDeselectAllSubfolders[1], "011",
+         "2 selected (of 3).\nA total of 2.01 Kb."},
     };
     for (const Step& step : steps) {
       if (auto* row = qobject_cast<QCheckBox*>(step.control)) {
@@ -226,14 +226,14 @@ TEST_F(SelectSubfoldersWindow, ShowsAScrollBarPastTheRowsItHas) {
         EXPECT_EQ(Summary(), "2 selected (of 14).\nA total of 2 bytes.");
         // The wheel turned over the rows scrolls them.
         QWheelEvent wheel(QPointF(20, 5), Row(3)->mapToGlobal(QPointF(20, 5)), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Row(3), &wheel);
         EXPECT_EQ(window.vsbScrollBar->value(), 1);
       }
       Click(window.cmdAccept);
     });
-    EXPECT_EQ(window.strFoldersReturnedFromSelectFoldersForm, c.scrollBar ? "f100\r\nf113\r\n" : "");
+    EXPECT_EQ(window.strFoldersReturnedFromSelectFoldersForm,
+              c.scrollBar ? "f100\r\nf113\r\n" : "");
     std::filesystem::remove_all(top.Path());
     std::filesystem::create_directory(top.Path());
   }
@@ -244,10 +244,10 @@ TEST_F(SelectSubfoldersWindow, CutsALongNameToLeaveRoomForItsDescription) {
   top.Write(name + "/a", "x");
   top.Write("R&D/a", "x");
   Open([&] {
-    EXPECT_EQ(Captions(), (std::vector<QString>{
-                              QString::fromStdString(std::string(49, 'n') + " ... ") +
-                                  "{1 file and no subfolders, 1 bytes}",
-                              "R&&D {1 file and no subfolders, 1 bytes}"}));
+    EXPECT_EQ(Captions(),
+              (std::vector<QString>{QString::fromStdString(std::string(49, 'n') + " ... ") +
+                                        "{1 file and no subfolders, 1 bytes}",
+                                    "R&&D {1 file and no subfolders, 1 bytes}"}));
     Click(window.cmdSelectDeselectAllSubfolders[1]);
     Click(window.cmdAccept);
   });
@@ -293,7 +293,8 @@ TEST_F(SelectSubfoldersWindow, CancelStopsTheReading) {
   });
   window.exec();
   EXPECT_TRUE(noteWhenCancelled.startsWith("Reading disk . . ."));
-  EXPECT_LT(window.picSubfolders->PrintedText().size(), QString("Reading disk . . .").size() + 2 * 50);
+  EXPECT_LT(window.picSubfolders->PrintedText().size(),
+            QString("Reading disk . . .").size() + 2 * 50);
   EXPECT_EQ(Summary(), "");
   EXPECT_FALSE(window.blnFolderSelectionAccepted);
 }
@@ -351,9 +352,12 @@ TEST_F(SelectSubfoldersWindow, ControlsHaveNamesAndFollowTheReadingOrder) {
   top.Write("a/x", "x");
   top.Write("b/x", "x");
   Open([&] {
-    const char* const order[] = {"chkSubfolder(0)", "chkSubfolder(1)",
+    const char* const order[] = {"chkSubfolder(0)",
+                                 "chkSubfolder(1)",
                                  "cmdSelectDeselectAllSubfolders(1)",
-                                 "cmdSelectDeselectAllSubfolders(0)", "cmdAccept", "cmdCancel"};
+                                 "cmdSelectDeselectAllSubfolders(0)",
+                                 "cmdAccept",
+                                 "cmdCancel"};
     Row(0)->setFocus();
     for (const char* name : order) {
       QWidget* focused = QApplication::focusWidget();

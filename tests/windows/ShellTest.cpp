@@ -1,8 +1,7 @@
-#include "windows/Shell.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/ScriptedHost.h"
+#include "windows/Shell.h"
 #include "windows/weblink.h"
 
 namespace tovl {
@@ -77,7 +76,8 @@ TEST(OpenFileWithProgram, ReportsAFailureOnlyWhenAsked) {
     if (!c.message.empty()) host.Answer(MsgAnswer::OK);
     EXPECT_EQ(OpenFileWithProgram("/data/r\xC3\xA9sum\xC3\xA9.htm", c.showError, c.hint), c.opened);
     ASSERT_EQ(desktop.opened.size(), 1u);
-    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QString::fromUtf8("/data/r\u00e9sum\u00e9.htm")));
+    EXPECT_EQ(desktop.opened[0],
+              QUrl::fromLocalFile(QString::fromUtf8("/data/r\u00e9sum\u00e9.htm")));
     if (c.message.empty()) {
       EXPECT_TRUE(host.boxes.empty());
       continue;
