@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/LargeDisplay.h"
 #include "common/Pace.h"
+#include "modules/LargeDisplay.h"
 
 namespace tovl {
 
