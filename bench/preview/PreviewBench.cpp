@@ -79,7 +79,8 @@ BENCHMARK(BM_PreviewUntilFirstHitShown)->Unit(benchmark::kMillisecond)->UseRealT
 
 // The whole file read (as it is while the person reads), then F3 after F3.
 void BM_PreviewNextHit(benchmark::State& state) {
-  frmPreview preview;
+  QtHost host;
+  frmPreview preview(host);
   preview.Preview(Subject());
   while (!preview.Text()->Complete()) QApplication::processEvents();
   for (auto _ : state) {
