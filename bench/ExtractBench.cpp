@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/LargeDisplay.h"
+#include "modules/LargeDisplay.h"
 #include "modules/TextReportDisplay.h"
 #include "report/HtmlReport.h"
 #include "search/ExtractFinder.h"

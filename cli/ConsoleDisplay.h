@@ -2,7 +2,7 @@
 // The command line's large display: it takes the text whole, whatever its length, and holds a
 // path marked for the terminal, which is given the path's own bytes.
 #include "cli/Print.h"
-#include "common/LargeDisplay.h"
+#include "modules/LargeDisplay.h"
 
 namespace tovl {
 

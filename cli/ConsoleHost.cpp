@@ -10,9 +10,6 @@
 #include "cli/ConsoleDisplay.h"
 #include "cli/ConsoleIndexView.h"
 #include "cli/Print.h"
-#include "cli/QuitSignals.h"
-#include "common/Interrupt.h"
-#include "modules/ControlNames.h"
 
 namespace tovl {
 
@@ -55,15 +52,6 @@ void ConsoleHost::OpenFileWithProgram(const std::string& path) {
     MsgBox("Error when opening file " + PathText(path) + ".", MsgButtons::OK, MsgIcon::Exclamation,
            "Error");
   }
-}
-
-void ConsoleHost::SetText(std::string_view control, std::string_view text) {
-  BasicHost::SetText(control, text);
-  RaiseTestSignalAt(text);
-}
-
-bool ConsoleHost::Flag(std::string_view name) const {
-  return BasicHost::Flag(name) || (name == flag::blnQuit && InterruptRequested());
 }
 
 MsgAnswer ConsoleHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon,

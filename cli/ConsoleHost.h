@@ -24,9 +24,6 @@ class ConsoleHost : public BasicHost {
 
   MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                    std::string_view title) override;
-  void SetText(std::string_view control, std::string_view text) override;
-  // An interrupt or termination signal counts as the Quit button.
-  bool Flag(std::string_view name) const override;
 
  protected:
   void ProcessEvents() override;

@@ -1,7 +1,7 @@
 #pragma once
 // A request from outside the program to stop what it is doing: the command line turns an
-// interrupt or termination signal into it. The console host reads it as "blnQuit"; work that
-// never asks the host (compressing, expanding) looks at it between its blocks.
+// interrupt or termination signal into it. The console's views read it as the Quit button;
+// work that never asks them (compressing, expanding) looks at it between its blocks.
 namespace tovl {
 
 // Safe to call from a signal handler.

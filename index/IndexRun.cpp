@@ -35,8 +35,8 @@ bool HasCharacterTheIndexCannotHold(std::string_view name) {
 
 }  // namespace
 
-void IndexRun::SetCommonWords(std::vector<std::string> commonWords) {
-  extractor_.SetCommonWords(std::move(commonWords));
+void IndexRun::SetCommonWords(const std::vector<std::string>& commonWords) {
+  extractor_.SetCommonWords(commonWords);
 }
 
 // ---- requests ------------------------------------------------------------------------------

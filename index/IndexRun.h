@@ -60,7 +60,7 @@ class IndexRun {
  public:
   IndexRun(IndexRunProgress& progress, Pace& pace) : progress_(progress), pace_(pace) {}
 
-  void SetCommonWords(std::vector<std::string> commonWords);
+  void SetCommonWords(const std::vector<std::string>& commonWords);
 
   // The counting walk alone: Listed, or Stopped by a stop request or a failure.
   IndexRunResult ListFiles(const FileSelection& selection, const IndexRunOptions& options);

@@ -194,12 +194,12 @@ void WordExtractor::SetTagMarkers(std::string_view type) {
   isPlainChar_ = PlainCharTable(strMarkupStart_);
 }
 
-void WordExtractor::SetCommonWords(std::vector<std::string> strCommonWords) {
-  strCommonWords_.Clear(strCommonWords.size());
+void WordExtractor::SetCommonWords(const std::vector<std::string>& commonWords) {
+  strCommonWords_.Clear(commonWords.size());
   bool isNew = false;
   longestCommonWord_ = 0;
   commonFilter_.reset();
-  for (const std::string& word : strCommonWords) {
+  for (const std::string& word : commonWords) {
     const WordKey key(word);
     strCommonWords_.Add(key, isNew);
     longestCommonWord_ = std::max(longestCommonWord_, word.size());

@@ -26,7 +26,7 @@ class WordExtractor {
   // "HTML" skips from "<" to ">", "C" from "/*" to "*/", anything else skips nothing.
   void SetTagMarkers(std::string_view type);
   // The common-word list: lower case, ascending ordinal order, at most 1000 entries.
-  void SetCommonWords(std::vector<std::string> strCommonWords);
+  void SetCommonWords(const std::vector<std::string>& commonWords);
   // Clears the common-word marks and the markup state: a file never starts inside a tag of
   // the file before it.
   void StartFile();
@@ -36,8 +36,8 @@ class WordExtractor {
   // Cuts line (lower-cased, with one blank in front) into words and hands each accepted word
   // to sink. The line is prepared in place.
   void TokenizeLine(std::string& line, const WordSink& sink);
-  // The same for a line already prepared (PrepareLine, LowerCaseAndPrepare).
-  void TokenizePreparedLine(std::string_view line, const WordSink& sink);
+  // The same for a text already prepared (PrepareLine, LowerCaseAndPrepare).
+  void TokenizePreparedLine(std::string_view text, const WordSink& sink);
 
   bool blnInMarkup() const { return blnInMarkup_; }
 

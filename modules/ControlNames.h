@@ -1,7 +1,7 @@
 #pragma once
-// The names of the controls a running operation writes through the host, and of the flags it
-// polls: the windows give their controls these object names, and the console and test hosts
-// keep texts and flags under them.
+// The object names of the controls that show a running operation's progress: the windows give
+// their controls these names (tests and accessibility find them by name), and the tests'
+// scripted index view keeps what it is shown under them.
 #include <string_view>
 
 namespace tovl::control {
@@ -25,16 +25,3 @@ inline constexpr std::string_view lblSearchableWords = "lblSearchableWords";
 inline constexpr std::string_view lblTitle1 = "lblTitle(1)";
 
 }  // namespace tovl::control
-
-namespace tovl::flag {
-
-// Set when a module is quit or left; every long operation of both modules stops on it.
-inline constexpr std::string_view blnQuit = "blnQuit";
-// The index run's stop (the pause box's Cancel).
-inline constexpr std::string_view blnStopRun = "blnStopRun";
-// A search's stop (its button reads "Stop" while it runs).
-inline constexpr std::string_view blnStop = "blnStop";
-// The report's stop.
-inline constexpr std::string_view blnStopHTMLReport = "blnStopHTMLReport";
-
-}  // namespace tovl::flag

@@ -1,6 +1,5 @@
 #include "modules/DocxDialogue.h"
 
-#include "modules/ControlNames.h"
 #include "modules/Host.h"
 
 namespace tovl {
@@ -32,28 +31,26 @@ bool AskScanDespiteChecksum(Host& host, std::string_view path) {
   return host.MsgBox(question, MsgButtons::YesNo, MsgIcon::None, "") == MsgAnswer::Yes;
 }
 
-bool DocxDialogue::ScanBigPart(std::string_view path) {
-  return AskScanBigPart(CurrentHost(), path);
-}
+bool DocxDialogue::ScanBigPart(std::string_view path) { return AskScanBigPart(host_, path); }
 
 bool DocxDialogue::ScanDespiteChecksum(std::string_view path) {
-  return AskScanDespiteChecksum(CurrentHost(), path);
+  return AskScanDespiteChecksum(host_, path);
 }
 
-bool DocxDialogue::StopRequested() { return CurrentHost().Flag(flag::blnStopRun); }
+bool DocxDialogue::StopRequested() { return tovl::StopRequested(stop_); }
 
-Pace& DocxDialogue::ReadingPace() { return CurrentHost(); }
+Pace& DocxDialogue::ReadingPace() { return host_; }
 
 void DocxDialogue::DocumentNotRead(const Status& failure, const std::string& path,
                                    bool phraseCheckOnly) {
   if (!phraseCheckOnly) {
-    if (ReportDocxProblem(CurrentHost(), failure, path)) CurrentHost().SetFlag(flag::blnStop, true);
+    if (ReportDocxProblem(host_, failure, path)) stopChosen_ = true;
     return;
   }
   if (failure.Code() == kDocxChecksumDeclined || failure.Code() == kDocxBigPartDeclined) return;
-  MsgBox(ErrorWhenProcessing(CurrentHost(), failure, path) +
-             "\r\n\r\nThe search goes on without this file.",
-         MsgButtons::OK, MsgIcon::Exclamation, "Error");
+  host_.MsgBox(
+      ErrorWhenProcessing(host_, failure, path) + "\r\n\r\nThe search goes on without this file.",
+      MsgButtons::OK, MsgIcon::Exclamation, "Error");
 }
 
 bool ReportDocxProblem(Host& host, const Status& failure, std::string_view path) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/LargeDisplay.h"
 #include "common/Pace.h"
+#include "modules/LargeDisplay.h"
 
 namespace tovl {
 
@@ -21,19 +21,6 @@ class Host : public Pace {
   // A message box: the text, its buttons and icon, its title; returns the button chosen.
   virtual MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                            std::string_view title) = 0;
-
-  // The outputs a long operation writes (progress labels, button captions) and reads back
-  // (a caption that reads "Stop"), named after their control ("lblNowProcessingFile").
-  virtual void SetText(std::string_view control, std::string_view text) = 0;
-  virtual std::string Text(std::string_view control) const = 0;
-  // Adds text at the end of a control's text (a results box that grows line by line).
-  virtual void AppendText(std::string_view control, std::string_view text) {
-    SetText(control, Text(control) + std::string(text));
-  }
-
-  // Window state a running operation polls: stop, quit and pause requests ("blnStopRun").
-  virtual bool Flag(std::string_view name) const = 0;
-  virtual void SetFlag(std::string_view name, bool value) = 0;
 
   // The large display window's text.
   virtual LargeDisplay& Display() = 0;

@@ -48,8 +48,8 @@ void IndexModule::ShowCurrentFile(std::string text) {
   view_.ShowCurrentFile(currentFile_);
 }
 
-void IndexModule::SetCommonWords(std::vector<std::string> strCommonWords) {
-  run_.SetCommonWords(std::move(strCommonWords));
+void IndexModule::SetCommonWords(const std::vector<std::string>& commonWords) {
+  run_.SetCommonWords(commonWords);
 }
 
 // ---- start ---------------------------------------------------------------------------------

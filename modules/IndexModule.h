@@ -44,7 +44,7 @@ class IndexModule final : private IndexRunProgress, private DocxQuestions {
   // "List files which were indexed": the file list of the last completed run.
   void ListIndexedFiles();
 
-  void SetCommonWords(std::vector<std::string> strCommonWords);
+  void SetCommonWords(const std::vector<std::string>& commonWords);
 
   IndexRunOptions options;
   bool blnIndexCreated = false;

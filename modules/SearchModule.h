@@ -102,7 +102,7 @@ class SearchModule {
   bool blnTopFolderChecked_ = false;
   std::vector<std::string> strSearchWords_;
   SearchResult result_;
-  DocxDialogue docxDialogue_;
+  DocxDialogue docxDialogue_{host_};
   ExtractFinder finder_{docxDialogue_};
   SearchRun search_;
   std::int16_t intMaxNumExtracts_ = -1;

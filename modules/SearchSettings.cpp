@@ -184,7 +184,7 @@ std::string SettingsFileText(const SearchSettings& settings) {
 }
 
 Status WriteSettingsFile(const std::string& path, const SearchSettings& settings) {
-  if (const Status refused = Refusal(settings); !refused.Ok()) return refused;
+  if (Status refused = Refusal(settings); !refused.Ok()) return refused;
   return WriteWholeFile(path, SettingsFileText(settings));
 }
 
@@ -210,7 +210,7 @@ std::string ProposedSettingsName(std::string_view indexFile) {
 }
 
 std::string TopFolderFromSettings(std::string_view folder, bool blnStartupCompleted) {
-  const std::string trimmed = Trim(folder);
+  std::string trimmed = Trim(folder);
   if (trimmed.empty() || FolderExists(trimmed)) return trimmed;
   if (blnStartupCompleted) {
     MsgBox("Top folder " + Utf8ToCp1252(trimmed) + kCrLf + "from last run not found.",

@@ -1,7 +1,7 @@
 #pragma once
 // The text report in the large display: its caption and its close button, which reads "Stop"
 // while the report is written and stops it.
-#include "common/LargeDisplay.h"
+#include "modules/LargeDisplay.h"
 #include "report/TextReport.h"
 
 namespace tovl {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,15 +19,15 @@ namespace {
 
 // The reader as the modules use it, asking its questions through the host: the failure's code
 // (kDocxConverted when read) with its reason in `error`.
-std::int32_t ReadDocx(const std::string& path, std::string& text, std::string& error) {
-  DocxDialogue dialogue;
+std::int32_t ReadDocx(Host& host, const std::string& path, std::string& text, std::string& error) {
+  DocxDialogue dialogue(host);
   const Status read = DocxToText(path, text, dialogue);
   error = read.Text();
   return read.Code();
 }
 
-std::string PartText(std::string_view part) {
-  DocxDialogue dialogue;
+std::string PartText(Host& host, std::string_view part, StopFlag stop = nullptr) {
+  DocxDialogue dialogue(host, stop);
   return DocumentPartText(part, dialogue);
 }
 
@@ -111,7 +112,7 @@ TEST_F(Docx, TextOfTheRuns) {
       {"", ""},
   };
   ScriptedHost host;
-  for (const Case& c : cases) EXPECT_EQ(PartText(Xml(c.body)), c.text) << c.body;
+  for (const Case& c : cases) EXPECT_EQ(PartText(host, Xml(c.body)), c.text) << c.body;
 }
 
 // The cutting as plainly written: every search runs from its position to the end of the part.
@@ -156,21 +157,22 @@ TEST_F(Docx, CuttingGivesWhatThePlainSearchesGive) {
       body += elements[(seed >> 16) % std::size(elements)];
     }
     const std::string xml = Xml(body);
-    ASSERT_EQ(PartText(xml), PlainPartText(xml)) << body;
+    ASSERT_EQ(PartText(host, xml), PlainPartText(xml)) << body;
   }
 }
 
 TEST_F(Docx, EachRunIsRepairedAfterItsEntitiesAreDecoded) {
   ScriptedHost host;
   EXPECT_EQ(
-      PartText(Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
+      PartText(host,
+               Xml("<w:p><w:t>\xC3\xA9t\xC3\xA9 AT&amp;T</w:t></w:p><w:t>x\xE2\x80\x99s</w:t>")),
       "\xE9t\xE9 AT&T x's");
 }
 
 TEST_F(Docx, AStopRequestEndsTheCuttingWithNoText) {
   ScriptedHost host;
-  host.SetFlag("blnStopRun", true);
-  EXPECT_EQ(PartText(Xml("<w:t>Hello</w:t>")), "");
+  const std::atomic<bool> stop{true};
+  EXPECT_EQ(PartText(host, Xml("<w:t>Hello</w:t>"), &stop), "");
 }
 
 TEST_F(Docx, ReadsTheDocumentPartOfAnArchive) {
@@ -181,7 +183,7 @@ TEST_F(Docx, ReadsTheDocumentPartOfAnArchive) {
                       {"word/footer1.xml", Xml("<w:t>footer</w:t>")}});
   std::string text;
   std::string error;
-  EXPECT_EQ(ReadDocx(path, text, error), kDocxConverted);
+  EXPECT_EQ(ReadDocx(host, path, text, error), kDocxConverted);
   EXPECT_EQ(text, "Dear reader");
   EXPECT_TRUE(host.boxes.empty());
 }
@@ -214,7 +216,7 @@ TEST_F(Docx, ArchivesThatCannotBeRead) {
   for (const Case& c : cases) {
     std::string text = "untouched";
     std::string error;
-    EXPECT_EQ(ReadDocx(c.path, text, error), c.code) << c.path;
+    EXPECT_EQ(ReadDocx(host, c.path, text, error), c.code) << c.path;
     EXPECT_EQ(text, "untouched") << c.path;
     EXPECT_EQ(error, c.error) << c.path;
   }
@@ -246,7 +248,7 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
     host.Answer(MsgAnswer::Yes);
     std::string text;
     std::string error;
-    EXPECT_EQ(ReadDocx(path, text, error), kDocxConverted);
+    EXPECT_EQ(ReadDocx(host, path, text, error), kDocxConverted);
     EXPECT_EQ(text, "Damaged");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, question);
@@ -257,7 +259,7 @@ TEST_F(Docx, AChecksumMismatchIsAskedAbout) {
   host.Answer(MsgAnswer::OK);
   std::string text;
   std::string error;
-  const std::int32_t code = ReadDocx(path, text, error);
+  const std::int32_t code = ReadDocx(host, path, text, error);
   EXPECT_EQ(code, kDocxChecksumDeclined);
   EXPECT_EQ(text, "");
   EXPECT_TRUE(ReportDocxProblem(host, Status(code, error), path));
@@ -275,13 +277,13 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
   std::string error;
   {
     ScriptedHost host;
-    EXPECT_EQ(ReadDocx(exact, text, error), kDocxConverted);
+    EXPECT_EQ(ReadDocx(host, exact, text, error), kDocxConverted);
     EXPECT_EQ(text, "Big");
   }
   {
     ScriptedHost host;
     host.Answer(MsgAnswer::Yes);
-    EXPECT_EQ(ReadDocx(big, text, error), kDocxConverted);
+    EXPECT_EQ(ReadDocx(host, big, text, error), kDocxConverted);
     EXPECT_EQ(text, "Big");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "Big file");
@@ -293,7 +295,7 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
     host.Answer(MsgAnswer::No);
     host.Answer(MsgAnswer::OK);
     host.Answer(report);
-    const std::int32_t code = ReadDocx(big, text, error);
+    const std::int32_t code = ReadDocx(host, big, text, error);
     EXPECT_EQ(code, kDocxBigPartDeclined);
     EXPECT_EQ(ReportDocxProblem(host, Status(code, error), big), report == MsgAnswer::Cancel);
     ASSERT_EQ(host.boxes.size(), 3u);
@@ -310,7 +312,7 @@ TEST_F(Docx, SizeLimitsOfTheDocumentPart) {
   {
     ScriptedHost host;
     host.Answer(MsgAnswer::OK);
-    const std::int32_t code = ReadDocx(huge, text, error);
+    const std::int32_t code = ReadDocx(host, huge, text, error);
     EXPECT_EQ(code, kDocxPartTooLarge);
     EXPECT_TRUE(ReportDocxProblem(host, Status(code, error), huge));
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -339,11 +341,11 @@ TEST_F(Docx, ASizeRecordThatUnderstatesThePart) {
   ScriptedHost host;
   std::string text;
   std::string error;
-  EXPECT_EQ(ReadDocx(bomb, text, error), kDocxPartTooLarge);
+  EXPECT_EQ(ReadDocx(host, bomb, text, error), kDocxPartTooLarge);
   EXPECT_TRUE(host.boxes.empty());
   host.Answer(MsgAnswer::No);
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(ReadDocx(big, text, error), kDocxBigPartDeclined);
+  EXPECT_EQ(ReadDocx(host, big, text, error), kDocxBigPartDeclined);
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[0].title, "Big file");
 }
@@ -355,7 +357,7 @@ TEST_F(Docx, ASizeRecordAboveTheMaximumIsRefusedUnread) {
   ScriptedHost host;
   std::string text;
   std::string error;
-  EXPECT_EQ(ReadDocx(path, text, error), kDocxPartTooLarge);
+  EXPECT_EQ(ReadDocx(host, path, text, error), kDocxPartTooLarge);
   EXPECT_TRUE(host.boxes.empty());
 }
 

@@ -49,7 +49,7 @@ class ExtractFinderTest : public TempFolderTest {
   }
 
   ScriptedHost host_;
-  DocxDialogue documents_;
+  DocxDialogue documents_{host_};
   ExtractFinder finder_{documents_};
 };
 
@@ -464,7 +464,7 @@ TEST_F(ExtractFinderDocx, ADocumentThatCannotBeReadYieldsNothingOrStopsTheRun) {
   EXPECT_EQ(finder_.numExtracts, 0);
   ASSERT_EQ(host_.boxes.size(), 1u);
   EXPECT_EQ(host_.boxes[0].title, "Error");
-  EXPECT_TRUE(host_.Flag("blnStop"));
+  EXPECT_TRUE(documents_.StopChosen());
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ struct Read {
   Status status;
 };
 
-Read ReadWhole(const std::string& path, const std::vector<std::string>& words, std::int16_t type,
-               std::size_t piece = 1 << 20) {
-  DocxDialogue documents;
+Read ReadWhole(Host& host, const std::string& path, const std::vector<std::string>& words,
+               std::int16_t type, std::size_t piece = 1 << 20) {
+  DocxDialogue documents(host);
   HitText hits(words, SearchTypeOfItem(type));
   Read read;
   read.status = hits.Open(path, documents);
@@ -63,7 +63,8 @@ TEST_F(HitTextTest, TheTextKeepsItsLinesAndLosesItsMarkup) {
       {"UTF-8 letters in the code page", "caf\xC3\xA9", "caf\xE9"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadWhole(folder.Write("doc.htm", c.bytes), {"x"}, kAnyWord).text, c.text) << c.what;
+    EXPECT_EQ(ReadWhole(host, folder.Write("doc.htm", c.bytes), {"x"}, kAnyWord).text, c.text)
+        << c.what;
   }
 }
 
@@ -74,10 +75,10 @@ TEST_F(HitTextTest, ReadInPiecesAsWhole) {
     bytes += "word" + std::to_string(i) + " rose\r\n";
   bytes.insert(kBlockSize - 1, "\r");
   const std::string path = folder.Write("big.txt", bytes);
-  const Read whole = ReadWhole(path, {"rose"}, kAnyWord);
+  const Read whole = ReadWhole(host, path, {"rose"}, kAnyWord);
   ASSERT_GT(whole.marked.size(), 500U);
   for (const std::size_t piece : {std::size_t(1), kBlockSize, 3 * kBlockSize}) {
-    const Read inPieces = ReadWhole(path, {"rose"}, kAnyWord, piece);
+    const Read inPieces = ReadWhole(host, path, {"rose"}, kAnyWord, piece);
     EXPECT_EQ(inPieces.text, whole.text) << piece;
     EXPECT_EQ(inPieces.marked, whole.marked) << piece;
   }
@@ -88,13 +89,13 @@ TEST_F(HitTextTest, ADocxDocumentIsReadAsItsText) {
   WriteZip(path, {{"word/document.xml",
                    "<w:document><w:body><w:p><w:r><w:t>An old garden</w:t></w:r></w:p>"
                    "</w:body></w:document>"}});
-  const Read read = ReadWhole(path, {"old", "garden"}, kExactPhrase);
+  const Read read = ReadWhole(host, path, {"old", "garden"}, kExactPhrase);
   ASSERT_TRUE(read.status.Ok()) << read.status.Text();
   EXPECT_EQ(read.marked, Words{"old garden"});
 }
 
 TEST_F(HitTextTest, AFileNotThereIsAFailure) {
-  EXPECT_FALSE(ReadWhole(folder.Path() + "gone.txt", {"x"}, kAnyWord).status.Ok());
+  EXPECT_FALSE(ReadWhole(host, folder.Path() + "gone.txt", {"x"}, kAnyWord).status.Ok());
 }
 
 // The oracle: a search and its text report against the marks of the same document. Each
@@ -191,7 +192,7 @@ TEST_F(HitTextOracleTest, MarksWhatTheExtractsShow) {
       module.form.optHTMLReport = false;
       ASSERT_EQ(Search(c.typed, c.type), SearchOutcome::Ran);
       const std::vector<std::string> extracts = ReportedExtracts();
-      DocxDialogue documents;
+      DocxDialogue documents(host);
       HitText hits(module.strSearchWords(), SearchTypeOfItem(c.type));
       ASSERT_TRUE(hits.Open(top + "doc.htm", documents).Ok());
       while (hits.ReadMore(1 << 20)) {

@@ -146,13 +146,13 @@ TEST_F(IndexLoading, ReusesADataFileWhoseTrailerSizeAndTimeMatchAndRebuildsAnyOt
 // once.
 TEST_F(IndexLoading, ADataFileIsReusedExactlyWhenItBelongsToItsIndexFile) {
   // The run completes its data file a while after it compressed the index file.
-  host.onText = [](std::string_view control, std::string_view text) {
+  onIndexText = [](std::string_view control, std::string_view text) {
     if (control == "lblAsterisks" && text.empty()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   };
   IndexFirstVersion();
-  host.onText = nullptr;
+  onIndexText = nullptr;
   const std::string firstData = ReadBytes(dataFile);
   const std::string firstIndex = folder.Path() + "first_index.tovl";
   fs::copy_file(indexFile, firstIndex);

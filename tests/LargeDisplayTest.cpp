@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/LargeDisplay.h"
+#include "modules/LargeDisplay.h"
 
 namespace tovl {
 namespace {

@@ -76,7 +76,7 @@ class ReportTest : public TempFolderTest {
   std::int16_t numFilesInIndex = 5;
   SearchResult result;
   std::int16_t maxNumExtracts = -1;
-  DocxDialogue documents;
+  DocxDialogue documents{host};
   ExtractFinder finder{documents};
 };
 

@@ -51,16 +51,9 @@ class ScriptedHost : public BasicHost {
     return answer;
   }
 
-  void SetText(std::string_view control, std::string_view text) override {
-    BasicHost::SetText(control, text);
-    if (onText) onText(control, text);
-  }
-
   std::vector<RecordedBox> boxes;
   // Runs as each box is shown, to look at the window behind it.
   std::function<void()> onBox;
-  // Runs after each text is set, to act at a known step of an operation.
-  std::function<void(std::string_view control, std::string_view text)> onText;
   // Runs each time the core lets events be processed (at every DoEvents here), as a person
   // clicking while a long operation runs.
   std::function<void()> onEvents;

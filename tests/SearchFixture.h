@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "ScriptedHost.h"
@@ -47,6 +48,7 @@ class SearchFixture : public ::testing::Test {
     project.txbMinimumFilesize = "0";
     project.txbMaximumFilesize = "0";
     ScriptedIndexView indexView;
+    indexView.onText = onIndexText;
     IndexModule run(host, indexView);
     // An index made again: the person agrees to overwrite the earlier one.
     if (std::filesystem::exists(indexFile)) host.Answer(MsgAnswer::Yes);
@@ -93,6 +95,8 @@ class SearchFixture : public ::testing::Test {
   std::string indexFile = out + "proj_index.tovl";
   std::string dataFile = out + "proj_data.tovl";
   SearchModule module{host, view};
+  // Runs after each text the index run shows (Index), to act at a known step of it.
+  std::function<void(std::string_view control, std::string_view text)> onIndexText;
 };
 
 }  // namespace tovl

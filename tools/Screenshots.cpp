@@ -189,7 +189,7 @@ void ShowSearchWindow(const QDir& folder) {
   window.txbFiles->moveCursor(QTextCursor::Start);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(window.txbFiles, &enter);
-  frmPreview& preview = frmPreview::Of(window);
+  frmPreview& preview = frmPreview::Of(WindowsHost(), window);
   Save(preview, folder, "preview");
   preview.hide();
   // The text report of the same search, in the large display window.

@@ -20,9 +20,9 @@ constexpr const char* kActionsName = "foundFileActions";
 
 }  // namespace
 
-void FoundFileActions::Attach(QPlainTextEdit& box, FindSubject find, QWidget& owner) {
+void FoundFileActions::Attach(QPlainTextEdit& box, FindSubject find, QWidget& owner, Host& host) {
   Detach(box);
-  new FoundFileActions(box, std::move(find), owner);
+  new FoundFileActions(box, std::move(find), owner, host);
 }
 
 void FoundFileActions::Detach(QPlainTextEdit& box) {
@@ -34,8 +34,9 @@ void FoundFileActions::Detach(QPlainTextEdit& box) {
   }
 }
 
-FoundFileActions::FoundFileActions(QPlainTextEdit& box, FindSubject find, QWidget& owner)
-    : QObject(&box), box_(box), find_(std::move(find)), owner_(owner) {
+FoundFileActions::FoundFileActions(QPlainTextEdit& box, FindSubject find, QWidget& owner,
+                                   Host& host)
+    : QObject(&box), box_(box), find_(std::move(find)), owner_(owner), host_(host) {
   setObjectName(kActionsName);
   box.installEventFilter(this);
   box.viewport()->installEventFilter(this);
@@ -61,7 +62,7 @@ std::optional<PreviewSubject> FoundFileActions::SubjectAtCursor() const {
 }
 
 void FoundFileActions::Preview(const PreviewSubject& subject) {
-  frmPreview::Of(owner_).Preview(subject);
+  frmPreview::Of(host_, owner_).Preview(subject);
 }
 
 bool FoundFileActions::eventFilter(QObject* watched, QEvent* event) {

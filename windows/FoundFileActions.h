@@ -14,6 +14,8 @@ class QPoint;
 
 namespace tovl {
 
+class Host;
+
 // The file found whose lines hold line `line` of the box's `lineCount` lines, if any.
 using FindSubject =
     std::function<std::optional<PreviewSubject>(int line, int lineCount, const LineAt& lineAt)>;
@@ -23,8 +25,8 @@ class FoundFileActions : public QObject {
 
  public:
   // Gives `box` the actions, for the files `find` tells of, previewed in the preview window of
-  // `owner`; what the box had before is replaced.
-  static void Attach(QPlainTextEdit& box, FindSubject find, QWidget& owner);
+  // `owner` asking through `host`; what the box had before is replaced.
+  static void Attach(QPlainTextEdit& box, FindSubject find, QWidget& owner, Host& host);
   // Takes them away again.
   static void Detach(QPlainTextEdit& box);
 
@@ -35,7 +37,7 @@ class FoundFileActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  FoundFileActions(QPlainTextEdit& box, FindSubject find, QWidget& owner);
+  FoundFileActions(QPlainTextEdit& box, FindSubject find, QWidget& owner, Host& host);
   // The file whose lines hold the character at `position` of the box.
   std::optional<PreviewSubject> SubjectAt(int position) const;
   void Preview(const PreviewSubject& subject);
@@ -44,6 +46,7 @@ class FoundFileActions : public QObject {
   QPlainTextEdit& box_;
   FindSubject find_;
   QWidget& owner_;
+  Host& host_;
 };
 
 }  // namespace tovl

@@ -1,13 +1,10 @@
 #include "windows/QtHost.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVariant>
-#include <QWidget>
 #include <utility>
 
 #include "windows/QtText.h"
@@ -49,26 +46,6 @@ MsgAnswer Answer(int button) {
     case QMessageBox::No: return MsgAnswer::No;
     default: return MsgAnswer::OK;
   }
-}
-
-QWidget* FindControl(std::string_view name) {
-  const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-  QWidget* inHiddenWindow = nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    QWidget* control = window->findChild<QWidget*>(objectName);
-    if (control == nullptr) continue;
-    if (window->isVisible()) return control;
-    if (inHiddenWindow == nullptr) inHiddenWindow = control;
-  }
-  return inHiddenWindow;
-}
-
-// The property holding what a control shows as its text, or nullptr for a kind without one.
-const char* TextProperty(const QWidget& control) {
-  for (const char* property : {"text", "plainText", "title"}) {
-    if (control.metaObject()->indexOfProperty(property) >= 0) return property;
-  }
-  return nullptr;
 }
 
 // Whether text added at the end of the document starts a line: the document is empty or ends
@@ -114,26 +91,6 @@ MsgAnswer QtHost::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon
   return Answer(box.exec());
 }
 
-void QtHost::SetText(std::string_view control, std::string_view text) {
-  ShowAppendedText();
-  QWidget* widget = FindControl(control);
-  const char* property = widget == nullptr ? nullptr : TextProperty(*widget);
-  if (property == nullptr) {
-    BasicHost::SetText(control, text);
-    return;
-  }
-  widget->setProperty(property, ToQString(text));
-  if (text == "Stop" && qobject_cast<QAbstractButton*>(widget) != nullptr) widget->setEnabled(true);
-}
-
-void QtHost::AppendText(std::string_view control, std::string_view text) {
-  if (control != appendedControl_) {
-    ShowAppendedText();
-    appendedControl_ = control;
-  }
-  appended_ += text;
-}
-
 void QtHost::ShowGatheredTextWith(std::function<void()> show) {
   showGatheredText_ = std::move(show);
 }
@@ -145,26 +102,6 @@ void QtHost::AppendLinesTo(QPlainTextEdit& box, std::string_view text) {
 void QtHost::ShowAppendedText() {
   if (largeDisplay_) largeDisplay_->ShowPendingText();
   if (showGatheredText_) showGatheredText_();
-  if (appendedControl_.empty()) return;
-  const std::string control = std::exchange(appendedControl_, std::string());
-  const std::string text = std::exchange(appended_, std::string());
-  QWidget* widget = FindControl(control);
-  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-    AppendLines(*box->document(), text);
-  } else if (widget == nullptr) {
-    BasicHost::AppendText(control, text);
-  } else {
-    SetText(control, Text(control) + text);
-  }
-}
-
-std::string QtHost::Text(std::string_view control) const {
-  const QWidget* widget = FindControl(control);
-  const char* property = widget == nullptr ? nullptr : TextProperty(*widget);
-  std::string text = property == nullptr ? BasicHost::Text(control)
-                                         : FromQString(widget->property(property).toString());
-  if (control == appendedControl_) text += appended_;
-  return text;
 }
 
 LargeDisplay& QtHost::Display() { return LargeDisplayWindow().Display(); }

@@ -1,6 +1,5 @@
 #pragma once
-// The host of the windows: message boxes are real boxes, the texts a running operation writes go
-// to the controls of that name in the program's windows, and the large display is the large
+// The host of the windows: message boxes are real boxes, and the large display is the large
 // display window. The shared windows (large display, pop-up) are made on first use and live as
 // long as the host; closing one hides it, so a caller still writing to it never loses it.
 #include <functional>
@@ -28,24 +27,14 @@ class QtHost : public BasicHost {
   MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                    std::string_view title) override;
 
-  // The control is the widget of that object name in the program's windows, a visible window's
-  // before a hidden one's: a label, button, text box or frame. A name no window has keeps its
-  // text in the host.
-  // A button set to read "Stop" is a running operation's stop request and is enabled, so that
-  // the person can press it in a window locked while the operation runs.
-  void SetText(std::string_view control, std::string_view text) override;
-  std::string Text(std::string_view control) const override;
-  // A multi-line text box takes the text at its end. What is appended one piece after another
-  // is gathered and shown at once: when events are next processed, before any other text is
-  // set or read or a box is shown, and when ShowAppendedText is called, which shows what a
-  // caller wrote into the large display window as well.
-  void AppendText(std::string_view control, std::string_view text) override;
+  // Shows what was written into the large display window and the text a window gathered
+  // (below) at once; done as well when events are next processed and before a box is shown.
   void ShowAppendedText();
   // Text a window gathers itself to show at once (the search window's results box) is shown
   // whenever the host shows what it gathered. The window sets how while it lives; an empty
   // function takes it back.
   void ShowGatheredTextWith(std::function<void()> show);
-  // Adds text at the end of a text box's document, as AppendText shows it.
+  // Adds text at the end of a text box's document.
   static void AppendLinesTo(QPlainTextEdit& box, std::string_view text);
 
   // Runs once, the next time the running operation lets events through, before they are
@@ -63,14 +52,12 @@ class QtHost : public BasicHost {
   // back here (the large display's pause waits inside one). The host keeps nothing across the
   // call, and windows are hidden rather than destroyed, so such nesting is safe.
   void ProcessEvents() override;
-  // What comes before events are processed: the action waiting for them, and the text gathered.
+  // What comes before events are processed: the action waiting for them, and the text shown.
   void BeforeEvents();
 
  private:
   std::function<void()> beforeEvents_;
   std::function<void()> showGatheredText_;
-  std::string appendedControl_;
-  std::string appended_;
   std::unique_ptr<frmLargeDisplay> largeDisplay_;
   std::unique_ptr<frmPopUp> popUp_;
 };

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/LargeDisplay.h"
+#include "modules/LargeDisplay.h"
 
 class QPlainTextEdit;
 class QPushButton;

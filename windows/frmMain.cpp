@@ -20,7 +20,6 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
 #include "common/UserManual.h"
-#include "modules/ControlNames.h"
 #include "modules/Host.h"
 #include "modules/ProgramTextLoad.h"
 #include "windows/FormControls.h"
@@ -166,10 +165,6 @@ void frmMain::Place() {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   move(screen.left() + (screen.width() - width()) / 2, screen.top() + screen.height() / 4);
 }
-
-bool frmMain::blnQuit() const { return CurrentHost().Flag(flag::blnQuit); }
-
-void frmMain::SetQuit(bool value) { CurrentHost().SetFlag(flag::blnQuit, value); }
 
 void frmMain::ModuleUnloaded() {
   show();

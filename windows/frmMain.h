@@ -29,10 +29,9 @@ class frmMain : public QWidget {
   bool Form_Load();
 
   // The shared quit flag: set when a module is quit or left, cleared when one is called up. The
-  // long runs of both modules poll it through the host as the flag "blnQuit", so this is that
-  // flag.
-  bool blnQuit() const;
-  void SetQuit(bool value);
+  // long runs of both modules poll it through their windows' views.
+  bool blnQuit() const { return quit_; }
+  void SetQuit(bool value) { quit_ = value; }
 
   // Set by the index module to go straight to the search module with its finished index.
   bool blnIndexModuleToSearchModule = false;
@@ -75,6 +74,7 @@ class frmMain : public QWidget {
   void CallUp(QWidget& module);
   void Place();
 
+  bool quit_ = false;
   std::unique_ptr<frmIndexMain> indexModule_;
   std::unique_ptr<frmSearchMain> searchModule_;
 };

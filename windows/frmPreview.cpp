@@ -55,7 +55,7 @@ QTextEdit::ExtraSelection Mark(QPlainTextEdit& box, const Hit& hit, const QColor
 
 }  // namespace
 
-frmPreview::frmPreview(QWidget* parent)
+frmPreview::frmPreview(Host& host, QWidget* parent)
     : QWidget(parent, Qt::Window),
       lblPath(Label(this, "lblPath")),
       lblTitle(Label(this, "lblTitle")),
@@ -67,6 +67,7 @@ frmPreview::frmPreview(QWidget* parent)
       cmdOpen(Button(this, "cmdOpen", "Open")),
       cmdOpenFolder(Button(this, "cmdOpenFolder", "Open containing folder")),
       cmdClose(Button(this, "cmdClose", "Close")),
+      documents_(host),
       reading_(new QTimer(this)) {
   setObjectName("frmPreview");
   txbText->setReadOnly(true);
@@ -110,11 +111,11 @@ frmPreview::frmPreview(QWidget* parent)
           &frmPreview::MarkHitsInSight);
 }
 
-frmPreview& frmPreview::Of(QWidget& owner) {
+frmPreview& frmPreview::Of(Host& host, QWidget& owner) {
   if (auto* preview = owner.findChild<frmPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
     return *preview;
   }
-  return *new frmPreview(&owner);
+  return *new frmPreview(host, &owner);
 }
 
 void frmPreview::Preview(const PreviewSubject& subject) {

@@ -26,10 +26,11 @@ class frmPreview : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmPreview(QWidget* parent = nullptr);
+  // The DOCX reader's questions go to host.
+  explicit frmPreview(Host& host, QWidget* parent = nullptr);
 
   // The preview window of `owner` (one window for its files found), made at first use.
-  static frmPreview& Of(QWidget& owner);
+  static frmPreview& Of(Host& host, QWidget& owner);
 
   // Shows the file with its hits marked and the first hit in sight.
   void Preview(const PreviewSubject& subject);

@@ -165,7 +165,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       [this](int line, int lineCount, const LineAt& lineAt) {
         return SubjectInResults(*module_, line, lineCount, lineAt);
       },
-      *this);
+      *this, host_);
   Timer1->setObjectName("Timer1");
   txbIndexFile->setAccessibleName("Index file");
   txbTopFolder->setAccessibleName("Top folder");

@@ -169,7 +169,7 @@ void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
         [this](int line, int lineCount, const LineAt& lineAt) {
           return SubjectInReport(*module_, line, lineCount, lineAt);
         },
-        *this);
+        *this, host_);
   } else {
     FoundFileActions::Detach(*display.txbOutput);
   }

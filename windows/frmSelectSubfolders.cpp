@@ -172,8 +172,9 @@ void frmSelectSubfolders::Form_Activate() {
 
 void frmSelectSubfolders::chkSubfolder_Click(int intIndex) {
   if (blnActivating) return;
-  Subfolder& subfolder = Subfolders[static_cast<std::size_t>(vsbScrollBar->value() + intIndex)];
-  QCheckBox* chk = chkSubfolder[static_cast<std::size_t>(intIndex)];
+  const std::size_t row = static_cast<std::size_t>(intIndex);
+  Subfolder& subfolder = Subfolders[static_cast<std::size_t>(vsbScrollBar->value()) + row];
+  QCheckBox* chk = chkSubfolder[row];
   chk->setChecked(SetTicked(subfolder, chk->isChecked()));
   ShowSummary();
 }

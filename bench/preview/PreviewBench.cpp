@@ -62,9 +62,10 @@ PreviewSubject Subject() {
 
 // From the click that asks for the preview until its first hit is drawn.
 void BM_PreviewUntilFirstHitShown(benchmark::State& state) {
+  QtHost host;
   for (auto _ : state) {
     state.PauseTiming();
-    auto preview = std::make_unique<frmPreview>();
+    auto preview = std::make_unique<frmPreview>(host);
     state.ResumeTiming();
     preview->Preview(Subject());
     preview->txbText->viewport()->repaint();
@@ -78,7 +79,8 @@ BENCHMARK(BM_PreviewUntilFirstHitShown)->Unit(benchmark::kMillisecond)->UseRealT
 
 // The whole file read (as it is while the person reads), then F3 after F3.
 void BM_PreviewNextHit(benchmark::State& state) {
-  frmPreview preview;
+  QtHost host;
+  frmPreview preview(host);
   preview.Preview(Subject());
   while (!preview.Text()->Complete()) QApplication::processEvents();
   for (auto _ : state) {
@@ -101,7 +103,7 @@ void BM_TextReportOfTheFile(benchmark::State& state) {
   result.intNumFilesFound = 1;
   result.strFilesFound[0] = fs::path(path).filename().string();
   result.strFileTitles[0] = "Not HTML or DOCX file";
-  DocxDialogue documents;
+  DocxDialogue documents(host);
   ExtractFinder finder(documents);
   for (auto _ : state) {
     GenerateTextReport(ReportInput{form, words, 1, result, -1, finder}, host);

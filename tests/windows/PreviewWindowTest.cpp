@@ -28,7 +28,7 @@ namespace {
 
 class PreviewWindow : public SearchWindowFixture {
  protected:
-  frmPreview& Preview() { return frmPreview::Of(Window()); }
+  frmPreview& Preview() { return frmPreview::Of(host, Window()); }
   bool PreviewShown() {
     auto* preview = Window().findChild<frmPreview*>();
     return preview != nullptr && preview->isVisible();

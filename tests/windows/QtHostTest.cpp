@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "QuickQtHost.h"
 #include "WhenShown.h"
@@ -51,33 +48,6 @@ TEST(QtHost, MessageBoxesShowTheirTextButtonsAndIconAndAnswerTheButtonChosen) {
     EXPECT_EQ(buttons, c.shownButtons);
     EXPECT_EQ(icon, c.shownIcon);
   }
-}
-
-TEST(QtHost, TextsGoToTheNamedControlsOfTheShownWindow) {
-  QuickQtHost host;
-  QWidget hidden;
-  auto* hiddenLabel = new QLabel("old", &hidden);
-  hiddenLabel->setObjectName("lblNowProcessingFile");
-  QWidget shown;
-  auto* label = new QLabel(&shown);
-  label->setObjectName("lblNowProcessingFile");
-  auto* button = new QPushButton("Search", &shown);
-  button->setObjectName("cmdSearch");
-  auto* textBox = new QLineEdit(&shown);
-  textBox->setObjectName("txbTopFolder");
-  shown.show();
-
-  host.SetText("lblNowProcessingFile", "Reading r\xE9sum\xE9.txt");
-  EXPECT_EQ(label->text(), QString::fromUtf8("Reading r\u00e9sum\u00e9.txt"));
-  EXPECT_EQ(hiddenLabel->text(), "old");
-
-  button->setText("Stop");
-  textBox->setText(QString::fromUtf8("/home/Caf\u00e9"));
-  EXPECT_EQ(host.Text("cmdSearch"), "Stop");
-  EXPECT_EQ(host.Text("txbTopFolder"), "/home/Caf\xE9");
-
-  host.SetText("lblNoSuchControl", "kept");
-  EXPECT_EQ(host.Text("lblNoSuchControl"), "kept");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "common/LargeDisplay.h"
+#include "modules/LargeDisplay.h"
 
 #include "common/Cp1252.h"
 #include "common/Folder.h"
