@@ -52,6 +52,10 @@ Status AddLine(DocumentText& text, std::string line, std::uint64_t maxText);
 // kDocumentTooLarge for a text that would pass `maxText` bytes.
 Status TextTooLarge(std::uint64_t maxText);
 
+// The lines as one line, a blank between two: the form in which a DOCX document's text is read,
+// so that a converted document gives the same words, extracts and phrases.
+std::string JoinedLines(const DocumentText& text);
+
 // The title from UTF-8 text: repaired, its runs of white space made one blank, trimmed.
 std::string DocumentTitle(std::string_view utf8);
 
