@@ -28,6 +28,11 @@ inline constexpr std::int32_t kDocumentEncrypted = -12;   // needs a password
 inline constexpr std::int32_t kDocumentTooLarge = -13;    // over one of the bounds below
 inline constexpr std::int32_t kDocumentStopped = -14;     // the reading was asked to stop
 
+// Whether the failure is one of a converter's.
+inline bool IsConversionFailure(const Status& failure) {
+  return failure.Code() <= kDocumentUnreadable && failure.Code() >= kDocumentStopped;
+}
+
 // The bounds on the conversion of one document, which make a hostile one cost no more than they
 // allow.
 struct ConversionBounds {

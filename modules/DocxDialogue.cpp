@@ -1,5 +1,6 @@
 #include "modules/DocxDialogue.h"
 
+#include "doctext/DocumentText.h"
 #include "modules/ControlNames.h"
 #include "modules/Host.h"
 
@@ -46,7 +47,8 @@ Pace& DocxDialogue::ReadingPace() { return CurrentHost(); }
 
 void DocxDialogue::DocumentNotRead(const Status& failure, const std::string& path,
                                    bool phraseCheckOnly) {
-  if (!phraseCheckOnly) {
+  // A DOCX document's failure may stop a report's extracts; a converted document is only named.
+  if (!phraseCheckOnly && !IsConversionFailure(failure)) {
     if (ReportDocxProblem(CurrentHost(), failure, path)) CurrentHost().SetFlag(flag::blnStop, true);
     return;
   }
