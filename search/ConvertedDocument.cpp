@@ -17,4 +17,11 @@ std::optional<ConvertedDocument> ReadConvertedDocument(const std::string& path) 
   return document;
 }
 
+std::string ShownTitle(const ConvertedDocument& document, std::string& firstLine,
+                       std::size_t limit) {
+  firstLine = document.text.substr(0, limit);
+  if (!document.status.Ok()) return "Error: " + document.status.Text();
+  return document.title.empty() ? "Untitled" : document.title;
+}
+
 }  // namespace tovl

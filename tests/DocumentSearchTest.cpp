@@ -2,6 +2,7 @@
 // their converted text.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,13 +19,15 @@ namespace {
 class DocumentSearch : public SearchFixture {
  protected:
   // One document of each kind holding the text given, named after its kind: "pdf.pdf", ...
+  // Each has a title of its own but the spreadsheet.
   void WriteDocuments(const std::string& text) {
     PdfFixture pdf;
+    pdf.title = "Pdf title";
     pdf.pages = {{"First page"}, {text}};
     Write("pdf.pdf", PdfBytes(pdf));
     const std::string paragraph = "<text:p>" + text + "</text:p>";
     WriteOdf(top + "odt.odt", kOdtType,
-             OdfContent("<office:text>" + paragraph + "</office:text>"));
+             OdfContent("<office:text>" + paragraph + "</office:text>"), OdfMeta("Odt title"));
     WriteOdf(top + "ods.ods", kOdsType,
              OdfContent("<office:spreadsheet><table:table><table:table-row><table:table-cell>" +
                         paragraph + "</table:table-cell></table:table-row></table:table>"
@@ -32,7 +35,8 @@ class DocumentSearch : public SearchFixture {
     WriteOdf(top + "odp.odp", kOdpType,
              OdfContent("<office:presentation><draw:page><draw:frame><draw:text-box>" +
                         paragraph + "</draw:text-box></draw:frame></draw:page>"
-                        "</office:presentation>"));
+                        "</office:presentation>"),
+             OdfMeta("Odp title"));
     WriteEpub(top + "epub.epub", EpubPackage("Book", {{"c1", "c1.xhtml"}}, {"c1"}),
               {{"OEBPS/c1.xhtml", Xhtml("<p>" + text + "</p>")}});
   }
@@ -70,6 +74,23 @@ TEST_F(DocumentSearch, EachKindIsFoundByEachSearchType) {
     EXPECT_EQ(Found(), c.found);
   }
   EXPECT_TRUE(host.boxes.empty());
+}
+
+// The lists of found files and the reports show a document's own title, or "Untitled".
+TEST_F(DocumentSearch, AFoundDocumentShowsItsOwnTitle) {
+  WriteDocuments("The old garden wall");
+  Index();
+  EXPECT_EQ(Search("garden", kAnyWord), SearchOutcome::Ran);
+  std::map<std::string, std::string> titles;
+  for (std::int16_t v = 0; v < module.result().intNumFilesFound; ++v) {
+    titles[module.result().strFilesFound[std::size_t(v)]] =
+        module.result().strFileTitles[std::size_t(v)];
+  }
+  EXPECT_EQ(titles, (std::map<std::string, std::string>{{"pdf.pdf", "Pdf title"},
+                                                        {"odt.odt", "Odt title"},
+                                                        {"ods.ods", "Untitled"},
+                                                        {"odp.odp", "Odp title"},
+                                                        {"epub.epub", "Book"}}));
 }
 
 // A document that cannot be read when its phrase is checked is named once and passed over; the
