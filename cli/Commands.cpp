@@ -191,7 +191,11 @@ constexpr std::array kCommands{
                            "the top folder, for the project given by --project, --title, --top and "
                            "--out or saved in a settings file (--settings). Only a completed index "
                            "replaces an earlier one; an interrupt (Ctrl-C) or a termination signal "
-                           "ends the run and leaves the earlier index as it was.",
+                           "ends the run and leaves the earlier index as it was. It reads plain text, "
+                           "HTML and other markup, mail files, RTF, and DOCX, PDF, OpenDocument "
+                           "(text, spreadsheet, presentation) and EPUB documents; a PDF, "
+                           "OpenDocument or EPUB document that cannot be read is indexed without "
+                           "words and named, with the reason, on stderr at the end.",
                        .options = kIndexOptions,
                        .run = IndexCommand},
     CommandDescription{.name = "list-files",
