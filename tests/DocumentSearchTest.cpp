@@ -26,15 +26,16 @@ class DocumentSearch : public SearchFixture {
     pdf.pages = {{"First page"}, {text}};
     Write("pdf.pdf", PdfBytes(pdf));
     const std::string paragraph = "<text:p>" + text + "</text:p>";
-    WriteOdf(top + "odt.odt", kOdtType,
-             OdfContent("<office:text>" + paragraph + "</office:text>"), OdfMeta("Odt title"));
+    WriteOdf(top + "odt.odt", kOdtType, OdfContent("<office:text>" + paragraph + "</office:text>"),
+             OdfMeta("Odt title"));
     WriteOdf(top + "ods.ods", kOdsType,
              OdfContent("<office:spreadsheet><table:table><table:table-row><table:table-cell>" +
-                        paragraph + "</table:table-cell></table:table-row></table:table>"
+                        paragraph +
+                        "</table:table-cell></table:table-row></table:table>"
                         "</office:spreadsheet>"));
     WriteOdf(top + "odp.odp", kOdpType,
-             OdfContent("<office:presentation><draw:page><draw:frame><draw:text-box>" +
-                        paragraph + "</draw:text-box></draw:frame></draw:page>"
+             OdfContent("<office:presentation><draw:page><draw:frame><draw:text-box>" + paragraph +
+                        "</draw:text-box></draw:frame></draw:page>"
                         "</office:presentation>"),
              OdfMeta("Odp title"));
     WriteEpub(top + "epub.epub", EpubPackage("Book", {{"c1", "c1.xhtml"}}, {"c1"}),
@@ -55,8 +56,7 @@ TEST_F(DocumentSearch, EachKindIsFoundByEachSearchType) {
   WriteDocuments("The old garden wall and a rose");
   Write("other.txt", "Nothing of the kind.\r\n");
   Index();
-  const std::set<std::string> documents = {"pdf.pdf", "odt.odt", "ods.ods", "odp.odp",
-                                           "epub.epub"};
+  const std::set<std::string> documents = {"pdf.pdf", "odt.odt", "ods.ods", "odp.odp", "epub.epub"};
   struct Case {
     const char* words;
     std::int16_t type;

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "tests/DocumentFiles.h"
-#include "tests/PdfFile.h"
 #include "common/Pace.h"
 #include "index/IndexFilePlacing.h"
 #include "index/IndexRun.h"
+#include "tests/DocumentFiles.h"
+#include "tests/PdfFile.h"
 
 namespace fs = std::filesystem;
 
