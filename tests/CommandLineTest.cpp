@@ -99,9 +99,10 @@ TEST_F(CommandLine, IndexNamesTheDocumentsItCouldNotReadOnStderr) {
                            " --include sub --min-size 0");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Total number of files: 4"), std::string::npos) << run.out;
-  EXPECT_TRUE(run.err.starts_with("These documents could not be read; they are indexed without "
-                                  "words:\r\n\r\n" +
-                                  top + "/cut.pdf: "))
+  EXPECT_TRUE(
+      run.err.starts_with("These documents could not be read; they are indexed without "
+                          "words:\r\n\r\n" +
+                          top + "/cut.pdf: "))
       << run.err;
 }
 
