@@ -21,16 +21,6 @@
 namespace tovl {
 namespace {
 
-// The generated files and the corpus hold no DOCX document.
-struct NoDocuments final : DocumentQuestions {
-  bool ScanBigPart(std::string_view) override { return false; }
-  bool ScanDespiteChecksum(std::string_view) override { return false; }
-  bool StopRequested() override { return false; }
-  Pace& ReadingPace() override { return pace; }
-  void DocumentNotRead(const Status&, const std::string&, bool) override {}
-  NoPace pace;
-};
-
 // The two reports, each written whole, with nobody to stop them.
 struct WholeHtmlReport final : HtmlReportProgress {
   void Started() override {}
@@ -113,7 +103,7 @@ void BM_FindOccurrences(benchmark::State& state) {
   const std::string page = GeneratedPage();
   std::ofstream(path, std::ios::binary)
       .write(page.data(), static_cast<std::streamsize>(page.size()));
-  NoDocuments documents;
+  NoDocumentQuestions documents;
   ExtractFinder finder(documents);
   finder.searchWords = {"garden"};
   for (auto _ : state) {
@@ -156,7 +146,7 @@ struct CorpusSearch {
   ReportChoices form;
   std::vector<std::string> words;
   SearchResult result;
-  NoDocuments documents;
+  NoDocumentQuestions documents;
   ExtractFinder finder{documents};
 };
 
@@ -228,7 +218,7 @@ struct WideStemSearch {
   ReportChoices form;
   std::vector<std::string> words;
   SearchResult result;
-  NoDocuments documents;
+  NoDocumentQuestions documents;
   ExtractFinder finder{documents};
 };
 

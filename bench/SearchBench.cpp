@@ -72,15 +72,6 @@ struct ResultsText final : SearchProgress {
   std::string text;
 };
 
-struct NoDocuments final : DocumentQuestions {
-  bool ScanBigPart(std::string_view) override { return false; }
-  bool ScanDespiteChecksum(std::string_view) override { return false; }
-  bool StopRequested() override { return false; }
-  Pace& ReadingPace() override { return pace; }
-  void DocumentNotRead(const Status&, const std::string&, bool) override {}
-  NoPace pace;
-};
-
 // One search of the loaded index with the files found listed with their titles, as the results
 // box shows them. The words are the lexicon's, as typed.
 void BM_SearchLoaded(benchmark::State& state, SearchType type, const char* wordsSetting,
@@ -93,7 +84,7 @@ void BM_SearchLoaded(benchmark::State& state, SearchType type, const char* words
   for (std::string word; typed >> word;) words.push_back(LowerCase(word));
   SearchScope scope{Setting("TOVL_BENCH_TOP")};
   if (!scope.topFolder.ends_with('/')) scope.topFolder += '/';
-  NoDocuments documents;
+  NoDocumentQuestions documents;
   ExtractFinder finder(documents);
   NoPace pace;
   ResultsText results;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Pace.h"
 #include "doctext/Docx.h"
 #include "search/BlockText.h"
 #include "search/PhraseSearch.h"
@@ -26,6 +27,20 @@ class DocumentQuestions : public DocxQuestions {
   // of a report stop the search at a DOCX document and go on without a converted one.
   virtual void DocumentNotRead(const Status& failure, const std::string& path,
                                bool phraseCheckOnly) = 0;
+};
+
+// For files that hold no DOCX document (benchmarks, engine tests): every question answered no,
+// nothing waits, a document not read is passed over.
+class NoDocumentQuestions final : public DocumentQuestions {
+ public:
+  bool ScanBigPart(std::string_view) override { return false; }
+  bool ScanDespiteChecksum(std::string_view) override { return false; }
+  bool StopRequested() override { return false; }
+  Pace& ReadingPace() override { return pace_; }
+  void DocumentNotRead(const Status&, const std::string&, bool) override {}
+
+ private:
+  NoPace pace_;
 };
 
 class ExtractFinder {

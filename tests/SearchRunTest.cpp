@@ -85,14 +85,7 @@ class SearchRunOnAnIndex : public ::testing::Test {
   std::string top = folder.Path() + "top/";
   LoadedIndex index;
   // No document of the index is a DOCX one.
-  struct NoQuestions final : DocumentQuestions {
-    bool ScanBigPart(std::string_view) override { return false; }
-    bool ScanDespiteChecksum(std::string_view) override { return false; }
-    bool StopRequested() override { return false; }
-    Pace& ReadingPace() override { return pace; }
-    void DocumentNotRead(const Status&, const std::string&, bool) override {}
-    NoPace pace;
-  } questions;
+  NoDocumentQuestions questions;
   ExtractFinder finder{questions};
   EveryCallPace pace;
   RecordedProgress progress;
