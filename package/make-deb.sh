@@ -53,7 +53,9 @@ shlibs="$(cd "$work" && dpkg-shlibdeps -O -edebian/tovl/usr/bin/tovl -edebian/to
 depends="${shlibs#shlibs:Depends=}"
 while read -r soname; do
   [ -n "$soname" ] || continue
-  library="$(/sbin/ldconfig -p | awk -v name="$soname" '$1 == name { print $NF; exit }')"
+  # awk reads the whole cache: leaving early would end ldconfig by SIGPIPE, a failure under
+  # pipefail whenever it has not yet written its last block.
+  library="$(/sbin/ldconfig -p | awk -v name="$soname" '$1 == name && !found { print $NF; found = 1 }')"
   owner="$(dpkg -S "$(readlink -f "$library")" | head -n1)"
   depends+=", ${owner%%:*}"
 done <"$build/loaded-libraries.txt"
