@@ -73,9 +73,10 @@ Section: utils
 Priority: optional
 Description: index a folder tree of documents and search it
  TOVL indexes the documents of a folder tree (plain text, HTML and other
- markup, mail files, RTF and DOCX documents) and finds the files that hold
- any of the search words, all of them or an exact phrase, with extracts
- around each occurrence, as text or as a page in the web browser.
+ markup, mail files, RTF, DOCX, PDF, OpenDocument and EPUB documents) and
+ finds the files that hold any of the search words, all of them or an exact
+ phrase, with extracts around each occurrence, as text or as a page in the
+ web browser.
  .
  The program has windows of its own and a command line (tovl) that does the
  same work.
