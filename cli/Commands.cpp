@@ -185,15 +185,19 @@ int RunInstallDesktop(ConsoleHost&, int argc, char** argv) {
 }
 
 constexpr std::array kCommands{
-    CommandDescription{.name = "index",
-                       .description =
-                           "Build NAME_index.tovl and NAME_data.tovl in DIR from the files under "
-                           "the top folder, for the project given by --project, --title, --top and "
-                           "--out or saved in a settings file (--settings). Only a completed index "
-                           "replaces an earlier one; an interrupt (Ctrl-C) or a termination signal "
-                           "ends the run and leaves the earlier index as it was.",
-                       .options = kIndexOptions,
-                       .run = IndexCommand},
+    CommandDescription{
+        .name = "index",
+        .description = "Build NAME_index.tovl and NAME_data.tovl in DIR from the files under "
+                       "the top folder, for the project given by --project, --title, --top and "
+                       "--out or saved in a settings file (--settings). Only a completed index "
+                       "replaces an earlier one; an interrupt (Ctrl-C) or a termination signal "
+                       "ends the run and leaves the earlier index as it was. It reads plain text, "
+                       "HTML and other markup, mail files, RTF, and DOCX, PDF, OpenDocument "
+                       "(text, spreadsheet, presentation) and EPUB documents; a PDF, "
+                       "OpenDocument or EPUB document that cannot be read is indexed without "
+                       "words and named, with the reason, on stderr at the end.",
+        .options = kIndexOptions,
+        .run = IndexCommand},
     CommandDescription{.name = "list-files",
                        .description =
                            "List the files an index run with the same options would read. It takes "

@@ -98,6 +98,9 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   host.ShowProgress(&view);
   const RunOutcome outcome = run.CreateIndex(project);
   host.ShowProgress(nullptr);
+  // The documents the run could not read, which the index window lists in the large display.
+  if (run.DocumentsNotReadListed())
+    std::fputs(TerminalText(host.Display().Text() + "\n").c_str(), stderr);
   // What the index window shows when its run has ended.
   if (const std::string lines = view.EndLines(); !lines.empty()) Print(lines);
   return outcome == RunOutcome::Completed ? 0 : kRefused;

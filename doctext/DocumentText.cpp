@@ -38,6 +38,16 @@ Status AddLine(DocumentText& text, std::string line, std::uint64_t maxText) {
   return {};
 }
 
+std::string JoinedLines(const DocumentText& text) {
+  std::string line;
+  line.reserve(text.size + text.lines.size());
+  for (const std::string& part : text.lines) {
+    if (!line.empty()) line += ' ';
+    line += part;
+  }
+  return line;
+}
+
 std::string DocumentTitle(std::string_view utf8) {
   std::string title;
   for (const char ch : utf8) {

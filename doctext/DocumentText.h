@@ -28,6 +28,11 @@ inline constexpr std::int32_t kDocumentEncrypted = -12;   // needs a password
 inline constexpr std::int32_t kDocumentTooLarge = -13;    // over one of the bounds below
 inline constexpr std::int32_t kDocumentStopped = -14;     // the reading was asked to stop
 
+// Whether the failure is one of a converter's.
+inline bool IsConversionFailure(const Status& failure) {
+  return failure.Code() <= kDocumentUnreadable && failure.Code() >= kDocumentStopped;
+}
+
 // The bounds on the conversion of one document, which make a hostile one cost no more than they
 // allow.
 struct ConversionBounds {
@@ -51,6 +56,10 @@ Status AddLine(DocumentText& text, std::string line, std::uint64_t maxText);
 
 // kDocumentTooLarge for a text that would pass `maxText` bytes.
 Status TextTooLarge(std::uint64_t maxText);
+
+// The lines as one line, a blank between two: the form in which a DOCX document's text is read,
+// so that a converted document gives the same words, extracts and phrases.
+std::string JoinedLines(const DocumentText& text);
 
 // The title from UTF-8 text: repaired, its runs of white space made one blank, trimmed.
 std::string DocumentTitle(std::string_view utf8);

@@ -62,9 +62,9 @@ FileSelection::FileSelection(const SelectionChoices& choices)
   lngMaxFilesizeKb = SizeBoxValue(choices.maximumFilesize);
 }
 
-bool FileSelection::IsExcludedFile(std::string_view path) const {
+bool FileSelection::IsExcludedFile(std::string_view path, bool document) const {
   if (IsProgramWorkFile(path.substr(path.rfind('/') + 1))) return true;
-  if (IsExcludedExtension(FileExtension(path))) return true;
+  if (!document && IsExcludedExtension(FileExtension(path))) return true;
   const std::string_view folder = path.substr(0, path.rfind('/') + 1);
   if (chkExcludeFilesInTopFolder_ && folder == topFolder_) return true;
   for (const std::string& entry : strExcludedFiles_) {

@@ -41,7 +41,10 @@ class FileSelection {
  public:
   explicit FileSelection(const SelectionChoices& choices);
 
-  bool IsExcludedFile(std::string_view path) const;
+  // Whether the file is left out. A document that is converted before it is read (`document`)
+  // is never left out by its extension: the excluded extensions name "pdf", which is left out
+  // only when the file is no PDF document.
+  bool IsExcludedFile(std::string_view path, bool document = false) const;
   bool IsExcludedPath(std::string_view path) const;
   bool IsSizeAdmitted(std::uintmax_t size) const;
   bool IsIncludedFolder(std::string_view folder) const;

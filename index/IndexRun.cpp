@@ -73,6 +73,7 @@ void IndexRun::StartWalk(const IndexRunOptions& options) {
   requestsEventCount_ = pace_.EventCount();
   fileList_.assign(1, std::string());
   countedFiles_.clear();
+  documentsNotRead_.clear();
   totalFileSize_ = totalTextSize_ = 0;
   fileLimitReached_ = false;
   longestPath_.clear();
@@ -114,15 +115,19 @@ void IndexRun::WalkFolder(const FileSelection& selection, const std::string& fol
         return;
       }
       if (path.size() > longestPath_.size()) longestPath_ = path;
-      if (selection.IsExcludedFile(path) || selection.IsExcludedPath(path)) continue;
+      if (selection.IsExcludedPath(path)) continue;
+      // Documents are recognised by name and signature; they, like DOCX, get no text test.
       const bool docx = IsDocxFile(path);
+      const DocumentKind document = docx ? DocumentKind::kNone : DocumentKindOf(path);
+      if (selection.IsExcludedFile(path, document != DocumentKind::kNone)) continue;
       std::uintmax_t size = 0;
-      const int kind = docx ? kDocxTextKind : IsTextFile(path, 8192, 0.1, size);
+      const bool converted = docx || document != DocumentKind::kNone;
+      const int kind = converted ? kDocxTextKind : IsTextFile(path, 8192, 0.1, size);
       if (kind <= 0) continue;
       std::error_code sizeError;
-      if (docx) size = fs::file_size(path, sizeError);
+      if (converted) size = fs::file_size(path, sizeError);
       if (sizeError || !selection.IsSizeAdmitted(size)) continue;
-      CountFile(selection, path, size, kind);
+      CountFile(selection, {kind, path, size, document});
       if (Quit()) return;
       if (StopOrQuit()) break;
     }
@@ -142,8 +147,7 @@ void IndexRun::WalkFolder(const FileSelection& selection, const std::string& fol
   }
 }
 
-void IndexRun::CountFile(const FileSelection& selection, const std::string& path,
-                         std::uintmax_t size, int kind) {
+void IndexRun::CountFile(const FileSelection& selection, CountedFile file) {
   pace_.DoEvents();
   if (StopOrQuit()) return;
   if (NumFilesCounted() == options_.maxNumFiles) {
@@ -151,10 +155,13 @@ void IndexRun::CountFile(const FileSelection& selection, const std::string& path
     quit_ = true;
     return;
   }
-  countedFiles_.push_back({kind, path, size});
-  totalFileSize_ += static_cast<double>(size);
-  const std::string_view relative = std::string_view(path).substr(selection.strTopFolder().size());
-  if (!progress_.FileCounted(relative, size, NumFilesCounted(), totalFileSize_)) quit_ = true;
+  totalFileSize_ += static_cast<double>(file.size);
+  countedFiles_.push_back(std::move(file));
+  const CountedFile& counted = countedFiles_.back();
+  const std::string_view relative =
+      std::string_view(counted.path).substr(selection.strTopFolder().size());
+  if (!progress_.FileCounted(relative, counted.size, NumFilesCounted(), totalFileSize_))
+    quit_ = true;
 }
 
 // ---- the whole run -------------------------------------------------------------------------
@@ -197,6 +204,7 @@ RunOutcome IndexRun::ExtractAndFinish(const FileSelection& selection, const Proj
   }
   if (!StopOrQuit()) writer.AppendOccurrenceRows(store_, lexicon_.NumWords());
   CloseIndexFile(writer);
+  if (!documentsNotRead_.empty()) progress_.DocumentsNotRead(documentsNotRead_);
   RunOutcome outcome = RunOutcome::Stopped;
   if (StopOrQuit()) {
     progress_.ProgressMarkEnded();
@@ -312,6 +320,10 @@ void IndexRun::ReadFile(const CountedFile& file) {
   lexicon_.StartFile();
   if (sizeError && !fs::exists(file.path)) return;  // gone since it was counted: no words
 
+  if (file.document != DocumentKind::kNone) {
+    ReadDocument(file, size);
+    return;
+  }
   if (IsDocxFile(file.path)) {
     if (size > file.size) return;  // not the document counted, and an archive is read whole
     std::string text;
@@ -331,6 +343,21 @@ void IndexRun::ReadFile(const CountedFile& file) {
   totalTextSize_ += static_cast<double>(std::min(size, file.size));
   progress_.TextSizeGrew(totalTextSize_);
   ReadTextSource(file);
+}
+
+void IndexRun::ReadDocument(const CountedFile& file, std::uintmax_t size) {
+  if (size > file.size) return;  // not the document counted, and a document is read whole
+  DocumentText text;
+  if (const Status read =
+          ConvertDocument(file.document, file.path, text, nullptr, options_.conversionBounds);
+      !read.Ok()) {
+    documentsNotRead_.push_back({file.path, read});
+    return;
+  }
+  const std::string line = JoinedLines(text);
+  totalTextSize_ += static_cast<double>(line.size());
+  progress_.TextSizeGrew(totalTextSize_);
+  ReadLine(line);
 }
 
 void IndexRun::ReadTextSource(const CountedFile& file) {

@@ -12,6 +12,8 @@
 
 #include "common/Pace.h"
 #include "common/Status.h"
+#include "doctext/DocumentKind.h"
+#include "doctext/DocumentText.h"
 #include "doctext/Docx.h"
 #include "doctext/LineReader.h"
 #include "index/FileSelection.h"
@@ -43,6 +45,7 @@ struct IndexRunOptions {
   static constexpr std::int32_t kMaxNumFiles = 32000;
   std::int32_t maxNumFiles = kMaxNumFiles;
   DocxLimits docxLimits;
+  ConversionBounds conversionBounds;
   // How long a completed run waits for another run of its project to finish putting its files
   // in place before it gives up.
   std::chrono::milliseconds placingWait{10000};
@@ -79,11 +82,13 @@ class IndexRun {
   const Lexicon& lexicon() const { return lexicon_; }
 
  private:
-  // A file the counting walk admitted: how its text is read, its full path, and its size then.
+  // A file the counting walk admitted: how its text is read, its full path, its size then, and
+  // the kind of a document that is converted before it is read.
   struct CountedFile {
     int textKind;
     std::string path;
     std::uintmax_t size;
+    DocumentKind document = DocumentKind::kNone;
   };
   // A line as the reader gives it: whole, or a piece of a line too long to be held at once.
   enum class LinePart { kWhole, kGoesOn, kLastPiece };
@@ -91,8 +96,7 @@ class IndexRun {
   void StartWalk(const IndexRunOptions& options);
   void CountFiles(const FileSelection& selection);
   void WalkFolder(const FileSelection& selection, const std::string& folder);
-  void CountFile(const FileSelection& selection, const std::string& path, std::uintmax_t size,
-                 int kind);
+  void CountFile(const FileSelection& selection, CountedFile file);
   RunOutcome ExtractAndFinish(const FileSelection& selection, const ProjectFiles& files,
                               std::string_view title);
   bool CreateWorkFiles(const ProjectFiles& files, StagedFile& stagedText, StagedFile& stagedData,
@@ -107,6 +111,9 @@ class IndexRun {
   // Reads one counted file, never more of it than was counted.
   void ReadFile(const CountedFile& file);
   void ReadTextSource(const CountedFile& file);
+  // Reads a converted document as a DOCX document's text is read; one that cannot be read is
+  // kept for the list told at the run's end.
+  void ReadDocument(const CountedFile& file, std::uintmax_t size);
   // Trims, repairs and lower-cases one line, or a piece of one, and cuts it into words; false
   // when the rest of the file is not to be read (only a whole line can say so).
   bool ReadLine(std::string_view line, LinePart part = LinePart::kWhole);
@@ -134,6 +141,7 @@ class IndexRun {
   bool fileLimitReached_ = false;
   std::string longestPath_;
   std::vector<std::string> fileList_{std::string()};
+  std::vector<DocumentNotRead> documentsNotRead_;
 
   std::int16_t fileNumber_ = 0;
   std::int32_t wordsShown_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/Status.h"
 #include "doctext/Docx.h"
@@ -13,6 +14,13 @@
 namespace tovl {
 
 enum class RunOutcome;
+
+// A converted document (PDF, OpenDocument, EPUB) that the run could not read: its full path and
+// the converter's failure. Its line stays in the file list, with no words.
+struct DocumentNotRead {
+  std::string path;
+  Status reason;
+};
 
 class IndexRunProgress {
  public:
@@ -43,6 +51,9 @@ class IndexRunProgress {
   virtual void ExtractionEnded() = 0;
   // The run's moving mark stops: the index is compressed, or the run stopped before.
   virtual void ProgressMarkEnded() = 0;
+  // The converted documents the extraction walk could not read, in file order; told once, just
+  // before RunEnded, and only when there are any.
+  virtual void DocumentsNotRead(const std::vector<DocumentNotRead>& documents) = 0;
   // The run that made its work files has ended, other than by a quit.
   virtual void RunEnded(RunOutcome outcome) = 0;
 

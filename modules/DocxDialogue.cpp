@@ -1,5 +1,6 @@
 #include "modules/DocxDialogue.h"
 
+#include "doctext/DocumentText.h"
 #include "modules/Host.h"
 
 namespace tovl {
@@ -43,7 +44,8 @@ Pace& DocxDialogue::ReadingPace() { return host_; }
 
 void DocxDialogue::DocumentNotRead(const Status& failure, const std::string& path,
                                    bool phraseCheckOnly) {
-  if (!phraseCheckOnly) {
+  // A DOCX document's failure may stop a report's extracts; a converted document is only named.
+  if (!phraseCheckOnly && !IsConversionFailure(failure)) {
     if (ReportDocxProblem(host_, failure, path)) stopChosen_ = true;
     return;
   }

@@ -140,6 +140,7 @@ RunOutcome IndexModule::RunIndexing(const IndexProject& typed, bool listOnly) {
   } running(*this);
   IndexProject project = typed;
   blnListOnly_ = listOnly;
+  documentsNotReadListed_ = false;
   if (!ValidateProject(project, listOnly)) return RunOutcome::Refused;
   view_.ShowTotalFiles("");
   view_.ShowTotalFileSize("");
@@ -248,6 +249,19 @@ void IndexModule::ExtractionEnded() {
 }
 
 void IndexModule::ProgressMarkEnded() { view_.ShowProgressMark(""); }
+
+void IndexModule::DocumentsNotRead(const std::vector<tovl::DocumentNotRead>& documents) {
+  LargeDisplay& display = host_.Display();
+  display.caption = "Documents not read";
+  display.Clear();
+  display.Output("These documents could not be read; they are indexed without words:", 2);
+  for (const tovl::DocumentNotRead& document : documents) {
+    display.Output(display.PathText(document.path) + ": " + Utf8ToCp1252(document.reason.Text()),
+                   1);
+  }
+  display.Show();
+  documentsNotReadListed_ = true;
+}
 
 void IndexModule::RunEnded(RunOutcome outcome) {
   if (outcome == RunOutcome::Completed) blnIndexCreated = true;

@@ -51,6 +51,8 @@ class IndexModule final : private IndexRunProgress, private DocxQuestions {
   // 1-based: after a run the path of each file indexed, relative to the top folder; after a
   // listing the line shown for each file.
   std::vector<std::string> strFileList{std::string()};
+  // Whether the last run listed documents it could not read in the large display.
+  bool DocumentsNotReadListed() const { return documentsNotReadListed_; }
   std::int32_t NumFilesCounted() const { return run_.NumFilesCounted(); }
   const Lexicon& lexicon() const { return run_.lexicon(); }
 
@@ -81,6 +83,8 @@ class IndexModule final : private IndexRunProgress, private DocxQuestions {
   void DataFileWritten(std::int32_t words) override;
   void ExtractionEnded() override;
   void ProgressMarkEnded() override;
+  // Lists them in the large display, which the run's end leaves open.
+  void DocumentsNotRead(const std::vector<DocumentNotRead>& documents) override;
   void RunEnded(RunOutcome outcome) override;
   // The pause box's Cancel, or the view's stop; also the DOCX reader's.
   bool StopRequested() override;
@@ -102,6 +106,7 @@ class IndexModule final : private IndexRunProgress, private DocxQuestions {
   bool stopRequested_ = false;
   std::string currentFile_;
   bool blnListOnly_ = false;
+  bool documentsNotReadListed_ = false;
   std::string caption_;
   std::string projectName_;
 };

@@ -53,7 +53,9 @@ shlibs="$(cd "$work" && dpkg-shlibdeps -O -edebian/tovl/usr/bin/tovl -edebian/to
 depends="${shlibs#shlibs:Depends=}"
 while read -r soname; do
   [ -n "$soname" ] || continue
-  library="$(/sbin/ldconfig -p | awk -v name="$soname" '$1 == name { print $NF; exit }')"
+  # awk reads the whole cache: leaving early would end ldconfig by SIGPIPE, a failure under
+  # pipefail whenever it has not yet written its last block.
+  library="$(/sbin/ldconfig -p | awk -v name="$soname" '$1 == name && !found { print $NF; found = 1 }')"
   owner="$(dpkg -S "$(readlink -f "$library")" | head -n1)"
   depends+=", ${owner%%:*}"
 done <"$build/loaded-libraries.txt"
@@ -71,9 +73,10 @@ Section: utils
 Priority: optional
 Description: index a folder tree of documents and search it
  TOVL indexes the documents of a folder tree (plain text, HTML and other
- markup, mail files, RTF and DOCX documents) and finds the files that hold
- any of the search words, all of them or an exact phrase, with extracts
- around each occurrence, as text or as a page in the web browser.
+ markup, mail files, RTF, DOCX, PDF, OpenDocument and EPUB documents) and
+ finds the files that hold any of the search words, all of them or an exact
+ phrase, with extracts around each occurrence, as text or as a page in the
+ web browser.
  .
  The program has windows of its own and a command line (tovl) that does the
  same work.

@@ -6,6 +6,7 @@
 
 #include "common/StagedFile.h"
 #include "doctext/DocxDetect.h"
+#include "search/ConvertedDocument.h"
 #include "search/ExtractText.h"
 
 namespace tovl {
@@ -36,6 +37,16 @@ void ExtractFinder::StartScan() {
 }
 
 void ExtractFinder::FindOccurrences(const std::string& path) {
+  if (std::optional<ConvertedDocument> document = ReadConvertedDocument(path)) {
+    StartScan();
+    if (!document->status.Ok()) {
+      documents_.DocumentNotRead(document->status, path, phraseCheckOnly);
+      return;
+    }
+    lngFileLength_ = static_cast<std::int64_t>(document->text.size());
+    ScanBlocks(document->text.data(), document->text.size());
+    return;
+  }
   if (IsDocxFile(path)) {
     StartScan();
     std::string text;

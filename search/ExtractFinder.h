@@ -22,8 +22,9 @@ namespace tovl {
 // a document it could not read.
 class DocumentQuestions : public DocxQuestions {
  public:
-  // A DOCX document could not be read (failure: a DocxToText failure). A phrase check counts it
-  // as not holding the phrase and goes on; the extracts of a report stop the search.
+  // A document could not be read (failure: a DocxToText failure, or a converter's, its code a
+  // kDocument one). A phrase check counts it as not holding the phrase and goes on; the extracts
+  // of a report stop the search at a DOCX document and go on without a converted one.
   virtual void DocumentNotRead(const Status& failure, const std::string& path,
                                bool phraseCheckOnly) = 0;
 };
@@ -65,8 +66,9 @@ class ExtractFinder {
   std::vector<std::string> extracts;
   std::int16_t numExtracts = 0;
 
-  // Scans the file; a DOCX document is scanned through its text, and one that cannot be read
-  // goes to DocumentNotRead. The last word of a phrase is
+  // Scans the file; a DOCX document and a converted one (PDF, OpenDocument, EPUB) are scanned
+  // through their text, as the index run read it, and one that cannot be read goes to
+  // DocumentNotRead. The last word of a phrase is
   // looked for after its first word, so a phrase that begins and ends with the same word
   // ("rose is a rose") is found. A file ends its scan once it has given more than
   // kExtractScanFactor * maxNumExtracts extracts, or 32767.

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "doctext/DocxDetect.h"
+#include "search/ConvertedDocument.h"
 
 namespace tovl {
 
@@ -11,7 +12,12 @@ HitText::HitText(std::vector<std::string> words, SearchType searchType)
     : words_(std::move(words)), searchType_(searchType), tree_(words_), phrase_(words_) {}
 
 Status HitText::Open(const std::string& path, DocxQuestions& documents) {
-  if (IsDocxFile(path)) {
+  if (std::optional<ConvertedDocument> document = ReadConvertedDocument(path)) {
+    if (!document->status.Ok()) return document->status;
+    docxText_ = std::move(document->text);
+    docx_ = true;
+    size_ = docxText_.size();
+  } else if (IsDocxFile(path)) {
     if (Status converted = DocxToText(path, docxText_, documents); !converted.Ok()) {
       return converted;
     }

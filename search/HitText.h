@@ -37,7 +37,8 @@ class HitText {
   HitText(std::vector<std::string> words, SearchType searchType);
 
   // Starts reading the document at `path`: a DOCX document through its converted text (read
-  // whole, the reader asking `documents`), any other file as its bytes are. A failure when the
+  // whole, the reader asking `documents`), a PDF, OpenDocument or EPUB document through its
+  // converted text, any other file as its bytes are. A failure when the
   // file cannot be opened or the document converted.
   Status Open(const std::string& path, DocxQuestions& documents);
 
@@ -69,7 +70,7 @@ class HitText {
   SearchWordTree tree_;
   PhraseSearch phrase_;
   InputFile file_;
-  std::string docxText_;  // a DOCX document's text, read from instead of the file
+  std::string docxText_;  // a converted document's text, read from instead of the file
   bool docx_ = false;
   std::uint64_t size_ = 0;
   std::uint64_t read_ = 0;

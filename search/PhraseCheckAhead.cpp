@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/FileProc.h"
+#include "doctext/DocumentKind.h"
 #include "doctext/DocxDetect.h"
 
 namespace tovl {
@@ -16,7 +17,8 @@ using Answer = PhraseCheckAhead::Answer;
 
 Answer Check(const std::string& path, ExtractFinder& finder) {
   if (!FileExists(path)) return Answer::kMissing;
-  if (IsDocxFile(path)) return Answer::kCheckHere;
+  // A document read through its text may have to tell the person it could not be read.
+  if (IsDocxFile(path) || DocumentKindOf(path) != DocumentKind::kNone) return Answer::kCheckHere;
   finder.phraseFound = false;
   finder.FindOccurrencesInBytes(path);
   return finder.phraseFound ? Answer::kFound : Answer::kNotFound;

@@ -5,6 +5,7 @@
 
 #include "common/FileProc.h"
 #include "common/QuickSort.h"
+#include "search/ConvertedDocument.h"
 #include "search/PhraseCheckAhead.h"
 
 namespace tovl {
@@ -204,7 +205,9 @@ bool SearchRun::ListFileFound(std::int16_t v, SearchProgress& progress) {
     std::string firstLine;
     // The title and the description come from one reading of the file.
     const FileTextAccess access = fileHead_.Access();
-    const std::string title = GetHtmlTitle(fullPath, firstLine, 80, access);
+    const std::optional<ConvertedDocument> document = ReadConvertedDocument(fullPath);
+    const std::string title = document ? ShownTitle(*document, firstLine, 80)
+                                       : GetHtmlTitle(fullPath, firstLine, 80, access);
     found_->strFileTitles[std::size_t(v)] = title;
     progress.FileListed(v, fullPath, title, firstLine);
     if (options_.readDescriptions) {

@@ -91,6 +91,21 @@ TEST_F(CommandLine, IndexPrintsTheLabelsTheWindowShowsAtTheEnd) {
   EXPECT_TRUE(lines.peek() == EOF) << run.out;
 }
 
+// A document that cannot be read is indexed without words and named on stderr at the end, with
+// the reason; the run completes.
+TEST_F(CommandLine, IndexNamesTheDocumentsItCouldNotReadOnStderr) {
+  folder.Write("docs/cut.pdf", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog");
+  const Outcome run = Tovl("index --project q --title T --top " + top + " --out " + out +
+                           " --include sub --min-size 0");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Total number of files: 4"), std::string::npos) << run.out;
+  EXPECT_TRUE(
+      run.err.starts_with("These documents could not be read; they are indexed without "
+                          "words:\r\n\r\n" +
+                          top + "/cut.pdf: "))
+      << run.err;
+}
+
 TEST_F(CommandLine, SearchPrintsTheResultsBoxThenTheLabel) {
   const Outcome run = Tovl("search --index " + index + " --top " + top + " --type all old garden");
   EXPECT_EQ(run.status, 0);

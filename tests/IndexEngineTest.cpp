@@ -13,6 +13,8 @@
 #include "common/Pace.h"
 #include "index/IndexFilePlacing.h"
 #include "index/IndexRun.h"
+#include "tests/DocumentFiles.h"
+#include "tests/PdfFile.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +57,14 @@ class RecordedProgress final : public IndexRunProgress {
   }
   void ExtractionEnded() override { steps.push_back("extraction ended"); }
   void ProgressMarkEnded() override { steps.push_back("mark ended"); }
+  void DocumentsNotRead(const std::vector<DocumentNotRead>& documents) override {
+    std::string line = "not read";
+    for (const DocumentNotRead& document : documents) {
+      line += " " + fs::path(document.path).filename().string() + " " +
+              std::to_string(document.reason.Code());
+    }
+    steps.push_back(line);
+  }
   void RunEnded(RunOutcome outcome) override {
     steps.push_back(outcome == RunOutcome::Completed ? "completed" : "ended");
   }
@@ -160,6 +170,53 @@ TEST_F(IndexEngine, AFailureIsToldOnceAndReturned) {
     EXPECT_TRUE(OutputNames().empty());
     choices.includedFolders.clear();
   }
+}
+
+// PDF, OpenDocument and EPUB documents are admitted by name and signature and read through their
+// text; one that cannot be read keeps its line with no words and is told once, at the run's end.
+// A file named as a document without its signature is taken or left as any other file: a PDF
+// by its extension, which is excluded; an ODT by the text test.
+TEST_F(IndexEngine, DocumentsAreReadThroughTheirTextAndThoseNotReadAreToldAtTheEnd) {
+  PdfFixture pdf;
+  pdf.pages = {{"pdfword one"}, {"pdfpage xylophone"}};
+  Write("a.pdf", PdfBytes(pdf));
+  WriteOdf(top + "b.odt", kOdtType,
+           OdfContent("<office:text><text:p>odtword</text:p></office:text>"));
+  WriteOdf(top + "c.ods", kOdsType,
+           OdfContent("<office:spreadsheet><table:table><table:table-row><table:table-cell>"
+                      "<text:p>odsword</text:p></table:table-cell></table:table-row>"
+                      "</table:table></office:spreadsheet>"));
+  WriteOdf(top + "d.odp", kOdpType,
+           OdfContent("<office:presentation><draw:page><draw:frame><draw:text-box><text:p>"
+                      "odpword</text:p></draw:text-box></draw:frame></draw:page>"
+                      "</office:presentation>"));
+  WriteEpub(top + "e.epub", EpubPackage("T", {{"c1", "c1.xhtml"}}, {"c1"}),
+            {{"OEBPS/c1.xhtml", Xhtml("<p>epubword &amp; more</p>")}});
+  const std::string sound = PdfBytes(pdf);
+  Write("f.pdf", sound.substr(0, sound.size() / 2));
+  Write("g.pdf", "pdfplain\r\n");
+  Write("h.odt", "plainword\r\n");
+
+  const IndexRunResult result =
+      run.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", {});
+
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  const std::set<std::string> listed(run.FileList().begin() + 1, run.FileList().end());
+  EXPECT_EQ(listed, (std::set<std::string>{"a.pdf", "b.odt", "c.ods", "d.odp", "e.epub", "f.pdf",
+                                           "h.odt"}));
+  std::set<std::string> words;
+  for (std::int32_t i = 1; i <= run.lexicon().NumWords(); ++i)
+    words.insert(std::string(run.lexicon().Word(i)));
+  for (const char* word : {"pdfword", "pdfpage", "xylophone", "odtword", "odsword", "odpword",
+                           "epubword", "more", "plainword"}) {
+    EXPECT_TRUE(words.contains(word)) << word;
+  }
+  // Nothing of the documents' markup or their archives' bytes.
+  for (const char* word : {"tj", "endstream", "mimetype", "chapter", "color", "pdfplain"})
+    EXPECT_FALSE(words.contains(word)) << word;
+  const std::vector<std::string> last(progress.steps.end() - 3, progress.steps.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"not read f.pdf " + std::to_string(kDocumentUnreadable),
+                                            "mark ended", "completed"}));
 }
 
 TEST_F(IndexEngine, AListingEndsAtOnceWhenItsProgressSaysSo) {
