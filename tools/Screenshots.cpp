@@ -199,6 +199,11 @@ void ShowSearchWindow(const QDir& folder) {
   report.resize(720, 480);
   Save(report, folder, "text-report");
   report.hide();
+  // The window over the whole of a 1600x1000 display, as maximised there without a frame.
+  const QSize designed = window.size();
+  window.resize(1600, 1000);
+  Save(window, folder, "search-window-1600x1000");
+  window.resize(designed);
   window.hide();
 }
 
