@@ -53,6 +53,7 @@ bool HitText::ReadMore(std::size_t bytes) {
   read_ += count;
   // A file that grew while it is read ends where it was when opened.
   complete_ = count < wanted || read_ >= size_;
+  if (complete_) text_.Finish();
   return !complete_;
 }
 
@@ -70,15 +71,18 @@ char HitText::ByteAt(std::uint64_t offset) const {
 void HitText::AddBlock(const char* raw, std::size_t count, char following) {
   blanked_.assign(raw, count);
   BlankMarkup(blanked_.data(), count);
+  MarkWhereMarkupStood(raw, blanked_);
   KeepLineEnds(raw, following, blanked_);
   block_.Prepare(blanked_);
-  const std::size_t offset = text_.size();
-  text_ += block_.strDisplayText;
-  // Entities may have decoded into control characters: blanks, as the widgets take them.
-  std::replace_if(
-      text_.begin() + static_cast<std::ptrdiff_t>(offset), text_.end(),
-      [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\n'; }, ' ');
-  FindHits(offset);
+  text_.Append(block_.strDisplayText, shownAt_);
+  FindHits();
+}
+
+void HitText::MarkWhereMarkupStood(const char* raw, std::string& blanked) {
+  for (std::size_t i = 0; i < blanked.size(); ++i) {
+    const bool blankedHere = blanked[i] == ' ' && raw[i] != ' ';
+    if (blankedHere && static_cast<unsigned char>(raw[i]) > ' ') blanked[i] = kMarkupBlank;
+  }
 }
 
 void HitText::KeepLineEnds(const char* raw, char following, std::string& blanked) {
@@ -90,21 +94,25 @@ void HitText::KeepLineEnds(const char* raw, char following, std::string& blanked
   }
 }
 
-void HitText::FindHits(std::size_t offset) {
+void HitText::AddHit(std::size_t first, std::size_t last) {
+  hits_.push_back({shownAt_[first], shownAt_[last] + 1 - shownAt_[first]});
+}
+
+void HitText::FindHits() {
   const std::string& match = block_.strMatchText;
   if (searchType_ == SearchType::ExactPhrase) {
     phrase_.NewBlock();
     std::size_t from = 0;
     while (const std::optional<PhrasePlace> place = phrase_.From(match, from)) {
       const std::size_t end = place->last + words_.back().size();
-      hits_.push_back({offset + place->first, end - place->first});
+      AddHit(place->first, end - 1);
       from = end;
     }
     return;
   }
   tree_.FindWholeWords(match, places_);
   for (const WordPlace& place : places_) {
-    hits_.push_back({offset + place.position, words_[place.word].size()});
+    AddHit(place.position, place.position + words_[place.word].size() - 1);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "doctext/Docx.h"
 #include "search/BlockText.h"
 #include "search/PhraseSearch.h"
+#include "search/ReadingText.h"
 #include "search/SearchType.h"
 #include "search/SearchWordTree.h"
 
@@ -49,21 +50,25 @@ class HitText {
   // The share of the document read, 0 .. 1.
   double ShareRead() const;
 
-  // Windows-1252 text, lines ended by "\n", no other control character; entities decoded, markup
-  // blanked.
-  const std::string& Text() const { return text_; }
+  // Windows-1252 text, lines ended by "\n", no other control character; entities decoded, and
+  // where markup stood one blank (see ReadingText).
+  const std::string& Text() const { return text_.Text(); }
   // In the order of the text.
   const std::vector<Hit>& Hits() const { return hits_; }
 
  private:
   // Reads one block of raw bytes, followed by the byte `following`, onto the end of the text.
   void AddBlock(const char* raw, std::size_t count, char following);
+  // Changes the blanks that BlankMarkup put in place of markup to kMarkupBlank.
+  static void MarkWhereMarkupStood(const char* raw, std::string& blanked);
   // The blanked block with the document's line ends put back as "\n" (the CR of a CR LF stays a
   // blank): the match text does not change, as it has a blank for each.
   void KeepLineEnds(const char* raw, char following, std::string& blanked);
   // The document's byte at `offset`, or 0 past its end.
   char ByteAt(std::uint64_t offset) const;
-  void FindHits(std::size_t offset);
+  void FindHits();
+  // An occurrence from the block's character `first` to its character `last`.
+  void AddHit(std::size_t first, std::size_t last);
 
   std::vector<std::string> words_;
   SearchType searchType_;
@@ -79,7 +84,8 @@ class HitText {
   std::string blanked_;
   BlockText block_;
   std::vector<WordPlace> places_;
-  std::string text_;
+  ReadingText text_;
+  std::vector<std::size_t> shownAt_;  // where each character of the block went in text_
   std::vector<Hit> hits_;
 };
 

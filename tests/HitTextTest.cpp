@@ -55,7 +55,12 @@ TEST_F(HitTextTest, TheTextKeepsItsLinesAndLosesItsMarkup) {
       {"LF", "one\ntwo\n", "one\ntwo\n"},
       {"CR LF: the CR a blank at the line's end", "one\r\ntwo\r\n", "one \ntwo \n"},
       {"CR alone", "one\rtwo", "one\ntwo"},
-      {"markup blanked, entities decoded", "<p>fish &amp; chips</p>", "   fish & chips    "},
+      {"markup gone, entities decoded", "<p>fish &amp; chips</p>", "fish & chips"},
+      {"markup and the blanks around it one blank", "old  <b>garden</b>  wall", "old garden wall"},
+      {"markup inside a word a blank, as the search reads it", "<i>gar</i>den", "gar den"},
+      {"markup at a line's start and end nothing", "<ul>\n  <li>one</li>\n</ul>\n", "\none\n\n"},
+      {"blanks without markup kept", "  two  words  ", "  two  words  "},
+      {"markup over a block border", "a" + std::string(kBlockSize - 3, ' ') + "<b" + ">c", "a c"},
       {"tabs and other controls blanked",
        "a\tb\x01"
        "c",
@@ -166,6 +171,7 @@ TEST_F(HitTextOracleTest, MarksWhatTheExtractsShow) {
       "Rose",
       "ros\xE9",
       "old&nbsp;garden",
+      "old <span>\n  <b>garden</b></span>",
   };
   struct Case {
     const char* what;
@@ -174,10 +180,10 @@ TEST_F(HitTextOracleTest, MarksWhatTheExtractsShow) {
     std::size_t marks;
   };
   const Case cases[] = {
-      {"any word", "garden rose", kAnyWord, 8},
-      {"all words", "garden rose", kAllWords, 8},
-      {"exact phrase", "old garden", kExactPhrase, 4},
-      {"a stem", "gard*", kAnyWord, 10},
+      {"any word", "garden rose", kAnyWord, 9},
+      {"all words", "garden rose", kAllWords, 9},
+      {"exact phrase", "old garden", kExactPhrase, 5},
+      {"a stem", "gard*", kAnyWord, 11},
   };
   for (const char* lineEnd : {"\n", "\r\n"}) {
     std::string text;

@@ -185,6 +185,11 @@ void ShowSearchWindow(const QDir& folder) {
   window.findChild<QAbstractButton*>("chkGenerateHTML")->setChecked(false);
   window.findChild<QPushButton*>("cmdSearch")->click();
   Save(window, folder, "search-window-results");
+  // The listing of the indexed files, over the window's lower right part.
+  window.findChild<QPushButton*>("cmdListIndexedFiles")->click();
+  frmLargeDisplay& listing = WindowsHost().LargeDisplayWindow();
+  Save(listing, folder, "search-listing");
+  listing.hide();
   // The preview of the first file found, by Enter on its path.
   window.txbFiles->moveCursor(QTextCursor::Start);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -199,6 +204,11 @@ void ShowSearchWindow(const QDir& folder) {
   report.resize(720, 480);
   Save(report, folder, "text-report");
   report.hide();
+  // The window over the whole of a 1600x1000 display, as maximised there without a frame.
+  const QSize designed = window.size();
+  window.resize(1600, 1000);
+  Save(window, folder, "search-window-1600x1000");
+  window.resize(designed);
   window.hide();
 }
 
@@ -295,6 +305,11 @@ void ShowIndexWindow(const QDir& folder) {
   window.findChild<QAbstractButton*>("cmdSettings")->click();
   window.findChild<QAbstractButton*>("cmdExtractData")->click();
   Save(window, folder, "index-window");
+  // The listing of the files to be indexed, where the index window puts it.
+  window.findChild<QAbstractButton*>("cmdListFiles(0)")->click();
+  frmLargeDisplay& listing = WindowsHost().LargeDisplayWindow();
+  Save(listing, folder, "index-listing");
+  listing.hide();
   window.hide();
 }
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/FileProc.h"
 #include "common/Folder.h"
@@ -66,12 +67,15 @@ QLineEdit* TextBox(QWidget* parent, std::string_view name, const QString& tip, i
   return box;
 }
 
+// The height of the two list boxes at the window's designed size, in twips.
+constexpr int kListHeight = 1000;
+
 QPlainTextEdit* ListBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = Named(new QPlainTextEdit(parent), name);
   box->setAccessibleName(accessibleName);
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setTabChangesFocus(true);
-  box->setFixedHeight(TwipsToPixels(1000));
+  box->setFixedHeight(TwipsToPixels(kListHeight));
   return box;
 }
 
@@ -276,6 +280,9 @@ void frmIndexMain::MakeControls() {
   links->addWidget(lblQuorvexSystems);
   form->addLayout(links);
   resize(TwipsToPixels(10500), minimumSizeHint().height());
+  // The designed size is the smallest: its height here, its width what the controls need (the
+  // layout's minimum, which widens it from 10500 twips once the texts are in place).
+  setMinimumHeight(height());
 }
 
 void frmIndexMain::ConnectHandlers() {
@@ -344,6 +351,16 @@ void frmIndexMain::Form_Resize() {
   } else if (!isMaximized()) {
     setWindowTitle(ToQString(strWindowCaption));
   }
+}
+
+// The controls keep their designed places and sizes; what the window is taller than designed
+// goes to the two list boxes, shared between them, and what it is wider to the column they share
+// with the text boxes.
+void frmIndexMain::resizeEvent(QResizeEvent* event) {
+  const int grown = std::max(0, height() - minimumHeight());
+  txbIncludedFolders->setFixedHeight(TwipsToPixels(kListHeight) + grown / 2);
+  txbExcludedFiles->setFixedHeight(TwipsToPixels(kListHeight) + grown - grown / 2);
+  QWidget::resizeEvent(event);
 }
 
 void frmIndexMain::changeEvent(QEvent* event) {

@@ -94,7 +94,9 @@ frmPreview::frmPreview(Host& host, QWidget* parent)
   layout->addWidget(lblNote);
   layout->addWidget(txbText, 1);
   layout->addLayout(steps);
-  resize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
+  // The designed size is the smallest; what the window grows by goes to the text.
+  setMinimumSize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
+  resize(minimumSize());
   QWidget* const readingOrder[] = {txbText, cmdPreviousHit, cmdNextHit,
                                    cmdOpen, cmdOpenFolder,  cmdClose};
   for (std::size_t i = 1; i < std::size(readingOrder); ++i) {

@@ -284,7 +284,9 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   layout->addLayout(options);
   layout->addLayout(settings);
   layout->addLayout(links);
-  resize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
+  // The designed size is the smallest; what the window grows by goes to the results box.
+  setMinimumSize(TwipsToPixels(kStartWidth), TwipsToPixels(kStartHeight));
+  resize(minimumSize());
   // Tab follows the reading order; of two controls sharing a place only one is shown.
   QWidget* const readingOrder[] = {cmdIndexFile,
                                    txbIndexFile,
