@@ -10,6 +10,12 @@ std::string Joined(std::string_view folder, std::string_view name, std::string_v
   return path;
 }
 
+// The file of the same project as the index file, with another ending.
+std::string BesideIndexFile(std::string_view indexFile, std::string_view ending) {
+  indexFile.remove_suffix(kIndexFileEnding.size());
+  return std::string(indexFile) + std::string(ending);
+}
+
 }  // namespace
 
 ProjectFiles::ProjectFiles(std::string_view outputFolder, std::string_view projectName)
@@ -20,8 +26,11 @@ ProjectFiles::ProjectFiles(std::string_view outputFolder, std::string_view proje
 bool IsIndexFileName(std::string_view indexFile) { return indexFile.ends_with(kIndexFileEnding); }
 
 std::string DataFilePath(std::string_view indexFile) {
-  indexFile.remove_suffix(kIndexFileEnding.size());
-  return std::string(indexFile) + std::string(kDataFileEnding);
+  return BesideIndexFile(indexFile, kDataFileEnding);
+}
+
+std::string TextCachePath(std::string_view indexFile) {
+  return BesideIndexFile(indexFile, kTextCacheEnding);
 }
 
 }  // namespace tovl

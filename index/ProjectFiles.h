@@ -10,6 +10,7 @@ namespace tovl {
 inline constexpr std::string_view kIndexFileEnding = "_index.tovl";
 inline constexpr std::string_view kDataFileEnding = "_data.tovl";
 inline constexpr std::string_view kLockFileEnding = "_lock.tovl";
+inline constexpr std::string_view kTextCacheEnding = "_text.tovl";
 
 // The files of a project in its output folder (a folder ending in "/", or "" for the name
 // alone).
@@ -27,5 +28,9 @@ bool IsIndexFileName(std::string_view indexFile);
 // The data file beside an index file: the path with its "_index.tovl" ending replaced by
 // "_data.tovl". Only for a name IsIndexFileName accepts.
 std::string DataFilePath(std::string_view indexFile);
+// The converted-text cache beside an index file, "<project>_text.tovl": the text the search read
+// of the project's PDF, OpenDocument and EPUB documents. Derived, like the data file, and never
+// required. Only for a name IsIndexFileName accepts.
+std::string TextCachePath(std::string_view indexFile);
 
 }  // namespace tovl

@@ -9,6 +9,7 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
+#include "doctext/DocumentKind.h"
 #include "index/SelectionCheck.h"
 #include "modules/Host.h"
 
@@ -52,7 +53,8 @@ std::string AddExcludedFiles(const IndexProject& project, const std::vector<std:
       break;
     }
     const std::string extension = Extension(path);
-    if (IsExcludedExtension(extension)) {
+    // A PDF is indexed whatever its extension's place among those never indexed.
+    if (IsExcludedExtension(extension) && DocumentKindOf(path) == DocumentKind::kNone) {
       if (!extensionTold) {
         Tell(ReplaceAll(GetProgramText(text::kExtensionNeverIndexed), "ocx",
                         Utf8ToCp1252(extension)),

@@ -58,9 +58,16 @@ void SearchModule::RunSearch() {
   ViewSearchProgress progress(host_, view_);
   SearchRunResult run =
       search_.Search(index_, strSearchWords_, scope, options, finder_, host_, progress);
-  if (run.quit) return;
-  result_ = std::move(run.found);
-  FinishSearch();
+  if (!run.quit) {
+    result_ = std::move(run.found);
+    FinishSearch();
+  }
+  KeepConvertedTexts();
+}
+
+void SearchModule::KeepConvertedTexts() {
+  // The cache is never required: a search that cannot write it converts the documents again.
+  (void)finder_.convertedTexts.Save();
 }
 
 std::int32_t SearchModule::SingleFileNumber() const {

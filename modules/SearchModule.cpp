@@ -103,6 +103,7 @@ void SearchModule::ReportLastSearch() {
                  MsgButtons::OK, MsgIcon::Information, title);
   } else if (CheckMaxNumExtracts(false)) {
     WriteReport();
+    KeepConvertedTexts();
   }
 }
 
@@ -129,6 +130,7 @@ bool SearchModule::LoadIndex() {
   // Another index takes the place of the one loaded: what was found in that one is gone with it.
   if (blnIndexLoaded_) ForgetFilesFound();
   blnIndexLoaded_ = tovl::LoadIndex(form.txbIndexFile, kSearchCaption, index_, host_, view_);
+  finder_.convertedTexts.Open(blnIndexLoaded_ ? TextCachePath(form.txbIndexFile) : "");
   return blnIndexLoaded_;
 }
 
@@ -156,7 +158,10 @@ void SearchModule::ForgetFilesFound() {
 
 void SearchModule::OfferDataFileDeletion() {
   if (form.chkOnQuitDeleteDataFile && IsIndexFileName(form.txbIndexFile)) {
-    tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile), host_);
+    const std::string dataFile = DataFilePath(form.txbIndexFile);
+    tovl::OfferDataFileDeletion(dataFile, host_);
+    // The converted texts go with the data file: both are made again by the next search.
+    if (!FileExists(dataFile)) DeleteFile(TextCachePath(form.txbIndexFile));
   }
 }
 

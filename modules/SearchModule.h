@@ -94,6 +94,8 @@ class SearchModule {
   std::int32_t SingleFileNumber() const;
   // False when the report could not be written.
   bool WriteReport();
+  // Writes the text of the documents the search or the report converted to the project's cache.
+  void KeepConvertedTexts();
 
   Host& host_;
   SearchView& view_;

@@ -6,7 +6,6 @@
 
 #include "common/StagedFile.h"
 #include "doctext/DocxDetect.h"
-#include "search/ConvertedDocument.h"
 #include "search/ExtractText.h"
 
 namespace tovl {
@@ -37,7 +36,7 @@ void ExtractFinder::StartScan() {
 }
 
 void ExtractFinder::FindOccurrences(const std::string& path) {
-  if (std::optional<ConvertedDocument> document = ReadConvertedDocument(path)) {
+  if (std::optional<ConvertedDocument> document = convertedTexts.Read(path)) {
     StartScan();
     if (!document->status.Ok()) {
       documents_.DocumentNotRead(document->status, path, phraseCheckOnly);

@@ -11,6 +11,7 @@
 #include "common/Pace.h"
 #include "doctext/Docx.h"
 #include "search/BlockText.h"
+#include "search/ConvertedTextCache.h"
 #include "search/PhraseSearch.h"
 #include "search/RawPhraseFilter.h"
 #include "search/SearchType.h"
@@ -61,6 +62,9 @@ class ExtractFinder {
   // Set from another thread to end a scan of bytes between two reads (what it found then is
   // not to be used).
   const std::atomic<bool>* abandon = nullptr;
+  // Where the text of a PDF, OpenDocument or EPUB document is read; the search reads titles
+  // through it too. Opened on the project's cache file by the one that loads the index.
+  ConvertedTextCache convertedTexts;
 
   // Extracts of the file last scanned, each "D} ... text ...", D the tenth of the file.
   std::vector<std::string> extracts;

@@ -5,7 +5,6 @@
 
 #include "common/FileProc.h"
 #include "common/QuickSort.h"
-#include "search/ConvertedDocument.h"
 #include "search/PhraseCheckAhead.h"
 
 namespace tovl {
@@ -30,6 +29,7 @@ SearchRunResult SearchRun::Search(const LoadedIndex& index, const std::vector<st
   options_ = options;
   options_.maxFilesFound = std::clamp<std::int16_t>(options.maxFilesFound, 1, kMaxFilesFound);
   found_ = &run.found;
+  texts_ = &finder.convertedTexts;
   finder.Clear();
 
   rows_.clear();
@@ -205,7 +205,7 @@ bool SearchRun::ListFileFound(std::int16_t v, SearchProgress& progress) {
     std::string firstLine;
     // The title and the description come from one reading of the file.
     const FileTextAccess access = fileHead_.Access();
-    const std::optional<ConvertedDocument> document = ReadConvertedDocument(fullPath);
+    const std::optional<ConvertedDocument> document = texts_->Read(fullPath, 80);
     const std::string title = document ? ShownTitle(*document, firstLine, 80)
                                        : GetHtmlTitle(fullPath, firstLine, 80, access);
     found_->strFileTitles[std::size_t(v)] = title;

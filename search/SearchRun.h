@@ -97,6 +97,7 @@ class SearchRun {
   const SearchScope* scope_ = nullptr;
   SearchOptions options_;
   SearchResult* found_ = nullptr;
+  ConvertedTextCache* texts_ = nullptr;  // the finder's
 
   std::vector<SearchWordData> rows_;
   std::vector<std::int16_t> scores_;  // 1-based, per file of the index

@@ -20,6 +20,7 @@
 #include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "ZipFile.h"
+#include "tests/PdfFile.h"
 
 namespace tovl {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(CommandLine, IndexNamesTheDocumentsItCouldNotReadOnStderr) {
                           "words:\r\n\r\n" +
                           top + "/cut.pdf: "))
       << run.err;
+}
+
+// "Search a single indexed file" of a PDF: only that document is searched and reported, through
+// its converted text, and alike the second time, when the text comes from the project's cache.
+TEST_F(CommandLine, ASingleIndexedPdfIsSearchedAndReportedThroughItsText) {
+  PdfFixture pdf;
+  pdf.title = "Garden manual";
+  pdf.pages = {{"The old garden wall."}};
+  folder.Write("pdfs/one.pdf", PdfBytes(pdf));
+  folder.Write("pdfs/two.pdf", PdfBytes(pdf));
+  const std::string pdfTop = folder.Path() + "pdfs";
+  ASSERT_EQ(
+      Tovl("index --project pdfs --title T --top " + pdfTop + " --out " + out + " --min-size 0")
+          .status,
+      0);
+  const std::string search = "search --index " + out + "/pdfs_index.tovl --top " + pdfTop +
+                             " --report text --single two.pdf --type phrase old garden";
+  const Outcome first = Tovl(search);
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out.find("one.pdf"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("/two.pdf"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Garden manual"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("... old garden wall. ..."), std::string::npos) << first.out;
+  EXPECT_TRUE(fs::exists(out + "/pdfs_text.tovl"));
+  const Outcome second = Tovl(search);
+  EXPECT_EQ(second.out, first.out);
+  EXPECT_EQ(second.err, first.err);
 }
 
 TEST_F(CommandLine, SearchPrintsTheResultsBoxThenTheLabel) {

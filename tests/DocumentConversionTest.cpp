@@ -212,10 +212,7 @@ TEST(DocumentConversion, HostileDocumentsEndInTimeWithTheirReasons) {
       {"an encrypted PDF",
        [&] {
          PdfFixture encrypted = SoundPdf();
-         encrypted.extraTrailer = " /Encrypt << /Filter /Standard /V 1 /R 2 /O <" +
-                                  std::string(64, 'A') + "> /U <" + std::string(64, 'B') +
-                                  "> /P -4 >> /ID [<00112233445566778899AABBCCDDEEFF> "
-                                  "<00112233445566778899AABBCCDDEEFF>]";
+         encrypted.extraTrailer = EncryptedTrailer();
          return folder.Write("encrypted.pdf", PdfBytes(encrypted));
        },
        kDocumentEncrypted,

@@ -2,6 +2,7 @@
 // their converted text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -120,6 +121,42 @@ TEST_F(DocumentSearch, TheExtractsOfADocumentComeFromItsText) {
     ASSERT_EQ(finder.extracts.size(), 1u);
     EXPECT_NE(finder.extracts[0].find("old <b>garden</b>"), std::string::npos)
         << finder.extracts[0];
+  }
+}
+
+// A second search reads a document's text from the project's cache: a PDF whose bytes can no
+// longer be converted, but whose signature, size and time are those the cache knows, is still
+// found.
+TEST_F(DocumentSearch, ASecondSearchReadsTheConvertedTextFromTheCache) {
+  WriteDocuments("The old garden wall");
+  Index();
+  const std::set<std::string> documents = {"pdf.pdf", "odt.odt", "ods.ods", "odp.odp", "epub.epub"};
+  EXPECT_EQ(Search("old garden", kExactPhrase), SearchOutcome::Ran);
+  ASSERT_EQ(Found(), documents);
+  EXPECT_TRUE(std::filesystem::exists(out + "proj_text.tovl"));
+  const std::string pdf = top + "pdf.pdf";
+  const auto time = std::filesystem::last_write_time(pdf);
+  Write("pdf.pdf", "%PDF-1.4\n" + std::string(std::filesystem::file_size(pdf) - 9, 'x'));
+  std::filesystem::last_write_time(pdf, time);
+  EXPECT_EQ(Search("old garden", kExactPhrase), SearchOutcome::Ran);
+  EXPECT_EQ(Found(), documents);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+// The cache of converted text goes with the data file when the person deletes it on quitting.
+TEST_F(DocumentSearch, TheTextCacheGoesWithTheDataFile) {
+  const std::string cacheFile = out + "proj_text.tovl";
+  for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    SCOPED_TRACE(answer == MsgAnswer::Yes ? "deleted" : "kept");
+    WriteDocuments("The old garden wall");
+    Index();
+    EXPECT_EQ(Search("garden", kAnyWord), SearchOutcome::Ran);
+    ASSERT_TRUE(std::filesystem::exists(cacheFile));
+    module.form.chkOnQuitDeleteDataFile = true;
+    host.Answer(answer);
+    module.OfferDataFileDeletion();
+    EXPECT_EQ(std::filesystem::exists(dataFile), answer == MsgAnswer::No);
+    EXPECT_EQ(std::filesystem::exists(cacheFile), answer == MsgAnswer::No);
   }
 }
 

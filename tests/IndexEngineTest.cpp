@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ class RecordedProgress final : public IndexRunProgress {
               std::to_string(document.reason.Code());
     }
     steps.push_back(line);
+    notRead.insert(notRead.end(), documents.begin(), documents.end());
   }
   void RunEnded(RunOutcome outcome) override {
     steps.push_back(outcome == RunOutcome::Completed ? "completed" : "ended");
@@ -77,6 +79,7 @@ class RecordedProgress final : public IndexRunProgress {
   DocxQuestions& Documents() override { return questions_; }
 
   std::vector<std::string> steps;
+  std::vector<DocumentNotRead> notRead;
   std::int32_t endListingAt = -1;
 
  private:
@@ -217,6 +220,76 @@ TEST_F(IndexEngine, DocumentsAreReadThroughTheirTextAndThoseNotReadAreToldAtTheE
   const std::vector<std::string> last(progress.steps.end() - 3, progress.steps.end());
   EXPECT_EQ(last, (std::vector<std::string>{"not read f.pdf " + std::to_string(kDocumentUnreadable),
                                             "mark ended", "completed"}));
+}
+
+// Hostile documents among sound files: the run completes, names each of them once with its
+// reason, and loses nothing of the other files.
+TEST_F(IndexEngine, HostileDocumentsAreEachNamedOnceAndTheRunGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> write;
+    std::int32_t code;
+    const char* reason;  // a piece of it
+  };
+  PdfFixture sound;
+  sound.pages = {{"soundpdf words"}};
+  const std::string pdf = PdfBytes(sound);
+  const Case cases[] = {
+      {"encrypted.pdf",
+       [&](const std::string& path) {
+         PdfFixture encrypted = sound;
+         encrypted.extraTrailer = EncryptedTrailer();
+         std::ofstream(path, std::ios::binary) << PdfBytes(encrypted);
+       },
+       kDocumentEncrypted, "encrypted"},
+      {"cut.pdf",
+       [&](const std::string& path) {
+         std::ofstream(path, std::ios::binary) << pdf.substr(0, pdf.size() / 2);
+       },
+       kDocumentUnreadable, "cannot be opened"},
+      {"bomb.odt",
+       [](const std::string& path) { WriteOdf(path, kOdtType, std::string((1u << 20) + 1, ' ')); },
+       kDocumentTooLarge, "inflate to more than 1048576 bytes"},
+      {"outside.epub",
+       [](const std::string& path) {
+         WriteEpub(path, EpubPackage("Book", {{"c", "../../etc/passwd"}}, {"c"}),
+                   {{"OEBPS/chapter.xhtml", Xhtml("<p>Chapter</p>")}});
+       },
+       kDocumentUnreadable, "leaves the archive"},
+      {"malformed.epub",
+       [](const std::string& path) { WriteEpub(path, "<package><manifest>", {}); },
+       kDocumentUnreadable, "is not well-formed XML"},
+  };
+  for (const Case& c : cases) c.write(top + c.name);
+  Write("sound.pdf", pdf);
+  WriteOdf(top + "sound.odt", kOdtType,
+           OdfContent("<office:text><text:p>soundodt</text:p></office:text>"));
+  Write("plain.txt", "soundtext\r\n");
+  IndexRunOptions options;
+  options.conversionBounds.inflated = 1u << 20;
+
+  const IndexRunResult result =
+      run.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", options);
+
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  std::set<std::string> listed(run.FileList().begin() + 1, run.FileList().end());
+  std::set<std::string> expected = {"sound.pdf", "sound.odt", "plain.txt"};
+  for (const Case& c : cases) expected.insert(c.name);
+  EXPECT_EQ(listed, expected);
+  std::set<std::string> words;
+  for (std::int32_t i = 1; i <= run.lexicon().NumWords(); ++i)
+    words.insert(std::string(run.lexicon().Word(i)));
+  EXPECT_EQ(words, (std::set<std::string>{"soundpdf", "words", "soundodt", "soundtext"}));
+  ASSERT_EQ(progress.notRead.size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto named = std::find_if(
+        progress.notRead.begin(), progress.notRead.end(),
+        [&](const DocumentNotRead& d) { return fs::path(d.path).filename() == c.name; });
+    ASSERT_NE(named, progress.notRead.end());
+    EXPECT_EQ(named->reason.Code(), c.code);
+    EXPECT_NE(named->reason.Text().find(c.reason), std::string::npos) << named->reason.Text();
+  }
 }
 
 TEST_F(IndexEngine, AListingEndsAtOnceWhenItsProgressSaysSo) {

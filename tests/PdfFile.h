@@ -15,6 +15,15 @@ struct PdfFixture {
   std::string pagesOverride;                    // the page tree root's body, when not ""
 };
 
+// The trailer entries of a document encrypted by the standard security handler, whose password
+// nobody gives.
+inline std::string EncryptedTrailer() {
+  return " /Encrypt << /Filter /Standard /V 1 /R 2 /O <" + std::string(64, 'A') + "> /U <" +
+         std::string(64, 'B') +
+         "> /P -4 >> /ID [<00112233445566778899AABBCCDDEEFF> "
+         "<00112233445566778899AABBCCDDEEFF>]";
+}
+
 // The number of the first object of PdfFixture::extraObjects.
 inline int FirstExtraObject(const PdfFixture& pdf) {
   return 4 + 2 * static_cast<int>(pdf.pages.size());

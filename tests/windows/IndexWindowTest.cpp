@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -259,6 +260,29 @@ TEST_F(IndexWindow, AFullRunWritesTheFilesTheCommandLineWrites) {
   EXPECT_EQ(search.findChild<QLineEdit*>("txbTopFolder")->text(), PathToQString(top));
   EXPECT_EQ(search.findChild<QLineEdit*>("txbIndexFile")->text(),
             PathToQString(out + "proj_index.tovl"));
+}
+
+// A document that cannot be read does not stop the run: once it completes, the large display
+// names it, once, with the reason.
+TEST_F(IndexWindow, ARunListsTheDocumentsItCouldNotReadInTheLargeDisplay) {
+  folder.Write("top/sub/cut.pdf", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog");
+  LoadProject(Project());
+  Click("cmdExtractData");
+
+  EXPECT_EQ(Text("lblCurrentFile"),
+            "Data extraction completed.   Index file is proj_index.tovl.  ");
+  EXPECT_EQ(Text("lblTotalNumFiles"), ToQString(GetProgramText(45)) + ": 15");
+  frmLargeDisplay& display = host.LargeDisplayWindow();
+  EXPECT_TRUE(display.isVisible());
+  EXPECT_EQ(display.windowTitle(), "Documents not read");
+  const std::string text = host.Display().Text();
+  EXPECT_TRUE(text.starts_with(
+      "These documents could not be read; they are indexed without words:\r\n\r\n"))
+      << text;
+  const std::size_t named = text.find("sub/cut.pdf: ");
+  ASSERT_NE(named, std::string::npos) << text;
+  EXPECT_EQ(text.find("cut.pdf", named + std::strlen("sub/cut.pdf")), std::string::npos) << text;
+  display.hide();
 }
 
 TEST_F(IndexWindow, PauseGoesOnWithOKAndStopsWithCancelLeavingNoFiles) {
