@@ -156,7 +156,7 @@ void SearchModule::ForgetFilesFound() {
 
 void SearchModule::OfferDataFileDeletion() {
   if (form.chkOnQuitDeleteDataFile && IsIndexFileName(form.txbIndexFile)) {
-    tovl::OfferDataFileDeletion(DataFilePath(form.txbIndexFile), host_);
+    tovl::OfferDataFileDeletion(form.txbIndexFile, host_);
   }
 }
 
