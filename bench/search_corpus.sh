@@ -4,7 +4,8 @@
 #    titles) against Xapian's quest run directly (as the peers script runs it, without the
 #    script's own shell around it), for the corpus's query words;
 #  - the text report over the files found for the single word against `rg -w -i WORD CORPUS`;
-#  - loading and searching an index already loaded (Google Benchmark, bench/SearchBench.cpp).
+#  - loading and searching an index already loaded (Google Benchmark, bench/SearchBench.cpp),
+#    beside the same searches in Xapian in-process (bench/xapian/XapianBench.cpp).
 #   bench/search_corpus.sh [CORPUS_NAME ...]      (default: pydoc; kdoc is the large one)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/corpus_setup.sh"
@@ -53,4 +54,7 @@ for name in "${corpora[@]}"; do
   TOVL_BENCH_INDEX="$index" TOVL_BENCH_TOP="$corpus/" TOVL_BENCH_ANY="$QANY" \
     TOVL_BENCH_ALL="$QALL" TOVL_BENCH_PHRASE="$QPHRASE" "$root/build/tovl_bench" \
     --benchmark_filter='LoadIndex|SearchLoaded' 2>/dev/null | grep -E '^BM_'
+  [ -x "$root/build/tovl_xapian_bench" ] &&
+    TOVL_BENCH_XAPIAN_DB="$scratch/omindex/db" TOVL_BENCH_ANY="$QANY" TOVL_BENCH_ALL="$QALL" \
+      TOVL_BENCH_PHRASE="$QPHRASE" "$root/build/tovl_xapian_bench" 2>/dev/null | grep -E '^BM_'
 done

@@ -211,6 +211,10 @@ bool LoadFromSearchFile(const InputFile& indexFile, LoadedIndex& index,
   }
   index.numFilesInIndex = static_cast<std::int16_t>(search.NumFiles());
   index.title = search.Title();
+  index.lexiconWords.reserve(search.Words().size());
+  index.lexicon.reserve(lexicon.size() + 1);
+  Prefault(index.lexiconWords.data(), index.lexiconWords.capacity());
+  Prefault(index.lexicon.data(), index.lexicon.capacity() * sizeof(LoadedLexiconEntry));
   index.lexiconWords = search.Words();
   index.lexicon.assign(1, LoadedLexiconEntry());
   index.lexicon.insert(index.lexicon.end(), lexicon.begin(), lexicon.end());
