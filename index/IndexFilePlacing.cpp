@@ -31,7 +31,6 @@ Status PlaceIndexFiles(StagedFile& data, StagedFile& search, StagedFile& index,
     std::remove(files.search.c_str());
   }
   return placed;
-  return {};
 }
 
 }  // namespace tovl
