@@ -4,7 +4,8 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 shared="$root/../shared/bench"
 
-need=(python3.11-doc linux-doc-6.1 sqlite3 xapian-omega xapian-tools ripgrep hyperfine time)
+need=(python3.11-doc linux-doc-6.1 sqlite3 xapian-omega xapian-tools libxapian-dev ripgrep
+  hyperfine time)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")

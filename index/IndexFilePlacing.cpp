@@ -8,8 +8,8 @@
 
 namespace tovl {
 
-Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& files,
-                       std::chrono::milliseconds wait) {
+Status PlaceIndexFiles(StagedFile& data, StagedFile& search, StagedFile& index,
+                       const ProjectFiles& files, std::chrono::milliseconds wait) {
   LockFile lock;
   if (!lock.Take(files.lock, wait)) {
     if (errno == EWOULDBLOCK) {
@@ -23,11 +23,14 @@ Status PlaceIndexFiles(StagedFile& data, StagedFile& index, const ProjectFiles& 
   // is written out to the disk at once, hundreds of megabytes for a large data file.
   std::remove(files.data.c_str());
   if (Status renamed = data.Rename(files.data); !renamed.Ok()) return renamed;
-  if (Status committed = index.Commit(files.index); !committed.Ok()) {
+  std::remove(files.search.c_str());
+  Status placed = search.Rename(files.search);
+  if (placed.Ok()) placed = index.Commit(files.index);
+  if (!placed.Ok()) {
     std::remove(files.data.c_str());
-    return committed;
+    std::remove(files.search.c_str());
   }
-  return {};
+  return placed;
 }
 
 }  // namespace tovl

@@ -19,6 +19,7 @@
 #include "index/DataFile.h"
 #include "index/IndexFilePlacing.h"
 #include "index/IndexFileWriter.h"
+#include "index/SearchFile.h"
 
 namespace fs = std::filesystem;
 
@@ -209,7 +210,7 @@ RunOutcome IndexRun::ExtractAndFinish(const FileSelection& selection, const Proj
   if (StopOrQuit()) {
     progress_.ProgressMarkEnded();
   } else {
-    outcome = CompressAndPlace(stagedText, stagedData, files);
+    outcome = CompressAndPlace(stagedText, stagedData, files, title);
     if (outcome == RunOutcome::Quit) return outcome;
   }
   progress_.RunEnded(outcome);
@@ -274,10 +275,11 @@ void IndexRun::CloseIndexFile(IndexFileWriter& writer) {
     Fail(RunFailure(IndexRunFailure::kIndexFileNotWritten, closed.Text()));
 }
 
-// Compresses the index text into a work file of its own, then gives the two files their names: the
-// data file, with its trailer and the index file's time, first (see PlaceIndexFiles).
+// Compresses the index text into a work file of its own and writes the search file of it, then
+// gives the files their names: the data file, with its trailer and the index file's time, and
+// the search file first (see PlaceIndexFiles).
 RunOutcome IndexRun::CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData,
-                                      const ProjectFiles& files) {
+                                      const ProjectFiles& files, std::string_view title) {
   std::error_code sizeError;
   const auto indexSize = static_cast<std::int32_t>(fs::file_size(stagedText.WorkPath(), sizeError));
   StagedFile stagedIndex;
@@ -292,7 +294,15 @@ RunOutcome IndexRun::CompressAndPlace(StagedFile& stagedText, StagedFile& staged
   Status placed = sizeError ? Status::FromErrorNumber(sizeError.value())
                             : AppendTrailer(stagedData.WorkPath(), indexSize);
   if (placed.Ok()) placed = GiveIndexFileTime(stagedData.WorkPath(), stagedIndex.WorkPath());
-  if (placed.Ok()) placed = PlaceIndexFiles(stagedData, stagedIndex, files, options_.placingWait);
+  StagedFile stagedSearch;
+  if (placed.Ok()) placed = stagedSearch.CreateBeside(files.search);
+  if (placed.Ok()) {
+    placed = WriteSearchFileOfRun(stagedSearch, stagedIndex.WorkPath(), std::uint64_t(indexSize),
+                                  fileList_, title, lexicon_);
+  }
+  if (placed.Ok()) {
+    placed = PlaceIndexFiles(stagedData, stagedSearch, stagedIndex, files, options_.placingWait);
+  }
   if (!placed.Ok()) {
     Fail(RunFailure(IndexRunFailure::kFilesNotPlaced, placed.Text()));
     return RunOutcome::Stopped;

@@ -106,7 +106,7 @@ class IndexRun {
                                const std::string& dataWorkPath);
   void CloseIndexFile(IndexFileWriter& writer);
   RunOutcome CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData,
-                              const ProjectFiles& files);
+                              const ProjectFiles& files, std::string_view title);
   RunOutcome StopForLackOfMemory();
   // Reads one counted file, never more of it than was counted.
   void ReadFile(const CountedFile& file);

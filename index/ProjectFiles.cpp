@@ -21,6 +21,7 @@ std::string BesideIndexFile(std::string_view indexFile, std::string_view ending)
 ProjectFiles::ProjectFiles(std::string_view outputFolder, std::string_view projectName)
     : index(Joined(outputFolder, projectName, kIndexFileEnding)),
       data(Joined(outputFolder, projectName, kDataFileEnding)),
+      search(Joined(outputFolder, projectName, kSearchFileEnding)),
       lock(Joined(outputFolder, projectName, kLockFileEnding)) {}
 
 bool IsIndexFileName(std::string_view indexFile) { return indexFile.ends_with(kIndexFileEnding); }
@@ -31,6 +32,10 @@ std::string DataFilePath(std::string_view indexFile) {
 
 std::string TextCachePath(std::string_view indexFile) {
   return BesideIndexFile(indexFile, kTextCacheEnding);
+}
+
+std::string SearchFilePath(std::string_view indexFile) {
+  return BesideIndexFile(indexFile, kSearchFileEnding);
 }
 
 }  // namespace tovl

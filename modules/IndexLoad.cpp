@@ -98,21 +98,23 @@ bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, Loa
   return false;
 }
 
-void OfferDataFileDeletion(const std::string& dataFile, Host& host) {
+void OfferDataFileDeletion(const std::string& indexFile, Host& host) {
+  const std::string dataFile = DataFilePath(indexFile);
   if (!FileExists(dataFile)) return;
   std::error_code error;
   const auto length = std::filesystem::file_size(dataFile, error);
   if (error) return;
-  if (length == 0) {
-    DeleteFile(dataFile);
-    return;
+  if (length != 0) {
+    const auto kb = static_cast<std::int32_t>(std::min<std::uintmax_t>(length, 2147483647));
+    const MsgAnswer answer = host.MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
+                                             "Do you wish to delete it?" + kCrLf +
+                                             "(If so, it will be recreated next time you search.)",
+                                         MsgButtons::YesNo, MsgIcon::Question, "Delete data file?");
+    if (answer != MsgAnswer::Yes) return;
   }
-  const auto kb = static_cast<std::int32_t>(std::min<std::uintmax_t>(length, 2147483647));
-  const MsgAnswer answer = host.MsgBox("The data file currently occupies " + FormatKb(kb) + "." +
-                                           "Do you wish to delete it?" + kCrLf +
-                                           "(If so, it will be recreated next time you search.)",
-                                       MsgButtons::YesNo, MsgIcon::Question, "Delete data file?");
-  if (answer == MsgAnswer::Yes) DeleteFile(dataFile);
+  DeleteFile(dataFile);
+  DeleteFile(SearchFilePath(indexFile));
+  DeleteFile(TextCachePath(indexFile));
 }
 
 }  // namespace tovl

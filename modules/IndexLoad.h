@@ -20,7 +20,8 @@ void ShowNotAnIndexFileName(Host& host);
 bool LoadIndex(const std::string& indexFile, std::string_view searchCaption, LoadedIndex& index,
                Host& host, SearchView& view);
 
-// On quit, when the person asked for it: deletes the data file, asking first unless it is empty.
-void OfferDataFileDeletion(const std::string& dataFile, Host& host);
+// On quit, when the person asked for it: deletes the data file beside the index file, asking first
+// unless it is empty, and the search file with it.
+void OfferDataFileDeletion(const std::string& indexFile, Host& host);
 
 }  // namespace tovl

@@ -158,10 +158,7 @@ void SearchModule::ForgetFilesFound() {
 
 void SearchModule::OfferDataFileDeletion() {
   if (form.chkOnQuitDeleteDataFile && IsIndexFileName(form.txbIndexFile)) {
-    const std::string dataFile = DataFilePath(form.txbIndexFile);
-    tovl::OfferDataFileDeletion(dataFile, host_);
-    // The converted texts go with the data file: both are made again by the next search.
-    if (!FileExists(dataFile)) DeleteFile(TextCachePath(form.txbIndexFile));
+    tovl::OfferDataFileDeletion(form.txbIndexFile, host_);
   }
 }
 

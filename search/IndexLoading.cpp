@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "common/Compressor.h"
@@ -21,6 +23,7 @@
 #include "common/StagedFile.h"
 #include "common/StrProc.h"
 #include "index/DataFile.h"
+#include "index/SearchFile.h"
 #include "index/WordExtractor.h"
 
 namespace tovl {
@@ -178,6 +181,65 @@ void FillRow(std::string_view record, std::vector<char>& row) {
   if (k < row.size()) throw DamagedIndexFileError();
 }
 
+// An index not yet loaded, with the names of the index file and the files beside it.
+LoadedIndex NamedAfter(const std::string& indexFile) {
+  LoadedIndex index;
+  index.indexFile = indexFile;
+  index.dataFile = DataFilePath(indexFile);
+  index.searchFile = SearchFilePath(indexFile);
+  return index;
+}
+
+// Takes the file list, the title and the lexicon from the search file, when it is one of the
+// index file opened and is whole, and holds the data file when it is current: the index file
+// is then not expanded at all.
+bool LoadFromSearchFile(const InputFile& indexFile, LoadedIndex& index,
+                        IndexLoadProgress& progress) {
+  const std::optional<IndexFileStamp> stamp = StampOf(indexFile);
+  MappedSearchFile search;
+  if (!stamp || !search.Open(index.searchFile, *stamp)) return false;
+  const std::span<const SearchFileWord> lexicon = search.Lexicon();
+  if (search.NumFiles() > std::uint32_t(LoadedIndex::kMaxNumFiles) ||
+      !DataFileFits(std::int64_t(lexicon.size()), search.NumFiles())) {
+    return false;
+  }
+  index.indexFileLoaded = FileIdentity::Of(indexFile.Status());
+  index.fileList.assign(1, std::string());
+  for (std::uint32_t k = 1; k <= search.NumFiles(); ++k) {
+    if (LeadsOutOfTopFolder(search.File(k))) return false;
+    index.fileList.emplace_back(search.File(k));
+  }
+  index.numFilesInIndex = static_cast<std::int16_t>(search.NumFiles());
+  index.title = search.Title();
+  index.lexiconWords.reserve(search.Words().size());
+  index.lexicon.reserve(lexicon.size() + 1);
+  Prefault(index.lexiconWords.data(), index.lexiconWords.capacity());
+  Prefault(index.lexicon.data(), index.lexicon.capacity() * sizeof(LoadedLexiconEntry));
+  index.lexiconWords = search.Words();
+  index.lexicon.assign(1, LoadedLexiconEntry());
+  index.lexicon.insert(index.lexicon.end(), lexicon.begin(), lexicon.end());
+  index.numWords = static_cast<std::int32_t>(lexicon.size());
+  const auto textLength = static_cast<std::int64_t>(search.TextLength());
+  if (!HoldCurrentDataFile(index, textLength, DataFileCanBeMade(index.dataFile))) return false;
+  progress.TitleRead(index.title);
+  return true;
+}
+
+// Makes the search file of an index loaded from its index file. Where it cannot be made, as in
+// a folder the person may only read, the next load expands the index file as this one did.
+void MakeSearchFile(const InputFile& indexFile, std::int64_t textLength, const LoadedIndex& index) {
+  const std::optional<IndexFileStamp> stamp = StampOf(indexFile);
+  StagedFile staged;
+  if (!stamp || !staged.CreateBeside(index.searchFile).Ok()) return;
+  const SearchFileContents contents{*stamp,
+                                    static_cast<std::uint64_t>(textLength),
+                                    std::span(index.fileList).subspan(1),
+                                    index.title,
+                                    index.lexiconWords,
+                                    std::span(index.lexicon).subspan(1)};
+  if (WriteSearchFile(staged, contents).Ok()) (void)staged.Rename(index.searchFile);
+}
+
 }  // namespace
 
 Status ExpandIndexFile(const InputFile& indexFile, bool whole, ExpandedIndex& copy,
@@ -252,19 +314,28 @@ IndexLoadOutcome LoadIndexFile(const std::string& indexFile, LoadedIndex& index,
                                IndexLoadProgress& progress) {
   // The load reads the index file it opens here, whatever takes its name meanwhile.
   InputFile opened;
+  Status expanded = OpenCompressedFile(indexFile, opened);
+  if (expanded.Ok()) {
+    LoadedIndex mapped = NamedAfter(indexFile);
+    if (LoadFromSearchFile(opened, mapped, progress)) {
+      index = std::move(mapped);
+      return {};
+    }
+  }
   ExpandedIndex copy;
-  Status expanded;
   {
     const CompressorSession compressor;
     if (!compressor.Ready()) return {IndexLoadFailure::kNoCompressor, {}};
-    expanded = OpenCompressedFile(indexFile, opened);
     if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
   }
   if (!expanded.Ok()) return {IndexLoadFailure::kNotExpanded, expanded};
-  index.indexFile = indexFile;
-  index.dataFile = DataFilePath(indexFile);
+  LoadedIndex named = NamedAfter(indexFile);
+  index.indexFile = std::move(named.indexFile);
+  index.dataFile = std::move(named.dataFile);
+  index.searchFile = std::move(named.searchFile);
   Status read = ReadIndexFile(opened, copy, index, progress);
   if (!read.Ok()) return {IndexLoadFailure::kNotRead, std::move(read)};
+  MakeSearchFile(opened, copy.length, index);
   return {};
 }
 
@@ -293,8 +364,8 @@ Status ReadLexicon(IndexFields& fields, LoadedIndex& index, IndexLoadProgress& p
     index.lexicon.assign(1, LoadedLexiconEntry());
     index.lexiconWords.clear();
     index.numWords = fields.ReadLong();
-    const std::string_view title = fields.ReadText();
-    progress.TitleRead(title);
+    index.title = fields.ReadText();
+    progress.TitleRead(index.title);
     if (index.numWords < 0) throw IndexReadError(kSubscriptOutOfRange);
     // Each record takes at least six characters; a damaged count must not reserve more.
     index.lexicon.reserve(

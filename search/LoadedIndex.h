@@ -9,15 +9,13 @@
 #include "common/FileIdentity.h"
 #include "common/StagedFile.h"
 #include "index/ProjectFiles.h"
+#include "index/SearchFile.h"
 
 namespace tovl {
 
-// A word of the lexicon: where it stands in LoadedIndex::lexiconWords, and its row.
-struct LoadedLexiconEntry {
-  std::uint32_t wordStart = 0;
-  std::uint32_t wordLength = 0;
-  std::int32_t row = 0;  // the word's row in the data file, 1-based
-};
+// A word of the lexicon: where it stands in LoadedIndex::lexiconWords, and its row in the data
+// file, 1-based; laid out as the search file keeps it.
+using LoadedLexiconEntry = SearchFileWord;
 
 struct LoadedIndex {
   // The most files a loaded file list can hold.
@@ -25,11 +23,13 @@ struct LoadedIndex {
 
   std::int16_t numFilesInIndex = 0;
   std::vector<std::string> fileList{std::string()};  // 1-based, relative paths
+  std::string title;
   std::int32_t numWords = 0;
   std::string lexiconWords;  // the words of the lexicon, one after another
   std::vector<LoadedLexiconEntry> lexicon{LoadedLexiconEntry()};  // 1-based, word order
   std::string indexFile;
   std::string dataFile;
+  std::string searchFile;
   // The index file as the load opened it, and the data file the rows are read from, held open from
   // the load on: whatever takes their names meanwhile, a search reads the index it loaded.
   FileIdentity indexFileLoaded;

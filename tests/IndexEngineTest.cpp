@@ -115,7 +115,7 @@ class IndexEngine : public ::testing::Test {
   IndexRun run{progress, pace};
 };
 
-TEST_F(IndexEngine, ARunWritesBothFilesAndTellsItsStepsInOrder) {
+TEST_F(IndexEngine, ARunWritesItsFilesAndTellsItsStepsInOrder) {
   Write("a.txt", "apple pear\r\n");
   Write("sub/b.txt", "pear plum\r\n");
   choices.includedFolders = "sub\r\n";
@@ -125,7 +125,7 @@ TEST_F(IndexEngine, ARunWritesBothFilesAndTellsItsStepsInOrder) {
 
   EXPECT_EQ(result.outcome, RunOutcome::Completed);
   EXPECT_TRUE(result.status.Ok());
-  EXPECT_EQ(OutputNames(), (std::set<std::string>{"p_data.tovl", "p_index.tovl"}));
+  EXPECT_EQ(OutputNames(), (std::set<std::string>{"p_data.tovl", "p_index.tovl", "p_search.tovl"}));
   EXPECT_EQ(run.FileList(), (std::vector<std::string>{"", "a.txt", "sub/b.txt"}));
   EXPECT_EQ(run.lexicon().NumWords(), 3);
   EXPECT_EQ(progress.steps,

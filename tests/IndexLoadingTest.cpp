@@ -110,6 +110,66 @@ TEST_F(IndexLoading, BuildsTheDataFileFromTheOccurrenceRows) {
   EXPECT_EQ(view.filesFound, "");
 }
 
+// The first load makes the search file; the next ones take the file list, the title and the
+// lexicon from it without expanding the index file, until the index file is another.
+TEST_F(IndexLoading, LoadsAfterTheFirstTakeTheIndexFromItsSearchFile) {
+  const std::string searchFile = SearchFilePath(indexFile);
+  WriteIndexFile(indexFile, kFourFiles);
+  ASSERT_TRUE(Load());
+  ASSERT_TRUE(FileExists(searchFile));
+  const std::string made = ReadBytes(searchFile);
+
+  // Damage inside the frame that keeps its length, its checksum and its time goes unseen by a
+  // load that never expands it.
+  std::string compressed = ReadBytes(indexFile);
+  const auto indexTime = fs::last_write_time(indexFile);
+  compressed[compressed.size() / 2] ^= 0x5A;
+  std::ofstream(indexFile, std::ios::binary | std::ios::trunc) << compressed;
+  fs::last_write_time(indexFile, indexTime);
+  LoadedIndex mapped;
+  view.indexTitle.clear();
+  ASSERT_TRUE(LoadIndex(indexFile, "Search", mapped, host, view));
+  EXPECT_EQ(mapped.fileList, index.fileList);
+  EXPECT_EQ(mapped.numFilesInIndex, 4);
+  EXPECT_EQ(mapped.numWords, 2);
+  EXPECT_EQ(mapped.FindWordRow("apple"), 1);
+  EXPECT_EQ(mapped.FindWordRow("pear"), 2);
+  EXPECT_EQ(mapped.FindWordRow("plum"), -1);
+  EXPECT_EQ(mapped.title, "Four, files");
+  EXPECT_EQ(view.indexTitle, "Four, files");
+  EXPECT_EQ(view.searchableWords, "There are 2 searchable words in 4 files.");
+  EXPECT_EQ(ReadBytes(searchFile), made);
+
+  // Another index file in its place is read, and gets a search file of its own.
+  WriteIndexFile(indexFile,
+                 "\"a.txt\"\r\n\"End of file list\"\r\n1,\"One\"\r\n1,\"plum\"\r\n"
+                 "106,\"End of lexicon\"\r\n\"9\"\r\n");
+  LoadedIndex other;
+  ASSERT_TRUE(LoadIndex(indexFile, "Search", other, host, view));
+  EXPECT_EQ(other.fileList, (std::vector<std::string>{"", "a.txt"}));
+  EXPECT_EQ(other.FindWordRow("plum"), 1);
+  EXPECT_EQ(other.FindWordRow("pear"), -1);
+  EXPECT_NE(ReadBytes(searchFile), made);
+}
+
+// A search file that is damaged, cut or of another index never fails a load: the load reads
+// the index file and makes the search file again.
+TEST_F(IndexLoading, ADamagedSearchFileIsMadeAgain) {
+  const std::string searchFile = SearchFilePath(indexFile);
+  WriteIndexFile(indexFile, kFourFiles);
+  ASSERT_TRUE(Load());
+  const std::string made = ReadBytes(searchFile);
+  for (const std::string& damaged : {made.substr(0, made.size() - 1), std::string("junk"),
+                                     made.substr(0, made.size() - 3) + "zzz", std::string()}) {
+    std::ofstream(searchFile, std::ios::binary | std::ios::trunc) << damaged;
+    LoadedIndex again;
+    ASSERT_TRUE(LoadIndex(indexFile, "Search", again, host, view));
+    EXPECT_EQ(again.fileList, (std::vector<std::string>{"", "a.txt", "b.txt", "c.txt", "d.txt"}));
+    EXPECT_EQ(again.FindWordRow("pear"), 2);
+    EXPECT_EQ(ReadBytes(searchFile), made);
+  }
+}
+
 TEST_F(IndexLoading, ReusesADataFileWhoseTrailerSizeAndTimeMatchAndRebuildsAnyOther) {
   WriteIndexFile(indexFile, kFourFiles);
   const std::string built = std::string("\x03\0\0\x01\0\0\0\xFF", 8) + Trailer(kFourFiles.size());
@@ -545,23 +605,29 @@ TEST_F(IndexLoading, DamagedIndexesNeverCrashTheLoad) {
   }
 }
 
-TEST_F(IndexLoading, OnQuitTheDataFileIsDeletedWhenThePersonAgrees) {
+TEST_F(IndexLoading, OnQuitTheDataFileAndTheSearchFileAreDeletedWhenThePersonAgrees) {
+  const std::string searchFile = SearchFilePath(indexFile);
   std::ofstream(dataFile, std::ios::binary) << "";
-  OfferDataFileDeletion(dataFile, host);
+  std::ofstream(searchFile, std::ios::binary) << "s";
+  OfferDataFileDeletion(indexFile, host);
   EXPECT_FALSE(FileExists(dataFile));
+  EXPECT_FALSE(FileExists(searchFile));
   EXPECT_TRUE(host.boxes.empty());
 
   std::ofstream(dataFile, std::ios::binary) << std::string(2000, 'x');
+  std::ofstream(searchFile, std::ios::binary) << "s";
   host.Answer(MsgAnswer::No);
-  OfferDataFileDeletion(dataFile, host);
+  OfferDataFileDeletion(indexFile, host);
   EXPECT_TRUE(FileExists(dataFile));
+  EXPECT_TRUE(FileExists(searchFile));
   EXPECT_EQ(host.boxes.at(0).text,
             "The data file currently occupies 2 Kb.Do you wish to delete it?\r\n(If so, it will be "
             "recreated next time you search.)");
   EXPECT_EQ(host.boxes.at(0).title, "Delete data file?");
   host.Answer(MsgAnswer::Yes);
-  OfferDataFileDeletion(dataFile, host);
+  OfferDataFileDeletion(indexFile, host);
   EXPECT_FALSE(FileExists(dataFile));
+  EXPECT_FALSE(FileExists(searchFile));
 }
 
 }  // namespace

@@ -316,6 +316,8 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
   ASSERT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   const std::string earlierIndex = ReadBytes(indexFile);
   const std::string earlierData = ReadBytes(dataFile);
+  const std::string searchFile = out + "proj_search.tovl";
+  const std::string earlierSearch = ReadBytes(searchFile);
   Write("a.txt", "gamma\r\n");
   const std::string lockFile = out + "proj_lock.tovl";
   {
@@ -332,8 +334,9 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
     EXPECT_EQ(view.Text("lblCurrentFile"), "Data extraction stopped.  ");
     EXPECT_EQ(ReadBytes(indexFile), earlierIndex);
     EXPECT_EQ(ReadBytes(dataFile), earlierData);
-    EXPECT_EQ(OutputNames(),
-              (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_lock.tovl"}));
+    EXPECT_EQ(ReadBytes(searchFile), earlierSearch);
+    EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl",
+                                                    "proj_lock.tovl", "proj_search.tovl"}));
   }
   auto other = std::make_unique<LockFile>();
   ASSERT_TRUE(other->Take(lockFile, std::chrono::milliseconds(0)));
@@ -346,7 +349,9 @@ TEST_F(IndexRunTest, ARunWaitsForAnotherPuttingItsFilesInPlace) {
   EXPECT_EQ(run.CreateIndex(project), RunOutcome::Completed);
   letGo.join();
   EXPECT_NE(ReadBytes(indexFile), earlierIndex);
-  EXPECT_EQ(OutputNames(), (std::set<std::string>{"proj_data.tovl", "proj_index.tovl"}));
+  EXPECT_NE(ReadBytes(searchFile), earlierSearch);
+  EXPECT_EQ(OutputNames(),
+            (std::set<std::string>{"proj_data.tovl", "proj_index.tovl", "proj_search.tovl"}));
 }
 
 // A file that has changed its nature since it was counted: a pipe or a device in its place is
