@@ -6,7 +6,7 @@
 #include "ScriptedHost.h"
 #include "common/Language.h"
 #include "modules/SearchWordsCheck.h"
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 namespace {
