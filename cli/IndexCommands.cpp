@@ -158,8 +158,8 @@ int ExpandCommand(int argc, char** argv) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
   }
-  const Status expanded =
-      plainFile ? ExpandFile(argv[2], out, false) : ExpandFileInto(argv[2], stream);
+  const Status expanded = plainFile ? compressor.ExpandFile(argv[2], out, false)
+                                    : compressor.ExpandFileInto(argv[2], stream);
   if (!expanded.Ok()) {
     std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], expanded.Code());
     return 2;
