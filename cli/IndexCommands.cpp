@@ -69,7 +69,7 @@ bool ReadProject(std::string_view command, Arguments& args, IndexProject& projec
   return false;
 }
 
-bool LoadTexts() { return LoadProgramText("tovl.dat"); }
+bool LoadTexts(Host& host) { return LoadProgramText(host, "tovl.dat"); }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   host.AnswerQuestionsYes(args.Flag("--yes"));
   IndexProject project;
   if (!ReadProject("index", args, project)) return kRefused;
-  if (!LoadTexts()) return kRefused;
+  if (!LoadTexts(host)) return kRefused;
   ConsoleIndexView view;
   IndexModule run(host, view);
   run.SetCommonWords(LoadCommonWords().strCommonWords);
@@ -110,7 +110,7 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);
   IndexProject project;
   if (!ReadProject("list-files", args, project)) return kRefused;
-  if (!LoadTexts()) return kRefused;
+  if (!LoadTexts(host)) return kRefused;
   ConsoleIndexView view;
   IndexModule run(host, view);
   const RunOutcome outcome = run.ListFiles(project);
