@@ -180,8 +180,8 @@ constexpr std::array kExpandOperands{Completion::IndexFile, Completion::File};
 constexpr std::array kHelpOperands{Completion::Command};
 
 int RunExpand(ConsoleHost&, int argc, char** argv) { return ExpandCommand(argc, argv); }
-int RunInstallDesktop(ConsoleHost&, int argc, char** argv) {
-  return InstallDesktopCommand(argc, argv);
+int RunInstallDesktop(ConsoleHost& host, int argc, char** argv) {
+  return InstallDesktopCommand(host, argc, argv);
 }
 
 constexpr std::array kCommands{

@@ -129,7 +129,7 @@ std::string DesktopEntry(const std::string& programPath) {
          "Categories=Utility;FileTools;\n";
 }
 
-int InstallDesktopCommand(int argc, char** argv) {
+int InstallDesktopCommand(Host& host, int argc, char** argv) {
   Arguments args(argc, argv);
   const bool watch = args.Flag("--watch");
   const bool noWatch = args.Flag("--no-watch");
@@ -153,7 +153,7 @@ int InstallDesktopCommand(int argc, char** argv) {
   }
   std::vector<std::string> projects;
   if (autostart == Autostart::Write) {
-    if (!LoadProgramText("tovl.dat")) return 1;
+    if (!LoadProgramText(host, "tovl.dat")) return 1;
     std::string refusal;
     projects = WatchedProjects(files, refusal);
     if (!refusal.empty()) return Refuse(refusal);

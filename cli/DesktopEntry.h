@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "modules/Host.h"
+
 namespace tovl {
 
 // The desktop entry that starts the windows program at programPath (the file system's bytes).
@@ -18,7 +20,8 @@ std::string WatchAutostartEntry(const std::string& programPath, const std::strin
 // tovl install-desktop [--watch FILE.usri... | --no-watch]: writes applications/tovl.desktop and
 // icons/hicolor/scalable/apps/tovl.svg into the per-user data folder, and with --watch
 // autostart/tovl-watch.desktop into the per-user settings folder, which --no-watch removes; exit
-// status 0 when all of it is done.
-int InstallDesktopCommand(int argc, char** argv);
+// status 0 when all of it is done. The program texts, which --watch needs, fail in a box of the
+// host.
+int InstallDesktopCommand(Host& host, int argc, char** argv);
 
 }  // namespace tovl

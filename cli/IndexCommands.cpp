@@ -69,7 +69,7 @@ bool ReadProject(std::string_view command, Arguments& args, IndexProject& projec
   return false;
 }
 
-bool LoadTexts() { return LoadProgramText("tovl.dat"); }
+bool LoadTexts(Host& host) { return LoadProgramText(host, "tovl.dat"); }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ int IndexCommand(ConsoleHost& host, int argc, char** argv) {
   host.AnswerQuestionsYes(args.Flag("--yes"));
   IndexProject project;
   if (!ReadProject("index", args, project)) return kRefused;
-  if (!LoadTexts()) return kRefused;
+  if (!LoadTexts(host)) return kRefused;
   ConsoleIndexView view;
   IndexModule run(host, view);
   run.SetCommonWords(LoadCommonWords().strCommonWords);
@@ -110,7 +110,7 @@ int ListFilesCommand(ConsoleHost& host, int argc, char** argv) {
   Arguments args(argc, argv);
   IndexProject project;
   if (!ReadProject("list-files", args, project)) return kRefused;
-  if (!LoadTexts()) return kRefused;
+  if (!LoadTexts(host)) return kRefused;
   ConsoleIndexView view;
   IndexModule run(host, view);
   const RunOutcome outcome = run.ListFiles(project);
@@ -158,8 +158,8 @@ int ExpandCommand(int argc, char** argv) {
     std::fputs("tovl expand: the compression component could not be prepared\n", stderr);
     return 2;
   }
-  const Status expanded =
-      plainFile ? ExpandFile(argv[2], out, false) : ExpandFileInto(argv[2], stream);
+  const Status expanded = plainFile ? compressor.ExpandFile(argv[2], out, false)
+                                    : compressor.ExpandFileInto(argv[2], stream);
   if (!expanded.Ok()) {
     std::fprintf(stderr, "tovl expand: cannot expand %s (error %d)\n", argv[2], expanded.Code());
     return 2;

@@ -102,7 +102,7 @@ int SearchCommand(ConsoleHost& host, int argc, char** argv) {
     std::fprintf(stderr, "tovl search: %s\n", error.c_str());
     return kRefused;
   }
-  if (!LoadProgramText("tovl.dat")) return kRefused;
+  if (!LoadProgramText(host, "tovl.dat")) return kRefused;
   SearchForm& form = module.form;
   if (form.optSearchSingleFile && !form.txbSingleFile.starts_with(form.txbTopFolder)) {
     host.MsgBox(GetProgramText(text::kSingleFileOutsideTopFolder), MsgButtons::OK,
@@ -138,7 +138,7 @@ int ListCommand(ConsoleHost& host, int argc, char** argv) {
     std::fprintf(stderr, "tovl list: %s\n", error.empty() ? "unexpected words" : error.c_str());
     return kRefused;
   }
-  if (!LoadProgramText("tovl.dat")) return kRefused;
+  if (!LoadProgramText(host, "tovl.dat")) return kRefused;
   if (!IndexFileNameAccepted(module.form.txbIndexFile, host)) return kRefused;
   module.ListIndexedFiles();
   if (!module.blnIndexLoaded()) return module.form.txbIndexFile.empty() ? kRefused : kNotLoaded;

@@ -158,7 +158,7 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
     std::fprintf(stderr, "tovl watch: %s\n", error.c_str());
     return 1;
   }
-  if (!LoadProgramText("tovl.dat")) return 1;
+  if (!LoadProgramText(consoleHost, "tovl.dat")) return 1;
   const WatchTimes times{Seconds(*settle), Seconds(*leastInterval)};
   const WatchClock::duration every = Seconds(*everyMinutes * 60);
 
@@ -193,7 +193,6 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
 
   LowerPriority();
   WatchHost host;
-  SetCurrentHost(&host);
   const std::vector<std::string> commonWords = LoadCommonWords().strCommonWords;
   while (!InterruptRequested()) {
     WatchClock::time_point now = WatchClock::now();
@@ -219,7 +218,6 @@ int WatchCommand(ConsoleHost& consoleHost, int argc, char** argv) {
     for (const std::size_t project : seen.changed) projects[project].schedule.Changed(now);
     for (const std::size_t project : seen.unwatchable) fallBack(projects[project], now);
   }
-  SetCurrentHost(&consoleHost);
   return 0;
 }
 

@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
   // A search fills the loaded index into fresh memory before anything else.
   if (command != nullptr && command->loadsIndex) tovl::PlaceHeapOnHugePages();
   tovl::ConsoleHost host;
-  tovl::SetCurrentHost(&host);
   const int status = RunCommand(host, command, argc, argv);
   const int error = tovl::FinishOutput();
   if (error == 0) return status;

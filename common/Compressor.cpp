@@ -353,16 +353,17 @@ std::int32_t ExpandHead(const InputFile& input, const HeadIsEnough& enough, Expa
 
 }  // namespace
 
-Status CompressFile(const std::string& sourcePath, StagedFile& output) {
+Status CompressorSession::CompressFile(const std::string& sourcePath, StagedFile& output) const {
   return Outcome(CompressInto(sourcePath, output));
 }
 
-Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
-                  bool replace) {
+Status CompressorSession::ExpandFile(const std::string& compressedPath,
+                                     const std::string& destinationPath, bool replace) const {
   return Outcome(ExpandIntoFile(compressedPath, destinationPath, replace));
 }
 
-Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target) {
+Status CompressorSession::ExpandFileInto(const std::string& compressedPath,
+                                         StreamTarget& target) const {
   return Outcome(ExpandInto(compressedPath, target));
 }
 
@@ -370,12 +371,13 @@ Status OpenCompressedFile(const std::string& compressedPath, InputFile& compress
   return Outcome(OpenInput(compressedPath, compressed));
 }
 
-Status ExpandFileToText(const InputFile& compressed, std::string& text, std::uint64_t mostLength) {
+Status CompressorSession::ExpandFileToText(const InputFile& compressed, std::string& text,
+                                           std::uint64_t mostLength) const {
   return Outcome(ExpandToText(compressed, text, mostLength));
 }
 
-Status ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough, ExpandedHead& head,
-                      std::uint64_t mostLength) {
+Status CompressorSession::ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough,
+                                         ExpandedHead& head, std::uint64_t mostLength) const {
   return Outcome(ExpandHead(compressed, enough, head, mostLength));
 }
 

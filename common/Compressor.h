@@ -2,7 +2,7 @@
 // The compression component: zstd frames with a content checksum, streamed in blocks of 1 MiB
 // so that memory does not grow with the file. A use holds a CompressorSession, which takes the
 // buffers when it is made and releases them when it goes, whatever the result; the transforms
-// below work while one is held.
+// are its methods.
 //
 // A compression writes into a work file that its caller made and holds, and places when it
 // will: two runs compressing at once never meet. An expansion's second path names the file to
@@ -40,37 +40,10 @@ inline constexpr std::int32_t kCompressorInterrupted = -9;  // the program was a
 // No bound on the length of an expansion.
 inline constexpr std::uint64_t kAnyLength = UINT64_MAX;
 
-// The buffers of the compression component, held from when this is made until it goes. A
-// session made while another is held uses that one's buffers and leaves them to it.
-class CompressorSession {
- public:
-  CompressorSession();
-  ~CompressorSession();
-  CompressorSession(const CompressorSession&) = delete;
-  CompressorSession& operator=(const CompressorSession&) = delete;
-  // False when the buffers could not be had.
-  bool Ready() const;
-
- private:
-  bool tookBuffers_ = false;
-};
-
-// Compresses the source into `output`, a work file made by StagedFile::CreateBeside; the
-// source stays as it was.
-Status CompressFile(const std::string& sourcePath, StagedFile& output);
-Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
-                  bool replace);
-// Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and
-// closes the target. What was handed over before a failure stays handed over.
-Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target);
-// Opens a compressed file for the expansions into memory below, which read it from its start
-// as often as they are asked to, whatever has become of its name meanwhile; the results of
-// ExpandFile for a file that cannot be opened.
+// Opens a compressed file for the expansions into memory of a CompressorSession, which read it
+// from its start as often as they are asked to, whatever has become of its name meanwhile; the
+// results of ExpandFile for a file that cannot be opened.
 Status OpenCompressedFile(const std::string& compressedPath, InputFile& compressed);
-// Expands a file into memory, with the results of ExpandFile; `text` is empty on a failure. A
-// file that expands to more than mostLength bytes is refused as damaged (kCorruptedFile).
-Status ExpandFileToText(const InputFile& compressed, std::string& text,
-                        std::uint64_t mostLength = kAnyLength);
 
 // The beginning of an expanded file, in one block of memory.
 struct ExpandedHead {
@@ -81,12 +54,43 @@ struct ExpandedHead {
 };
 // Says whether the beginning expanded so far is all that is wanted.
 using HeadIsEnough = std::function<bool(std::string_view head)>;
-// Expands the beginning of a file until `enough` says so, with the results of ExpandFile. A cut
-// or lengthened file is refused before anything is expanded; damage inside the part not
-// expanded goes unseen. The length is the one the file records; a file that records none is
-// expanded (and checked) to its end, keeping only its head. A file whose length is above mostLength
-// is refused as damaged (kCorruptedFile), before anything is taken for it.
-Status ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough, ExpandedHead& head,
-                      std::uint64_t mostLength = kAnyLength);
+
+// The buffers of the compression component, held from when this is made until it goes, and the
+// transforms that work through them. A session made while another is held uses that one's
+// buffers and leaves them to it; one that outlives the session whose buffers it used transforms
+// nothing (kCompressorNotStarted).
+class CompressorSession {
+ public:
+  CompressorSession();
+  ~CompressorSession();
+  CompressorSession(const CompressorSession&) = delete;
+  CompressorSession& operator=(const CompressorSession&) = delete;
+  // False when the buffers could not be had.
+  bool Ready() const;
+
+  // Compresses the source into `output`, a work file made by StagedFile::CreateBeside; the
+  // source stays as it was.
+  Status CompressFile(const std::string& sourcePath, StagedFile& output) const;
+  Status ExpandFile(const std::string& compressedPath, const std::string& destinationPath,
+                    bool replace) const;
+  // Expands a file into a pipe or a device opened for it, with the results of ExpandFile, and
+  // closes the target. What was handed over before a failure stays handed over.
+  Status ExpandFileInto(const std::string& compressedPath, StreamTarget& target) const;
+  // Expands a file opened by OpenCompressedFile into memory, with the results of ExpandFile;
+  // `text` is empty on a failure. A file that expands to more than mostLength bytes is refused
+  // as damaged (kCorruptedFile).
+  Status ExpandFileToText(const InputFile& compressed, std::string& text,
+                          std::uint64_t mostLength = kAnyLength) const;
+  // Expands the beginning of a file until `enough` says so, with the results of ExpandFile. A
+  // cut or lengthened file is refused before anything is expanded; damage inside the part not
+  // expanded goes unseen. The length is the one the file records; a file that records none is
+  // expanded (and checked) to its end, keeping only its head. A file whose length is above
+  // mostLength is refused as damaged (kCorruptedFile), before anything is taken for it.
+  Status ExpandFileHead(const InputFile& compressed, const HeadIsEnough& enough, ExpandedHead& head,
+                        std::uint64_t mostLength = kAnyLength) const;
+
+ private:
+  bool tookBuffers_ = false;
+};
 
 }  // namespace tovl

@@ -2,7 +2,6 @@
 #include <QApplication>
 
 #include "common/HugePageHeap.h"
-#include "modules/Host.h"
 #include "windows/DesktopSession.h"
 #include "windows/ProgramIcon.h"
 #include "windows/QtHost.h"
@@ -17,8 +16,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("tovl");
   QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
-  tovl::SetCurrentHost(&host);
-  tovl::frmMain launcher;
+  tovl::frmMain launcher(host);
   if (!launcher.Form_Load()) return 1;
   return QApplication::exec();
 }

@@ -285,7 +285,7 @@ RunOutcome IndexRun::CompressAndPlace(StagedFile& stagedText, StagedFile& staged
   StagedFile stagedIndex;
   const bool compressed = stagedIndex.CreateBeside(files.index).Ok() && [&] {
     const CompressorSession compressor;
-    return compressor.Ready() && CompressFile(stagedText.WorkPath(), stagedIndex).Ok();
+    return compressor.Ready() && compressor.CompressFile(stagedText.WorkPath(), stagedIndex).Ok();
   }();
   // Quit (a signal on the command line) may come while the index is compressed.
   if (progress_.QuitRequested()) return RunOutcome::Quit;

@@ -11,24 +11,25 @@
 #include "common/StrProc.h"
 #include "doctext/DocumentKind.h"
 #include "index/SelectionCheck.h"
-#include "modules/Host.h"
 
 namespace tovl {
 namespace {
 
-void Tell(const std::string& text, MsgIcon icon, const std::string& title) {
-  MsgBox(text, MsgButtons::OK, icon, title);
+void Tell(Host& host, const std::string& text, MsgIcon icon, const std::string& title) {
+  host.MsgBox(text, MsgButtons::OK, icon, title);
 }
 
-void WarnNotIncluded(const std::vector<std::string>& chosen, const std::string& path,
+void WarnNotIncluded(Host& host, const std::vector<std::string>& chosen, const std::string& path,
                      const std::string& title) {
   if (chosen.size() == 1) {
-    Tell(GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(path) + kCrLf +
+    Tell(host,
+         GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(path) + kCrLf +
              GetProgramText(text::kNotInIncludedFolder),
          MsgIcon::Exclamation, title);
   } else {
     const auto count = static_cast<std::int32_t>(chosen.size());
-    Tell(LowerCase(
+    Tell(host,
+         LowerCase(
              ReplaceAll(GetProgramText(text::kFilesNotInIncludedFolder), "N", NumberWord(count))),
          MsgIcon::Exclamation, title);
   }
@@ -42,21 +43,22 @@ std::string Extension(const std::string& path) {
 
 }  // namespace
 
-std::string AddExcludedFiles(const IndexProject& project, const std::vector<std::string>& chosen,
-                             const std::string& title) {
+std::string AddExcludedFiles(Host& host, const IndexProject& project,
+                             const std::vector<std::string>& chosen, const std::string& title) {
   const FileSelection selection(project);
   std::string box = project.txbExcludedFiles;
   bool extensionTold = false;
   for (const std::string& path : chosen) {
     if (!selection.IsIncludedFolder(FolderOf(path))) {
-      WarnNotIncluded(chosen, path, title);
+      WarnNotIncluded(host, chosen, path, title);
       break;
     }
     const std::string extension = Extension(path);
     // A PDF is indexed whatever its extension's place among those never indexed.
     if (IsExcludedExtension(extension) && DocumentKindOf(path) == DocumentKind::kNone) {
       if (!extensionTold) {
-        Tell(ReplaceAll(GetProgramText(text::kExtensionNeverIndexed), "ocx",
+        Tell(host,
+             ReplaceAll(GetProgramText(text::kExtensionNeverIndexed), "ocx",
                         Utf8ToCp1252(extension)),
              MsgIcon::Information, title);
       }
@@ -66,7 +68,8 @@ std::string AddExcludedFiles(const IndexProject& project, const std::vector<std:
     const std::string relative = path.substr(selection.strTopFolder().size());
     std::vector<std::string> entries = ParseLines(Trim(box));
     if (std::find(entries.begin(), entries.end(), relative) != entries.end()) {
-      Tell(GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(relative) + kCrLf +
+      Tell(host,
+           GetProgramText(text::kTheFile) + " " + Utf8ToCp1252(relative) + kCrLf +
                GetProgramText(text::kAlreadyExcluded),
            MsgIcon::Information, title);
       continue;

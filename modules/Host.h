@@ -33,20 +33,4 @@ class Host : public Pace {
   virtual void OpenFileWithProgram(const std::string& path) = 0;
 };
 
-namespace host_detail {
-extern Host* currentHost;
-[[noreturn]] void NoHost();
-}  // namespace host_detail
-
-// The host of this process. Set once by the front end (or a test) before any core call.
-inline Host& CurrentHost() {
-  if (host_detail::currentHost == nullptr) host_detail::NoHost();
-  return *host_detail::currentHost;
-}
-void SetCurrentHost(Host* host);
-
-// Shorthand for the common case of a box.
-MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title);
-inline void DoEvents() { CurrentHost().DoEvents(); }
-
 }  // namespace tovl

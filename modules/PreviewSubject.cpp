@@ -1,7 +1,6 @@
 #include "modules/PreviewSubject.h"
 
 #include "common/FileIdentity.h"
-#include "modules/Host.h"
 #include "modules/SearchModule.h"
 
 namespace tovl {
@@ -11,8 +10,8 @@ namespace {
 constexpr std::string_view kDescriptionLine = "Description: ";
 
 // The file found whose path line is line `line`, when it is one.
-std::optional<std::int16_t> FileOfPathLine(const SearchModule& module, int line, int lineCount,
-                                           const LineAt& lineAt) {
+std::optional<std::int16_t> FileOfPathLine(Host& host, const SearchModule& module, int line,
+                                           int lineCount, const LineAt& lineAt) {
   if (line < 0 || line >= lineCount) return std::nullopt;
   const std::string text = lineAt(line);
   const SearchResult& result = module.result();
@@ -20,17 +19,18 @@ std::optional<std::int16_t> FileOfPathLine(const SearchModule& module, int line,
     const std::string& found = result.strFilesFound[std::size_t(v)];
     // The box's path line ends with the file's path under the top folder.
     if (text.size() >= found.size() && text.ends_with(found) &&
-        text == CurrentHost().PathText(module.form.txbTopFolder + found)) {
+        text == host.PathText(module.form.txbTopFolder + found)) {
       return v;
     }
   }
   return std::nullopt;
 }
 
-PreviewSubject SubjectOf(const SearchModule& module, std::int16_t v, std::string title) {
+PreviewSubject SubjectOf(Host& host, const SearchModule& module, std::int16_t v,
+                         std::string title) {
   PreviewSubject subject;
   subject.path = module.form.txbTopFolder + module.result().strFilesFound[std::size_t(v)];
-  subject.pathText = CurrentHost().PathText(subject.path);
+  subject.pathText = host.PathText(subject.path);
   subject.title = std::move(title);
   subject.words = module.strSearchWords();
   subject.searchType = SearchTypeOfItem(module.form.cboSearchType);
@@ -40,20 +40,20 @@ PreviewSubject SubjectOf(const SearchModule& module, std::int16_t v, std::string
 
 }  // namespace
 
-std::optional<PreviewSubject> SubjectInResults(const SearchModule& module, int line, int lineCount,
-                                               const LineAt& lineAt) {
+std::optional<PreviewSubject> SubjectInResults(Host& host, const SearchModule& module, int line,
+                                               int lineCount, const LineAt& lineAt) {
   if (line < 0 || line >= lineCount || lineAt(line).empty()) return std::nullopt;
-  if (const auto v = FileOfPathLine(module, line, lineCount, lineAt)) {
-    return SubjectOf(module, *v, line + 1 < lineCount ? lineAt(line + 1) : "");
+  if (const auto v = FileOfPathLine(host, module, line, lineCount, lineAt)) {
+    return SubjectOf(host, module, *v, line + 1 < lineCount ? lineAt(line + 1) : "");
   }
-  if (const auto v = FileOfPathLine(module, line - 1, lineCount, lineAt)) {
-    return SubjectOf(module, *v, lineAt(line));
+  if (const auto v = FileOfPathLine(host, module, line - 1, lineCount, lineAt)) {
+    return SubjectOf(host, module, *v, lineAt(line));
   }
   return std::nullopt;
 }
 
-std::optional<PreviewSubject> SubjectInReport(const SearchModule& module, int line, int lineCount,
-                                              const LineAt& lineAt) {
+std::optional<PreviewSubject> SubjectInReport(Host& host, const SearchModule& module, int line,
+                                              int lineCount, const LineAt& lineAt) {
   if (line < 0 || line >= lineCount || lineAt(line).empty()) return std::nullopt;
   const auto isDescription = [&](int at) {
     return at >= 0 && lineAt(at).starts_with(kDescriptionLine);
@@ -61,9 +61,9 @@ std::optional<PreviewSubject> SubjectInReport(const SearchModule& module, int li
   // The heading is the title, the description when there is one, and the path last.
   for (int path = line; path <= line + 2; ++path) {
     if (path > line && !(path == line + 1 || isDescription(line + 1))) break;
-    if (const auto v = FileOfPathLine(module, path, lineCount, lineAt)) {
+    if (const auto v = FileOfPathLine(host, module, path, lineCount, lineAt)) {
       const int title = isDescription(path - 1) ? path - 2 : path - 1;
-      return SubjectOf(module, *v, title >= 0 ? lineAt(title) : "");
+      return SubjectOf(host, module, *v, title >= 0 ? lineAt(title) : "");
     }
   }
   return std::nullopt;

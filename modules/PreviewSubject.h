@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/Host.h"
 #include "search/SearchType.h"
 
 namespace tovl {
@@ -27,14 +28,14 @@ struct PreviewSubject {
 using LineAt = std::function<std::string(int line)>;
 
 // The file found whose lines in the results box (its path, then its title or first line) hold
-// line `line`; nullopt for any other line.
-std::optional<PreviewSubject> SubjectInResults(const SearchModule& module, int line, int lineCount,
-                                               const LineAt& lineAt);
+// line `line`; nullopt for any other line. The paths are in the form `host` shows them.
+std::optional<PreviewSubject> SubjectInResults(Host& host, const SearchModule& module, int line,
+                                               int lineCount, const LineAt& lineAt);
 
 // The file found whose heading in the text report (its title, its description, its path) holds
-// line `line`; nullopt for any other line.
-std::optional<PreviewSubject> SubjectInReport(const SearchModule& module, int line, int lineCount,
-                                              const LineAt& lineAt);
+// line `line`; nullopt for any other line. The paths are in the form `host` shows them.
+std::optional<PreviewSubject> SubjectInReport(Host& host, const SearchModule& module, int line,
+                                              int lineCount, const LineAt& lineAt);
 
 // Whether the file changed on disk since the index was made; false when it is not there.
 bool ChangedSinceIndexMade(const PreviewSubject& subject);

@@ -4,15 +4,14 @@
 
 #include "common/Language.h"
 #include "common/ProgramFolder.h"
-#include "modules/Host.h"
 
 namespace tovl {
 
-bool LoadProgramText(std::string_view fileName) {
+bool LoadProgramText(Host& host, std::string_view fileName) {
   const std::string fullPath = ProgramDataFile(fileName);
   const std::int32_t result = LoadProgramTextFile(fullPath);
   if (result >= 1) return true;
-  MsgBox(ProgramTextLoadMessage(result, fullPath), MsgButtons::OK, MsgIcon::Critical, "");
+  host.MsgBox(ProgramTextLoadMessage(result, fullPath), MsgButtons::OK, MsgIcon::Critical, "");
   return false;
 }
 

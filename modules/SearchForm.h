@@ -7,7 +7,7 @@
 #include <string>
 
 #include "report/ReportChoices.h"
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 

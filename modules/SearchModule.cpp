@@ -42,7 +42,8 @@ SearchOutcome SearchModule::Search() {
                  kSearchCaption);
     return SearchOutcome::Refused;
   }
-  if (!PassesCharacterCheck(form.txbSearchWords, kSearchCaption)) return SearchOutcome::Refused;
+  if (!PassesCharacterCheck(host_, form.txbSearchWords, kSearchCaption))
+    return SearchOutcome::Refused;
   if (form.chkGenerateHTML && !CheckMaxNumExtracts(true)) return SearchOutcome::Refused;
   blnSearchWordsChanged = false;
   if (IndexNeedsLoading() && !LoadIndex()) return SearchOutcome::NotLoaded;
@@ -69,8 +70,8 @@ SearchOutcome SearchModule::Search() {
 }
 
 ParseOutcome SearchModule::ParseSearchWords() {
-  const ParseOutcome outcome = tovl::ParseSearchWords(form.txbSearchWords, form.cboSearchType,
-                                                      index_, form.caption, strSearchWords_);
+  const ParseOutcome outcome = tovl::ParseSearchWords(
+      host_, form.txbSearchWords, form.cboSearchType, index_, form.caption, strSearchWords_);
   if (outcome == ParseOutcome::NoStemMatch) {
     result_.intNumFilesFound = 0;
     DisplayNoFilesFound();

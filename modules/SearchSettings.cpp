@@ -13,7 +13,6 @@
 #include "common/StrProc.h"
 #include "common/WriteWholeFile.h"
 #include "index/ProjectFiles.h"
-#include "modules/Host.h"
 #include "search/IndexFields.h"
 
 namespace tovl {
@@ -209,12 +208,12 @@ std::string ProposedSettingsName(std::string_view indexFile) {
   return name + ".usrs";
 }
 
-std::string TopFolderFromSettings(std::string_view folder, bool blnStartupCompleted) {
+std::string TopFolderFromSettings(Host& host, std::string_view folder, bool blnStartupCompleted) {
   std::string trimmed = Trim(folder);
   if (trimmed.empty() || FolderExists(trimmed)) return trimmed;
   if (blnStartupCompleted) {
-    MsgBox("Top folder " + Utf8ToCp1252(trimmed) + kCrLf + "from last run not found.",
-           MsgButtons::OK, MsgIcon::Exclamation, "Folder not found");
+    host.MsgBox("Top folder " + Utf8ToCp1252(trimmed) + kCrLf + "from last run not found.",
+                MsgButtons::OK, MsgIcon::Exclamation, "Folder not found");
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/Status.h"
+#include "modules/Host.h"
 #include "modules/SearchForm.h"
 
 namespace tovl {
@@ -70,8 +71,8 @@ SettingsFile ReadSettingsFile(const std::string& path);
 std::string ProposedSettingsName(std::string_view indexFile);
 
 // The top folder a loaded file names, trimmed, when it is still there; otherwise "" and, once
-// the window has started, a "Folder not found" box.
-std::string TopFolderFromSettings(std::string_view folder, bool blnStartupCompleted);
+// the window has started, a "Folder not found" box of the host.
+std::string TopFolderFromSettings(Host& host, std::string_view folder, bool blnStartupCompleted);
 
 // The index file a loaded file names, trimmed, when it is an absolute path of an index file
 // that exists; otherwise "".

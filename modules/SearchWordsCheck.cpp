@@ -3,53 +3,52 @@
 #include "common/Language.h"
 #include "common/ProgramTextNumbers.h"
 #include "common/StrProc.h"
-#include "modules/Host.h"
 
 namespace tovl {
 namespace {
 
-void TellRefusal(const ParsedQuery& parsed, std::string_view windowCaption) {
+void TellRefusal(Host& host, const ParsedQuery& parsed, std::string_view windowCaption) {
   switch (parsed.refusal) {
     case QueryRefusal::None: return;
     case QueryRefusal::StemsNeedAnyWord:
-      MsgBox(std::string("Stems in search words are permitted only in 'Any word' searches.") +
-                 kCrLf + "The search type will now be changed to this type.",
-             MsgButtons::OK, MsgIcon::Information, windowCaption);
+      host.MsgBox(std::string("Stems in search words are permitted only in 'Any word' searches.") +
+                      kCrLf + "The search type will now be changed to this type.",
+                  MsgButtons::OK, MsgIcon::Information, windowCaption);
       return;
     case QueryRefusal::MisplacedAsterisk:
-      MsgBox("An asterisk can occur only at the end of a search word.", MsgButtons::OK,
-             MsgIcon::Information, windowCaption);
+      host.MsgBox("An asterisk can occur only at the end of a search word.", MsgButtons::OK,
+                  MsgIcon::Information, windowCaption);
       return;
     case QueryRefusal::NoWords:
-      MsgBox("No words given.", MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
+      host.MsgBox("No words given.", MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
       return;
     case QueryRefusal::StemTooShort:
-      MsgBox("The stem '" + parsed.word + "' is too short." + kCrLf +
-                 "A stem must have at least two letters.",
-             MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
+      host.MsgBox("The stem '" + parsed.word + "' is too short." + kCrLf +
+                      "A stem must have at least two letters.",
+                  MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
       return;
     case QueryRefusal::TooManyStemWords:
-      MsgBox(std::string("The stems stand for more than 32,767 words.") + kCrLf +
-                 "Please make them longer.",
-             MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
+      host.MsgBox(std::string("The stems stand for more than 32,767 words.") + kCrLf +
+                      "Please make them longer.",
+                  MsgButtons::OK, MsgIcon::Exclamation, "Invalid input");
       return;
   }
 }
 
 }  // namespace
 
-bool PassesCharacterCheck(std::string_view text, std::string_view searchCaption) {
+bool PassesCharacterCheck(Host& host, std::string_view text, std::string_view searchCaption) {
   if (HasOnlySearchWordCharacters(text)) return true;
-  MsgBox(GetProgramText(text::kSearchWordsInvalid), MsgButtons::OK, MsgIcon::Exclamation,
-         searchCaption);
+  host.MsgBox(GetProgramText(text::kSearchWordsInvalid), MsgButtons::OK, MsgIcon::Exclamation,
+              searchCaption);
   return false;
 }
 
-ParseOutcome ParseSearchWords(std::string_view text, std::int16_t& searchType,
+ParseOutcome ParseSearchWords(Host& host, std::string_view text, std::int16_t& searchType,
                               const LoadedIndex& index, std::string_view windowCaption,
                               std::vector<std::string>& strSearchWords) {
   const ParsedQuery parsed = ParseQuery(text, searchType, index, strSearchWords);
-  TellRefusal(parsed, windowCaption);
+  TellRefusal(host, parsed, windowCaption);
   return parsed.outcome;
 }
 

@@ -6,15 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "modules/Host.h"
 #include "search/QueryParsing.h"
 
 namespace tovl {
 
-// Letters, blanks and "*" only; otherwise a box titled searchCaption says so.
-bool PassesCharacterCheck(std::string_view text, std::string_view searchCaption);
+// Letters, blanks and "*" only; otherwise a box of the host, titled searchCaption, says so.
+bool PassesCharacterCheck(Host& host, std::string_view text, std::string_view searchCaption);
 
-// ParseQuery, with a box for a refusal: those about asterisks are titled windowCaption.
-ParseOutcome ParseSearchWords(std::string_view text, std::int16_t& searchType,
+// ParseQuery, with a box of the host for a refusal: those about asterisks are titled
+// windowCaption.
+ParseOutcome ParseSearchWords(Host& host, std::string_view text, std::int16_t& searchType,
                               const LoadedIndex& index, std::string_view windowCaption,
                               std::vector<std::string>& strSearchWords);
 

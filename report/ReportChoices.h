@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 

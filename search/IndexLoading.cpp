@@ -242,18 +242,18 @@ void MakeSearchFile(const InputFile& indexFile, std::int64_t textLength, const L
 
 }  // namespace
 
-Status ExpandIndexFile(const InputFile& indexFile, bool whole, ExpandedIndex& copy,
-                       std::uint64_t mostLength) {
+Status ExpandIndexFile(const CompressorSession& compressor, const InputFile& indexFile, bool whole,
+                       ExpandedIndex& copy, std::uint64_t mostLength) {
   static constexpr std::string_view kEndOfLexicon = "\"End of lexicon\"";
   copy = ExpandedIndex{};
   if (whole) {
-    Status expanded = ExpandFileToText(indexFile, copy.whole, mostLength);
+    Status expanded = compressor.ExpandFileToText(indexFile, copy.whole, mostLength);
     copy.text = copy.whole;
     copy.length = static_cast<std::int64_t>(copy.whole.size());
     return expanded;
   }
   std::size_t searched = 0;
-  Status expanded = ExpandFileHead(
+  Status expanded = compressor.ExpandFileHead(
       indexFile,
       [&](std::string_view head) {
         const std::size_t from = searched - std::min(searched, kEndOfLexicon.size());
@@ -294,7 +294,7 @@ Status ReadIndexFile(const InputFile& indexFile, ExpandedIndex& copy, LoadedInde
     if (static_cast<std::uint64_t>(copy.length) > longest) return DamagedIndexFile();
     const Status expanded = [&] {
       const CompressorSession compressor;
-      return compressor.Ready() ? ExpandIndexFile(indexFile, true, copy, longest)
+      return compressor.Ready() ? ExpandIndexFile(compressor, indexFile, true, copy, longest)
                                 : Status(kCompressorOutOfMemory, "");
     }();
     if (!expanded.Ok()) {
@@ -326,7 +326,7 @@ IndexLoadOutcome LoadIndexFile(const std::string& indexFile, LoadedIndex& index,
   {
     const CompressorSession compressor;
     if (!compressor.Ready()) return {IndexLoadFailure::kNoCompressor, {}};
-    if (expanded.Ok()) expanded = ExpandIndexFile(opened, false, copy);
+    if (expanded.Ok()) expanded = ExpandIndexFile(compressor, opened, false, copy);
   }
   if (!expanded.Ok()) return {IndexLoadFailure::kNotExpanded, expanded};
   LoadedIndex named = NamedAfter(indexFile);

@@ -40,11 +40,11 @@ class IndexLoadProgress {
 // The code of ReadIndexFile's failure when the disk has no room for the data file.
 inline constexpr std::int32_t kNoRoomForDataFile = -100;
 
-// Expands the index file, opened for the load (OpenCompressedFile); with `whole` false, keeps the
-// text only up to the end of the lexicon. A file longer than mostLength once expanded is refused
-// as damaged (kCorruptedFile). A failure is the compressor's.
-Status ExpandIndexFile(const InputFile& indexFile, bool whole, ExpandedIndex& copy,
-                       std::uint64_t mostLength = kAnyLength);
+// Expands the index file, opened for the load (OpenCompressedFile), through `compressor`; with
+// `whole` false, keeps the text only up to the end of the lexicon. A file longer than mostLength
+// once expanded is refused as damaged (kCorruptedFile). A failure is the compressor's.
+Status ExpandIndexFile(const CompressorSession& compressor, const InputFile& indexFile, bool whole,
+                       ExpandedIndex& copy, std::uint64_t mostLength = kAnyLength);
 // Reads the expanded index and makes the data file current, expanding the same open index file
 // again when the rows are needed and were not kept: the load reads one index file, whatever
 // takes its name meanwhile. On success the index holds its data file open. A failure's text is

@@ -5,7 +5,7 @@
 
 #include "common/CharClasses.h"
 #include "common/Ordinal.h"
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 

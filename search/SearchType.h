@@ -1,5 +1,6 @@
 #pragma once
-// The three kinds of search, in the order of the search window's list of them.
+// The three kinds of search, and the search window's list of them: its items' numbers (what
+// SearchForm::cboSearchType and the settings file hold) and names.
 #include <cstdint>
 
 namespace tovl {
@@ -10,13 +11,21 @@ enum class SearchType : std::int16_t {
   ExactPhrase,  // a file holding the words one after another, in the order typed
 };
 
-// The search type of an item of the search window's list (SearchForm::cboSearchType).
+// The items of the list, in this order.
+inline constexpr std::int16_t kAnyWord = 0;
+inline constexpr std::int16_t kAllWords = 1;
+inline constexpr std::int16_t kExactPhrase = 2;
+
+// The search type of an item of the list.
 inline SearchType SearchTypeOfItem(std::int16_t item) {
   switch (item) {
-    case 0: return SearchType::AnyWord;
-    case 2: return SearchType::ExactPhrase;
+    case kAnyWord: return SearchType::AnyWord;
+    case kExactPhrase: return SearchType::ExactPhrase;
     default: return SearchType::AllWords;
   }
 }
+
+// The items' names: "Any word", "All words", "Exact phrase".
+const char* SearchTypeText(std::int16_t searchType);
 
 }  // namespace tovl

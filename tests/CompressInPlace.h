@@ -1,6 +1,6 @@
 #pragma once
 // A file compressed where it is, as an index run leaves its index file: through a work file
-// beside it that then takes its name. The compressor must have been started.
+// beside it that then takes its name.
 #include <cerrno>
 #include <string>
 
@@ -10,10 +10,10 @@
 
 namespace tovl {
 
-inline Status CompressInPlace(const std::string& path) {
+inline Status CompressInPlace(const CompressorSession& compressor, const std::string& path) {
   StagedFile output;
   if (!output.CreateBeside(path).Ok()) return Status::FromErrorNumber(errno);
-  const Status compressed = CompressFile(path, output);
+  const Status compressed = compressor.CompressFile(path, output);
   if (!compressed.Ok()) return compressed;
   return output.Commit(path).Ok() ? Status() : Status::FromErrorNumber(errno);
 }

@@ -21,20 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The expansions into memory of the file a path names, opened for them.
-Status ExpandFileToText(const std::string& path, std::string& text,
-                        std::uint64_t mostLength = kAnyLength) {
-  InputFile compressed;
-  const Status opened = OpenCompressedFile(path, compressed);
-  return opened.Ok() ? tovl::ExpandFileToText(compressed, text, mostLength) : opened;
-}
-Status ExpandFileHead(const std::string& path, const HeadIsEnough& enough, ExpandedHead& head,
-                      std::uint64_t mostLength = kAnyLength) {
-  InputFile compressed;
-  const Status opened = OpenCompressedFile(path, compressed);
-  return opened.Ok() ? tovl::ExpandFileHead(compressed, enough, head, mostLength) : opened;
-}
-
 // Text of pseudo-random words: compressible, but not trivially.
 std::string SomeText(std::size_t size) {
   static const char* const words[] = {"index ",     "search ",    "file ", "word ",
@@ -63,6 +49,20 @@ class Compressor : public TempFolderTest {
   }
   std::optional<CompressorSession> session;
 
+  // The expansions into memory of the file a path names, opened for them.
+  Status ExpandFileToText(const std::string& path, std::string& text,
+                          std::uint64_t mostLength = kAnyLength) const {
+    InputFile compressed;
+    const Status opened = OpenCompressedFile(path, compressed);
+    return opened.Ok() ? session->ExpandFileToText(compressed, text, mostLength) : opened;
+  }
+  Status ExpandFileHead(const std::string& path, const HeadIsEnough& enough, ExpandedHead& head,
+                        std::uint64_t mostLength = kAnyLength) const {
+    InputFile compressed;
+    const Status opened = OpenCompressedFile(path, compressed);
+    return opened.Ok() ? session->ExpandFileHead(compressed, enough, head, mostLength) : opened;
+  }
+
   // The names in the test's folder.
   std::set<std::string> Names() const {
     std::set<std::string> names;
@@ -75,7 +75,7 @@ class Compressor : public TempFolderTest {
   // A compressed copy of `text` at `name`.
   std::string MakeCompressed(const std::string& name, const std::string& text) {
     const std::string path = MakeFile(name, text);
-    EXPECT_EQ(CompressInPlace(path).Code(), kCompressorOk);
+    EXPECT_EQ(CompressInPlace(*session, path).Code(), kCompressorOk);
     return path;
   }
 };
@@ -96,7 +96,7 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
     const std::string original = SomeText(c.size);
     const std::string indexFile = MakeFile("proj_index.tovl", original);
 
-    ASSERT_EQ(CompressInPlace(indexFile).Code(), kCompressorOk);
+    ASSERT_EQ(CompressInPlace(*session, indexFile).Code(), kCompressorOk);
     const std::string compressed = ReadBytes(indexFile);
     EXPECT_NE(compressed, original);
     if (c.size > 1000) {
@@ -105,7 +105,7 @@ TEST_F(Compressor, CompressInPlaceThenExpandGivesBackTheSameBytes) {
     EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
 
     const std::string copy = PathOf("proj_index.tovld");
-    ASSERT_EQ(ExpandFile(indexFile, copy, false).Code(), kCompressorOk);
+    ASSERT_EQ(session->ExpandFile(indexFile, copy, false).Code(), kCompressorOk);
     EXPECT_TRUE(ReadBytes(copy) == original);
     EXPECT_TRUE(ReadBytes(indexFile) == compressed);
     std::string text;
@@ -123,11 +123,11 @@ TEST_F(Compressor, ACompressionLeavesItsSourceAndAnExpansionWithReplaceTakesItsI
   {
     StagedFile output;
     ASSERT_TRUE(output.CreateBeside(PathOf("source.z")).Ok());
-    ASSERT_EQ(CompressFile(source, output).Code(), kCompressorOk);
+    ASSERT_EQ(session->CompressFile(source, output).Code(), kCompressorOk);
     EXPECT_EQ(ReadBytes(source), original);
     ASSERT_TRUE(output.Commit(PathOf("source.z")).Ok());
   }
-  ASSERT_EQ(ExpandFile(PathOf("source.z"), PathOf("work"), true).Code(), kCompressorOk);
+  ASSERT_EQ(session->ExpandFile(PathOf("source.z"), PathOf("work"), true).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(PathOf("source.z")), original);
   EXPECT_EQ(Names(), (std::set<std::string>{"source.txt", "source.z"}));
 }
@@ -157,7 +157,7 @@ TEST_F(Compressor, ExpandingABadFileGivesItsOwnCodeAndLeavesTheDestinationAlone)
     SCOPED_TRACE(c.what);
     const std::string input = MakeFile("input.tovl", c.content);
     const std::string destination = MakeFile("copy.tovld", "earlier copy");
-    EXPECT_EQ(ExpandFile(input, destination, false).Code(), c.result);
+    EXPECT_EQ(session->ExpandFile(input, destination, false).Code(), c.result);
     EXPECT_EQ(ReadBytes(destination), "earlier copy");
     EXPECT_EQ(ReadBytes(input), c.content);
     std::string text = "earlier text";
@@ -165,7 +165,8 @@ TEST_F(Compressor, ExpandingABadFileGivesItsOwnCodeAndLeavesTheDestinationAlone)
     EXPECT_EQ(text, "");
     EXPECT_EQ(Names(), (std::set<std::string>{"copy.tovld", "good.tovl", "input.tovl"}));
   }
-  EXPECT_EQ(ExpandFile(PathOf("missing.tovl"), PathOf("copy.tovld"), false).Code(), kInputMissing);
+  EXPECT_EQ(session->ExpandFile(PathOf("missing.tovl"), PathOf("copy.tovld"), false).Code(),
+            kInputMissing);
   std::string text;
   EXPECT_EQ(ExpandFileToText(PathOf("missing.tovl"), text).Code(), kInputMissing);
 }
@@ -192,7 +193,7 @@ TEST_F(Compressor, ACompressionThatCannotBeDoneLeavesTheSourceAsItWas) {
       if (c.workFileMade) {
         ASSERT_TRUE(output.CreateBeside(source).Ok());
       }
-      EXPECT_EQ(CompressFile(c.source, output).Code(), c.result);
+      EXPECT_EQ(session->CompressFile(c.source, output).Code(), c.result);
     }
     EXPECT_EQ(ReadBytes(source), original);
     EXPECT_EQ(Names(), (std::set<std::string>{"a folder", "proj_index.tovl"}));
@@ -229,7 +230,7 @@ TEST_F(Compressor, TheWorkFileIsMadeNewNeverThroughAnotherName) {
     const std::string other = MakeFile("other", "another file's bytes");
     const std::string workPath = PathOf("proj_index.tovld.work");
     c.plant(workPath, other);
-    EXPECT_EQ(ExpandFile(PathOf("proj_index.tovld"), workPath, true).Code(), c.result);
+    EXPECT_EQ(session->ExpandFile(PathOf("proj_index.tovld"), workPath, true).Code(), c.result);
     EXPECT_EQ(ReadBytes(other), "another file's bytes");
     EXPECT_EQ(ReadBytes(PathOf("proj_index.tovld")),
               c.result == kCompressorOk ? original : compressed);
@@ -261,7 +262,7 @@ TEST_F(Compressor, AnUnreadableSourceIsRefused) {
   {
     StagedFile output;
     ASSERT_TRUE(output.CreateBeside(PathOf("proj_index.tovl")).Ok());
-    EXPECT_EQ(CompressFile(source, output).Code(), kInputUnreadable);
+    EXPECT_EQ(session->CompressFile(source, output).Code(), kInputUnreadable);
   }
   EXPECT_EQ(Names(), std::set<std::string>{"proj_index.tovl"});
 }
@@ -279,7 +280,7 @@ TEST_F(Compressor, APipeOrADeviceIsRefusedAtOnce) {
                   path, [](std::string_view) { return true; }, head)
                   .Code(),
               kInputUnreadable);
-    EXPECT_EQ(ExpandFile(path, PathOf("copy"), false).Code(), kInputUnreadable);
+    EXPECT_EQ(session->ExpandFile(path, PathOf("copy"), false).Code(), kInputUnreadable);
     EXPECT_FALSE(fs::exists(PathOf("copy")));
   }
 }
@@ -292,27 +293,27 @@ TEST_F(Compressor, AnInnerSessionLeavesTheOuterOnesBuffers) {
     EXPECT_TRUE(inner.Ready());
   }
   EXPECT_TRUE(session->Ready());
-  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorOk);
+  EXPECT_EQ(session->ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorOk);
   EXPECT_EQ(ReadBytes(PathOf("copy")), "text");
 }
 
-TEST_F(Compressor, NothingIsDoneWithoutASession) {
+// A session made inside another and left holding nothing once that one goes does nothing.
+TEST_F(Compressor, NothingIsDoneWithoutTheBuffers) {
   const std::string compressed = MakeCompressed("proj_index.tovl", "text");
+  const CompressorSession inner;
   session.reset();
   {
     StagedFile output;
     ASSERT_TRUE(output.CreateBeside(PathOf("other.tovl")).Ok());
-    EXPECT_EQ(CompressFile(MakeFile("other.tovl"), output).Code(), kCompressorNotStarted);
+    EXPECT_EQ(inner.CompressFile(MakeFile("other.tovl"), output).Code(), kCompressorNotStarted);
   }
-  EXPECT_EQ(ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorNotStarted);
+  EXPECT_EQ(inner.ExpandFile(compressed, PathOf("copy"), false).Code(), kCompressorNotStarted);
+  std::string text;
+  InputFile opened;
+  ASSERT_TRUE(OpenCompressedFile(compressed, opened).Ok());
+  EXPECT_EQ(inner.ExpandFileToText(opened, text).Code(), kCompressorNotStarted);
   EXPECT_EQ(Names(), (std::set<std::string>{"other.tovl", "proj_index.tovl"}));
 }
-
-}  // namespace
-}  // namespace tovl
-
-namespace tovl {
-namespace {
 
 TEST_F(Compressor, TheHeadOfAFileIsExpandedUntilItIsEnough) {
   const std::string original = SomeText(3 << 20);

@@ -33,7 +33,7 @@ void ExpectOneRunsSet(const std::string& indexFile, const std::string& dataFile)
     const CompressorSession compressor;
     ASSERT_TRUE(compressor.Ready());
     expanded = OpenCompressedFile(indexFile, compressed);
-    if (expanded.Ok()) expanded = ExpandFileToText(compressed, text);
+    if (expanded.Ok()) expanded = compressor.ExpandFileToText(compressed, text);
   }
   ASSERT_TRUE(expanded.Ok()) << expanded.Code();
   const std::string endOfList = "\"End of file list\"\r\n";

@@ -7,7 +7,7 @@
 
 #include "modules/DocxDialogue.h"
 #include "search/ExtractFinder.h"
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 #include "tests/ScriptedHost.h"
 #include "tests/TempFolder.h"
 #include "tests/ZipFile.h"

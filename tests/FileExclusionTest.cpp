@@ -24,7 +24,7 @@ TEST(FileExclusion, APdfIsAddedAndAnExtensionNeverIndexedIsTold) {
                                            folder.Write("fake.pdf", "old garden\r\n"),
                                            folder.Write("notes.txt", "old garden\r\n")};
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(AddExcludedFiles(project, chosen, "Exclude"), "manual.pdf\r\nnotes.txt");
+  EXPECT_EQ(AddExcludedFiles(host, project, chosen, "Exclude"), "manual.pdf\r\nnotes.txt");
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text,
             "Files with the extension pdf are never indexed, so there is no need to exclude them.");

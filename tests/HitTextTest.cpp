@@ -7,7 +7,7 @@
 
 #include "modules/DocxDialogue.h"
 #include "search/HitText.h"
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 #include "tests/SearchFixture.h"
 #include "tests/ZipFile.h"
 

@@ -26,7 +26,7 @@ void WriteIndexFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
   const CompressorSession compressor;
   ASSERT_TRUE(compressor.Ready());
-  ASSERT_EQ(CompressInPlace(path).Code(), kCompressorOk);
+  ASSERT_EQ(CompressInPlace(compressor, path).Code(), kCompressorOk);
 }
 
 const std::string kFourFiles =

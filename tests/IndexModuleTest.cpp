@@ -36,7 +36,7 @@ std::string Expanded(const std::string& indexFile, const std::string& folder) {
   const std::string out = folder + "expanded.txt";
   const CompressorSession compressor;
   EXPECT_TRUE(compressor.Ready());
-  EXPECT_GE(ExpandFile(indexFile, out, false).Code(), 0);
+  EXPECT_GE(compressor.ExpandFile(indexFile, out, false).Code(), 0);
   return ReadBytes(out);
 }
 

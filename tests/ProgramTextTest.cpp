@@ -120,7 +120,7 @@ TEST_F(ProgramText, AFailedLoadKeepsNoTexts) {
 TEST_F(ProgramText, StartUpLoadShowsTheFailureAndReportsIt) {
   ScriptedHost host;
   host.Answer(MsgAnswer::OK);
-  EXPECT_FALSE(LoadProgramText("no-such-texts.dat"));
+  EXPECT_FALSE(LoadProgramText(host, "no-such-texts.dat"));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Cannot open file containing program text.\r\n" + ProgramFolder() +
                                     "no-such-texts.dat");
@@ -128,7 +128,7 @@ TEST_F(ProgramText, StartUpLoadShowsTheFailureAndReportsIt) {
   EXPECT_EQ(host.boxes[0].buttons, MsgButtons::OK);
   EXPECT_EQ(host.boxes[0].title, "");
 
-  EXPECT_TRUE(LoadProgramText("tovl.dat"));  // the copy beside the test program
+  EXPECT_TRUE(LoadProgramText(host, "tovl.dat"));  // the copy beside the test program
   EXPECT_EQ(host.boxes.size(), 1u);
 }
 

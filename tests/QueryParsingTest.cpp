@@ -6,7 +6,7 @@
 #include "ScriptedHost.h"
 #include "common/Language.h"
 #include "modules/SearchWordsCheck.h"
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 namespace {
@@ -46,7 +46,8 @@ TEST(QueryParsing, TurnsTheTypedTextIntoSearchWords) {
     ScriptedHost host;
     std::int16_t type = c.type;
     Words words;
-    EXPECT_EQ(ParseSearchWords(c.typed, type, kIndex, "Search window", words), ParseOutcome::Ready);
+    EXPECT_EQ(ParseSearchWords(host, c.typed, type, kIndex, "Search window", words),
+              ParseOutcome::Ready);
     EXPECT_EQ(words, c.words);
     EXPECT_TRUE(host.boxes.empty());
   }
@@ -84,7 +85,7 @@ TEST(QueryParsing, RefusesWithABox) {
     host.Answer(MsgAnswer::OK);
     std::int16_t type = c.type;
     Words words;
-    EXPECT_EQ(ParseSearchWords(c.typed, type, kIndex, "Search window", words),
+    EXPECT_EQ(ParseSearchWords(host, c.typed, type, kIndex, "Search window", words),
               ParseOutcome::Refused);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.text);
@@ -97,7 +98,7 @@ TEST(QueryParsing, StemsWithoutAnyMatchFindNothingWithoutABox) {
   ScriptedHost host;
   std::int16_t type = kAnyWord;
   Words words;
-  EXPECT_EQ(ParseSearchWords("zebra* quux*", type, kIndex, "Search window", words),
+  EXPECT_EQ(ParseSearchWords(host, "zebra* quux*", type, kIndex, "Search window", words),
             ParseOutcome::NoStemMatch);
   EXPECT_TRUE(host.boxes.empty());
 }
@@ -110,7 +111,8 @@ TEST(QueryParsing, AStemStandingForTooManyWordsIsRefused) {
   host.Answer(MsgAnswer::OK);
   std::int16_t type = kAnyWord;
   Words words;
-  EXPECT_EQ(ParseSearchWords("ab*", type, index, "Search window", words), ParseOutcome::Refused);
+  EXPECT_EQ(ParseSearchWords(host, "ab*", type, index, "Search window", words),
+            ParseOutcome::Refused);
   EXPECT_EQ(host.boxes.at(0).title, "Invalid input");
 }
 
@@ -130,12 +132,12 @@ TEST(QueryParsing, CharacterCheck) {
   ASSERT_GT(LoadProgramTextFile(TOVL_SOURCE_DIR "/common/tovl.dat"), 0);
   for (const char* text : {"rose garden", "gard* \xE9t\xE9", ""}) {
     ScriptedHost host;
-    EXPECT_TRUE(PassesCharacterCheck(text, "Search")) << text;
+    EXPECT_TRUE(PassesCharacterCheck(host, text, "Search")) << text;
   }
   for (const char* text : {"well-known", "it's", "2024", "a.b"}) {
     ScriptedHost host;
     host.Answer(MsgAnswer::OK);
-    EXPECT_FALSE(PassesCharacterCheck(text, "Search")) << text;
+    EXPECT_FALSE(PassesCharacterCheck(host, text, "Search")) << text;
     EXPECT_EQ(host.boxes.at(0).text, GetProgramText(100));
     EXPECT_EQ(host.boxes.at(0).title, "Search");
   }

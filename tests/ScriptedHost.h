@@ -24,11 +24,9 @@ class ScriptedHost : public BasicHost {
   ScriptedHost() {
     eventInterval_ = std::chrono::milliseconds(0);
     callsPerClockLook_ = 1;
-    SetCurrentHost(this);
   }
   ~ScriptedHost() override {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued answer(s) never asked for";
-    SetCurrentHost(nullptr);
   }
   ScriptedHost(const ScriptedHost&) = delete;
   ScriptedHost& operator=(const ScriptedHost&) = delete;

@@ -162,15 +162,15 @@ TEST_F(SettingsFileTest, AnIndexFileIsTakenOnlyWhenItIsAnExistingAbsoluteIndexFi
 
 TEST_F(SettingsFileTest, AVanishedTopFolderIsToldOnlyAfterStartUp) {
   const std::string gone = folder.Path() + "gone/";
-  EXPECT_EQ(TopFolderFromSettings(gone, false), "");
+  EXPECT_EQ(TopFolderFromSettings(host, gone, false), "");
   EXPECT_TRUE(host.boxes.empty());
   host.Answer(MsgAnswer::OK);
-  EXPECT_EQ(TopFolderFromSettings(gone, true), "");
+  EXPECT_EQ(TopFolderFromSettings(host, gone, true), "");
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Top folder " + gone + "\r\nfrom last run not found.");
   EXPECT_EQ(host.boxes[0].title, "Folder not found");
-  EXPECT_EQ(TopFolderFromSettings(" " + folder.Path(), true), folder.Path());
-  EXPECT_EQ(TopFolderFromSettings("", true), "");
+  EXPECT_EQ(TopFolderFromSettings(host, " " + folder.Path(), true), folder.Path());
+  EXPECT_EQ(TopFolderFromSettings(host, "", true), "");
 }
 
 TEST_F(SettingsFileTest, TheProposedNameComesFromTheIndexFile) {

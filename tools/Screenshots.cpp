@@ -36,7 +36,6 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmFilepathExclusions.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmLargeDisplay.h"
@@ -63,8 +62,8 @@ void Save(QWidget& window, const QDir& folder, const QString& name) {
 
 // The launcher, then the note its user manual button shows over it (the manual itself is not
 // opened).
-bool ShowLauncher(const QDir& folder) {
-  frmMain launcher;
+bool ShowLauncher(QtHost& host, const QDir& folder) {
+  frmMain launcher(host);
   if (!launcher.Form_Load()) return false;
   Save(launcher, folder, "launcher");
   SetShellOpener([](const QUrl&) { return kShellAccepted; });
@@ -136,7 +135,7 @@ void ShowFolderChoice(const QDir& folder) {
 }
 
 // A few documents, indexed, for the search window to search.
-std::string IndexSomeDocuments(const std::string& place) {
+std::string IndexSomeDocuments(QtHost& host, const std::string& place) {
   const std::string top = place + "/Documents/";
   const std::pair<const char*, const char*> documents[] = {
       {"garden/roses.htm",
@@ -159,17 +158,17 @@ std::string IndexSomeDocuments(const std::string& place) {
   project.txbMinimumFilesize = "0";
   project.txbOutputFolder = place + "/";
   ScriptedIndexView view;
-  IndexModule run(WindowsHost(), view);
+  IndexModule run(host, view);
   run.CreateIndex(project);
   return place + "/Documents_index.tovl";
 }
 
-void ShowSearchWindow(const QDir& folder) {
+void ShowSearchWindow(QtHost& host, const QDir& folder) {
   QTemporaryDir place;
   const std::string placePath = PathFromQString(place.path());
   setenv("XDG_DATA_HOME", (placePath + "/data").c_str(), 1);
-  const std::string indexFile = IndexSomeDocuments(placePath);
-  frmMain launcher;
+  const std::string indexFile = IndexSomeDocuments(host, placePath);
+  frmMain launcher(host);
   frmSearchMain& window = launcher.SearchModuleWindow();
   window.show();
   Save(window, folder, "search-window");
@@ -187,20 +186,20 @@ void ShowSearchWindow(const QDir& folder) {
   Save(window, folder, "search-window-results");
   // The listing of the indexed files, over the window's lower right part.
   window.findChild<QPushButton*>("cmdListIndexedFiles")->click();
-  frmLargeDisplay& listing = WindowsHost().LargeDisplayWindow();
+  frmLargeDisplay& listing = host.LargeDisplayWindow();
   Save(listing, folder, "search-listing");
   listing.hide();
   // The preview of the first file found, by Enter on its path.
   window.txbFiles->moveCursor(QTextCursor::Start);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(window.txbFiles, &enter);
-  frmPreview& preview = frmPreview::Of(WindowsHost(), window);
+  frmPreview& preview = frmPreview::Of(host, window);
   Save(preview, folder, "preview");
   preview.hide();
   // The text report of the same search, in the large display window.
   window.findChild<QAbstractButton*>("optTextReport")->setChecked(true);
   window.findChild<QPushButton*>("cmdGenerateHTML")->click();
-  frmLargeDisplay& report = WindowsHost().LargeDisplayWindow();
+  frmLargeDisplay& report = host.LargeDisplayWindow();
   report.resize(720, 480);
   Save(report, folder, "text-report");
   report.hide();
@@ -218,7 +217,7 @@ void WriteFile(const QString& path, qsizetype bytes) {
   if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(bytes, 'x'));
 }
 
-void ShowSubfolderChoice(const QDir& folder) {
+void ShowSubfolderChoice(QtHost& host, const QDir& folder) {
   QTemporaryDir top;
   const char* const names[] = {"letters",   "notes",   "Pictures", "reports 1998", "reports 1999",
                                "web pages", "recipes", "garden",   "music",        "school",
@@ -236,7 +235,7 @@ void ShowSubfolderChoice(const QDir& folder) {
                          "holds and why/a.txt"),
             300);
 
-  frmSelectSubfolders window;
+  frmSelectSubfolders window(host);
   window.strCaption = "Select the subfolders to be included";
   window.strTopFolder = QFile::encodeName(top.path()).toStdString();
   window.strFoldersPassedToSelectFoldersForm = "letters\r\nnotes\r\nwork";
@@ -264,7 +263,7 @@ void ShowExclusions(const QDir& folder) {
 }
 
 // The index window after a run over a small project of its own.
-void ShowIndexWindow(const QDir& folder) {
+void ShowIndexWindow(QtHost& host, const QDir& folder) {
   QTemporaryDir scratch;
   qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath("data")));
   const QDir top(scratch.filePath("Letters"));
@@ -293,7 +292,7 @@ void ShowIndexWindow(const QDir& folder) {
   const std::string settings = QFile::encodeName(scratch.filePath("letters.usri")).toStdString();
   (void)SaveIndexSettings(settings, project);
 
-  frmMain launcher;
+  frmMain launcher(host);
   if (!launcher.Form_Load()) return;
   launcher.findChild<QAbstractButton*>("cmdIndexModule")->click();
   QWidget& window = launcher.IndexModuleWindow();
@@ -307,7 +306,7 @@ void ShowIndexWindow(const QDir& folder) {
   Save(window, folder, "index-window");
   // The listing of the files to be indexed, where the index window puts it.
   window.findChild<QAbstractButton*>("cmdListFiles(0)")->click();
-  frmLargeDisplay& listing = WindowsHost().LargeDisplayWindow();
+  frmLargeDisplay& listing = host.LargeDisplayWindow();
   Save(listing, folder, "index-listing");
   listing.hide();
   window.hide();
@@ -325,19 +324,18 @@ int main(int argc, char** argv) {
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   QApplication::setWindowIcon(tovl::ProgramIcon());
   tovl::QtHost host;
-  tovl::SetCurrentHost(&host);
   // The windows show the manual's online address, as a program without its manual does,
   // rather than where the build keeps its copy.
   const QTemporaryDir noManual;
   tovl::SetUserManualFolder(tovl::PathFromQString(noManual.path()) + "/");
-  if (!tovl::ShowLauncher(folder)) return 1;
+  if (!tovl::ShowLauncher(host, folder)) return 1;
   tovl::ShowListing(host, folder);
   tovl::ShowPopUp(host, folder);
   tovl::ShowMessageBox(host, folder);
   tovl::ShowFolderChoice(folder);
-  tovl::ShowSubfolderChoice(folder);
+  tovl::ShowSubfolderChoice(host, folder);
   tovl::ShowExclusions(folder);
-  tovl::ShowIndexWindow(folder);
-  tovl::ShowSearchWindow(folder);
+  tovl::ShowIndexWindow(host, folder);
+  tovl::ShowSearchWindow(host, folder);
   return 0;
 }

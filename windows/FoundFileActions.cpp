@@ -91,8 +91,9 @@ void FoundFileActions::ShowMenu(const QPoint& at) {
     menu->setObjectName("mnuFoundFile");
     const std::string path = subject->path;
     menu->addAction("Preview", this, [this, found = *subject] { Preview(found); });
-    menu->addAction("Open", this, [path] { OpenFileWithProgram(path, true, true); });
-    menu->addAction("Open containing folder", this, [path] { OpenContainingFolder(path); });
+    menu->addAction("Open", this, [this, path] { OpenFileWithProgram(host_, path, true, true); });
+    menu->addAction("Open containing folder", this,
+                    [this, path] { OpenContainingFolder(host_, path); });
     menu->addAction("Copy path", this,
                     [path] { QApplication::clipboard()->setText(PathToQString(path)); });
   } else {

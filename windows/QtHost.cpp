@@ -107,7 +107,7 @@ void QtHost::ShowAppendedText() {
 LargeDisplay& QtHost::Display() { return LargeDisplayWindow().Display(); }
 
 void QtHost::OpenFileWithProgram(const std::string& path) {
-  tovl::OpenFileWithProgram(path, true, false);
+  tovl::OpenFileWithProgram(*this, path, true, false);
 }
 
 frmLargeDisplay& QtHost::LargeDisplayWindow() {

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "common/Cp1252.h"
-#include "modules/Host.h"
 #include "windows/QtText.h"
 
 namespace tovl {
@@ -28,18 +27,18 @@ void SetShellOpener(ShellOpener opener) {
   OpenerInForce() = opener ? std::move(opener) : DesktopOpen;
 }
 
-bool OpenFileWithProgram(const std::string& strFile, bool blnShowError, bool blnHint) {
+bool OpenFileWithProgram(Host& host, const std::string& strFile, bool blnShowError, bool blnHint) {
   if (ShellOpen(QUrl::fromLocalFile(PathToQString(strFile))) > kShellFailureLimit) return true;
   if (blnShowError) {
     std::string message = "Error when opening file " + Utf8ToCp1252(strFile) + ".";
     if (blnHint) message += "\r\nPerhaps the file extension has no association.";
-    MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation, "Error");
+    host.MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation, "Error");
   }
   return false;
 }
 
-bool OpenContainingFolder(const std::string& strFile) {
-  return OpenFileWithProgram(strFile.substr(0, strFile.rfind('/') + 1), true, false);
+bool OpenContainingFolder(Host& host, const std::string& strFile) {
+  return OpenFileWithProgram(host, strFile.substr(0, strFile.rfind('/') + 1), true, false);
 }
 
 }  // namespace tovl

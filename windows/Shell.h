@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "modules/Host.h"
+
 namespace tovl {
 
 // What the desktop answers: above kShellFailureLimit the request was accepted; otherwise why not.
@@ -22,12 +24,12 @@ int ShellOpen(const QUrl& url);
 void SetShellOpener(ShellOpener opener);
 
 // Opens the file at strFile (the file system's bytes) with the program registered for its type;
-// true when the desktop accepted. On failure with blnShowError an "Error" box names the file,
-// with blnHint adding that its extension may have no program.
-bool OpenFileWithProgram(const std::string& strFile, bool blnShowError, bool blnHint);
+// true when the desktop accepted. On failure with blnShowError an "Error" box of the host names
+// the file, with blnHint adding that its extension may have no program.
+bool OpenFileWithProgram(Host& host, const std::string& strFile, bool blnShowError, bool blnHint);
 
 // Opens the folder that holds the file at strFile, as OpenFileWithProgram opens a file; an
-// "Error" box names the folder when the desktop refused.
-bool OpenContainingFolder(const std::string& strFile);
+// "Error" box of the host names the folder when the desktop refused.
+bool OpenContainingFolder(Host& host, const std::string& strFile);
 
 }  // namespace tovl

@@ -29,9 +29,9 @@
 #include "windows/LauncherColours.h"
 #include "windows/NamedControl.h"
 #include "windows/PathLines.h"
+#include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmMain.h"
 #include "windows/weblink.h"
 
@@ -89,12 +89,13 @@ QLabel* Link(QWidget* parent, const char* name, const QString& text, QObject* fi
 
 }  // namespace
 
-frmIndexMain::frmIndexMain(frmMain& launcher, QWidget* parent)
+frmIndexMain::frmIndexMain(frmMain& launcher, QtHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window),
       txbTopFolder(TextBox(nullptr, "txbTopFolder", {})),
       cmdQuit(Button(nullptr, "cmdQuit", "Quit")),
       launcher_(launcher),
-      run_(WindowsHost(), *this) {
+      host_(host),
+      run_(host, *this) {
   setObjectName("frmIndexMain");
   MakeControls();
   ConnectHandlers();
@@ -385,8 +386,8 @@ bool frmIndexMain::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == txbTopFolder && txbTopFolder->text().isEmpty()) cmdTopFolder_Click();
-    if (watched == lblUserManualURL) OpenWebPage(strManualAddress);
-    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerSite));
+    if (watched == lblUserManualURL) OpenWebPage(host_, strManualAddress);
+    if (watched == lblQuorvexSystems) OpenWebPage(host_, GetProgramText(text::kMakerSite));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -435,7 +436,8 @@ void frmIndexMain::ClearProgressLabels() {
 void frmIndexMain::cmdReset_Click() {
   const std::string question =
       GetProgramText(text::kResetQuestion) + kCrLf + GetProgramText(text::kResetWarning);
-  if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Reset") != MsgAnswer::Yes) return;
+  if (host_.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Reset") != MsgAnswer::Yes)
+    return;
   SetDefaults();
   txbProjectName_LostFocus();
   ClearProgressLabels();
@@ -459,7 +461,7 @@ void frmIndexMain::txbProjectName_LostFocus() {
   txbProjectName->setText(PathToQString(Trim(ProjectName())));
   const std::string name = ProjectName();
   strIndexFilePath.clear();
-  if (!name.empty() && CheckProjectName(WindowsHost(), name))
+  if (!name.empty() && CheckProjectName(host_, name))
     strIndexFilePath = ProjectFiles(OutputFolder(), name).index;
   blnCheckingProjectName = false;
 }
@@ -468,7 +470,8 @@ void frmIndexMain::txbProjectName_LostFocus() {
 
 void frmIndexMain::cboClear_Click() {
   if (!blnStartupCompleted) return;
-  if (MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, "Clear") == MsgAnswer::Yes) {
+  if (host_.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, "Clear") ==
+      MsgAnswer::Yes) {
     cmdClear_Click();
   }
   FocusNextEmptyField();

@@ -26,12 +26,14 @@ class QPushButton;
 namespace tovl {
 
 class frmMain;
+class QtHost;
 
 class frmIndexMain : public QWidget, private IndexView {
   Q_OBJECT
 
  public:
-  explicit frmIndexMain(frmMain& launcher, QWidget* parent = nullptr);
+  // The host's boxes and shared windows serve the window and its module.
+  frmIndexMain(frmMain& launcher, QtHost& host, QWidget* parent = nullptr);
 
   QLineEdit* const txbTopFolder;
   QPushButton* const cmdQuit;
@@ -116,6 +118,7 @@ class frmIndexMain : public QWidget, private IndexView {
   std::string ProjectName() const;
 
   frmMain& launcher_;
+  QtHost& host_;
   IndexModule run_;
 
   std::string strWindowCaption;

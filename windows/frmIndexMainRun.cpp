@@ -9,9 +9,9 @@
 #include "common/StrProc.h"
 #include "index/ProjectFiles.h"
 #include "windows/FormControls.h"
+#include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmLargeDisplay.h"
 
@@ -43,7 +43,7 @@ void frmIndexMain::cmdExtractData_Click() {
 
 void frmIndexMain::cmdListFiles_Click(int index) {
   PrepareLargeDisplay();
-  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
+  frmLargeDisplay& display = host_.LargeDisplayWindow();
   if (index == 1) {
     run_.ListIndexedFiles();
     display.ShowDisplayState();
@@ -67,7 +67,7 @@ void frmIndexMain::cmdListFiles_Click(int index) {
 // The listing window below the subfolder choices, reaching almost to this window's bottom,
 // centred on the screen.
 void frmIndexMain::PrepareLargeDisplay() {
-  frmLargeDisplay& display = WindowsHost().LargeDisplayWindow();
+  frmLargeDisplay& display = host_.LargeDisplayWindow();
   if (display.isMinimized()) display.showNormal();
   const QRect frame = frameGeometry();
   const int top =

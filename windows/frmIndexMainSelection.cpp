@@ -15,9 +15,9 @@
 #include "index/ProjectFiles.h"
 #include "index/SelectionCheck.h"
 #include "modules/FileExclusion.h"
-#include "modules/Host.h"
 #include "windows/ChooseFolder.h"
 #include "windows/PathLines.h"
+#include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
 #include "windows/frmFilepathExclusions.h"
@@ -48,8 +48,8 @@ void frmIndexMain::cmdOutputFolder_Click() {
   ClearProgressLabels();
   std::int32_t driveType = kDriveUnknown;
   if (GetDriveType(folder, driveType).Ok() && driveType == kDriveCdRom) {
-    MsgBox("The output folder cannot be located on a CD-ROM.", MsgButtons::OK, MsgIcon::Exclamation,
-           "Error");
+    host_.MsgBox("The output folder cannot be located on a CD-ROM.", MsgButtons::OK,
+                 MsgIcon::Exclamation, "Error");
     txbOutputFolder->clear();
   } else {
     // The index file named when the project name was checked lies in the output folder.
@@ -61,12 +61,12 @@ void frmIndexMain::cmdOutputFolder_Click() {
 
 void frmIndexMain::cmdSelectSubfolders_Click() {
   if (TopFolder().empty()) {
-    MsgBox(GetProgramText(text::kNoTopFolderYet), MsgButtons::OK, MsgIcon::Exclamation,
-           FromQString(cmdSelectSubfolders->text()));
+    host_.MsgBox(GetProgramText(text::kNoTopFolderYet), MsgButtons::OK, MsgIcon::Exclamation,
+                 FromQString(cmdSelectSubfolders->text()));
     FocusNextEmptyField();
     return;
   }
-  frmSelectSubfolders selection(this);
+  frmSelectSubfolders selection(host_, this);
   selection.blnFolderSelectionAccepted = false;
   selection.strCaption = GetProgramText(text::kSelectSubfoldersCaption);
   selection.strTopFolder = TopFolder();
@@ -103,8 +103,8 @@ void frmIndexMain::cmdExcludeFiles_Click() {
   if (dialog.exec() != QDialog::Accepted) return;
   std::vector<std::string> chosen;
   for (const QString& file : dialog.selectedFiles()) chosen.push_back(PathFromQString(file));
-  txbExcludedFiles->setPlainText(
-      PathLinesText(AddExcludedFiles(ReadProject(), chosen, FromQString(cmdExcludeFiles->text()))));
+  txbExcludedFiles->setPlainText(PathLinesText(
+      AddExcludedFiles(host_, ReadProject(), chosen, FromQString(cmdExcludeFiles->text()))));
   ShowExcludedFilesCount();
 }
 

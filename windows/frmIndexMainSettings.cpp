@@ -13,9 +13,9 @@
 #include "common/StrProc.h"
 #include "modules/Host.h"
 #include "modules/IndexSettings.h"
+#include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmPopUp.h"
 
@@ -26,8 +26,8 @@ constexpr const char* kSettingsFilter = "Settings file (*.usri)";
 
 enum SettingsItem { kSaveForNextRun, kSaveToFile, kSaveInBothWays, kLoadFromFile };
 
-void Warn(const std::string& text, const char* title) {
-  MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
+void Warn(Host& host, const std::string& text, const char* title) {
+  host.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
 }
 
 // A file dialog for settings files, opened in the folder of the last file chosen.
@@ -75,12 +75,13 @@ void frmIndexMain::SaveSettings(std::string file, bool blnPopUp) {
     strLastSettingsFile = file;
   }
   if (const Status saved = SaveIndexSettings(file, ReadProject()); !saved.Ok()) {
-    Warn("Error when attempting to save settings: " + Utf8ToCp1252(saved.Text()), "Save settings");
+    Warn(host_, "Error when attempting to save settings: " + Utf8ToCp1252(saved.Text()),
+         "Save settings");
     return;
   }
   if (blnPopUp) {
-    WindowsHost().PopUpWindow().PopUpNear(*cmdSettings, GetProgramText(text::kSettingsSaved), 2000,
-                                          380, 2000);
+    host_.PopUpWindow().PopUpNear(*cmdSettings, GetProgramText(text::kSettingsSaved), 2000, 380,
+                                  2000);
   }
   cmdExtractData->setFocus();
 }
@@ -95,7 +96,7 @@ void frmIndexMain::LoadSettings(std::string file) {
   }
   const LoadedIndexSettings loaded = LoadIndexSettings(file, ReadProject());
   if (loaded.status.Code() == kNotASettingsFile) {
-    Warn("Invalid input.  Probably this is not a settings file for this index module.",
+    Warn(host_, "Invalid input.  Probably this is not a settings file for this index module.",
          "Load settings");
     ApplyProject(loaded.project);
     ClearProgressLabels();
@@ -106,7 +107,7 @@ void frmIndexMain::LoadSettings(std::string file) {
     chkExcludeSpecialLetters->setChecked(false);
   } else {
     if (blnStartupCompleted) {
-      Warn("Error when attempting to load settings: " + Utf8ToCp1252(loaded.status.Text()),
+      Warn(host_, "Error when attempting to load settings: " + Utf8ToCp1252(loaded.status.Text()),
            "Load config");
     }
     SetDefaults();

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "windows/QtHost.h"
 #include "windows/QtText.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmMain.h"
 
@@ -13,23 +13,31 @@ namespace {
 
 // What was written piece by piece into a shared window is shown before the label changes.
 template <typename Control>
-void Show(Control& control, std::string_view text) {
-  WindowsHost().ShowAppendedText();
+void Show(QtHost& host, Control& control, std::string_view text) {
+  host.ShowAppendedText();
   control.setText(ToQString(text));
 }
 
 }  // namespace
 
-void frmIndexMain::SetStartCaption(std::string_view caption) { Show(*cmdExtractData, caption); }
-void frmIndexMain::ShowTotalFiles(std::string_view text) { Show(*lblTotalNumFiles, text); }
-void frmIndexMain::ShowTotalFileSize(std::string_view text) { Show(*lblTotalFileSize, text); }
-void frmIndexMain::ShowTotalTextSize(std::string_view text) { Show(*lblTotalTextSize, text); }
-void frmIndexMain::ShowNowProcessing(std::string_view text) { Show(*lblNowProcessingFile, text); }
-void frmIndexMain::ShowCurrentFile(std::string_view text) { Show(*lblCurrentFile, text); }
-void frmIndexMain::ShowWordsFound(std::string_view text) {
-  Show(*lblDifferentWordsFoundSoFar, text);
+void frmIndexMain::SetStartCaption(std::string_view caption) {
+  Show(host_, *cmdExtractData, caption);
 }
-void frmIndexMain::ShowProgressMark(std::string_view text) { Show(*lblAsterisks, text); }
+void frmIndexMain::ShowTotalFiles(std::string_view text) { Show(host_, *lblTotalNumFiles, text); }
+void frmIndexMain::ShowTotalFileSize(std::string_view text) {
+  Show(host_, *lblTotalFileSize, text);
+}
+void frmIndexMain::ShowTotalTextSize(std::string_view text) {
+  Show(host_, *lblTotalTextSize, text);
+}
+void frmIndexMain::ShowNowProcessing(std::string_view text) {
+  Show(host_, *lblNowProcessingFile, text);
+}
+void frmIndexMain::ShowCurrentFile(std::string_view text) { Show(host_, *lblCurrentFile, text); }
+void frmIndexMain::ShowWordsFound(std::string_view text) {
+  Show(host_, *lblDifferentWordsFoundSoFar, text);
+}
+void frmIndexMain::ShowProgressMark(std::string_view text) { Show(host_, *lblAsterisks, text); }
 
 // The run's quit is the launcher's: Quit, closing the window, or leaving for the search module.
 void frmIndexMain::ClearRequests() { launcher_.SetQuit(false); }

@@ -20,14 +20,12 @@
 #include "common/ProgramTextNumbers.h"
 #include "common/SpecifySoftware.h"
 #include "common/UserManual.h"
-#include "modules/Host.h"
 #include "modules/ProgramTextLoad.h"
 #include "windows/FormControls.h"
 #include "windows/LauncherColours.h"
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmIndexMain.h"
 #include "windows/frmPopUp.h"
 #include "windows/frmSearchMain.h"
@@ -72,7 +70,7 @@ bool IsActivation(const QEvent& event) {
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent)
+frmMain::frmMain(QtHost& host, QWidget* parent)
     : QWidget(parent),
       Frame1(new QGroupBox(this)),
       cmdIndexModule(MakeButton("Call up the index module", "cmdIndexModule", Frame1)),
@@ -82,7 +80,8 @@ frmMain::frmMain(QWidget* parent)
       lblIntro(MakeLabel("lblIntro", this)),
       lblQuorvexSystems(MakeLabel("lblQuorvexSystems", this)),
       lblQS_URL(MakeLabel("lblQS_URL", this)),
-      lblCopyright(MakeLabel("lblCopyright", Frame1)) {
+      lblCopyright(MakeLabel("lblCopyright", Frame1)),
+      host_(host) {
   setObjectName("frmMain");
   Frame1->setObjectName("Frame1");
   Frame1->setAccessibleName("Modules");
@@ -140,7 +139,7 @@ frmMain::~frmMain() = default;
 
 bool frmMain::Form_Load() {
   strProgramTextFile = LowerCase(Tag) + ".dat";
-  if (!LoadProgramText(strProgramTextFile)) return false;
+  if (!LoadProgramText(host_, strProgramTextFile)) return false;
   strVersionText = VersionText();
   lblIntro->setText(ToQString(
       GetProgramText(text::kIntroStart) + " " + GetProgramText(text::kIntroContinued) + "\r\n\r\n" +
@@ -173,12 +172,12 @@ void frmMain::ModuleUnloaded() {
 }
 
 frmIndexMain& frmMain::IndexModuleWindow() {
-  if (!indexModule_) indexModule_ = std::make_unique<frmIndexMain>(*this);
+  if (!indexModule_) indexModule_ = std::make_unique<frmIndexMain>(*this, host_);
   return *indexModule_;
 }
 
 frmSearchMain& frmMain::SearchModuleWindow() {
-  if (!searchModule_) searchModule_ = std::make_unique<frmSearchMain>(*this);
+  if (!searchModule_) searchModule_ = std::make_unique<frmSearchMain>(*this, host_);
   return *searchModule_;
 }
 
@@ -209,13 +208,12 @@ void frmMain::cmdHelp_Click() {
   const int top =
       PixelsToTwips(Frame1->y()) + PixelsToTwips(lblCopyright->y()) + kNoteBelowCopyright;
   const int left = (PixelsToTwips(width()) - kNoteWidth) / 2;
-  WindowsHost().PopUpWindow().PopUpInForm(*this, GetProgramText(text::kOpeningManualNote),
-                                          kNoteWidth, kNoteHeight, kNoteInterval, ToInt16(top),
-                                          ToInt16(left));
-  OpenWebPage(UserManualAddress(kManualStartPage, text::kLauncherManual));
+  host_.PopUpWindow().PopUpInForm(*this, GetProgramText(text::kOpeningManualNote), kNoteWidth,
+                                  kNoteHeight, kNoteInterval, ToInt16(top), ToInt16(left));
+  OpenWebPage(host_, UserManualAddress(kManualStartPage, text::kLauncherManual));
 }
 
-void frmMain::lblQuorvexSystems_Click() { OpenWebPage(GetProgramText(text::kMakerSite)); }
+void frmMain::lblQuorvexSystems_Click() { OpenWebPage(host_, GetProgramText(text::kMakerSite)); }
 
 // Ends the program at once. The module windows are hidden while the launcher shows, so none of
 // their closing steps or questions run; the shared windows still open are closed with it.

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace tovl {
 
+class QtHost;
 class frmIndexMain;
 class frmSearchMain;
 
@@ -20,7 +21,8 @@ class frmMain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmMain(QWidget* parent = nullptr);
+  // The host serves the launcher and the module windows it makes, and must outlive them.
+  explicit frmMain(QtHost& host, QWidget* parent = nullptr);
   ~frmMain() override;
 
   // Start-up: loads the program texts, writes the window's texts, places and shows the window
@@ -74,6 +76,7 @@ class frmMain : public QWidget {
   void CallUp(QWidget& module);
   void Place();
 
+  QtHost& host_;
   bool quit_ = false;
   std::unique_ptr<frmIndexMain> indexModule_;
   std::unique_ptr<frmSearchMain> searchModule_;

@@ -67,6 +67,7 @@ frmPreview::frmPreview(Host& host, QWidget* parent)
       cmdOpen(Button(this, "cmdOpen", "Open")),
       cmdOpenFolder(Button(this, "cmdOpenFolder", "Open containing folder")),
       cmdClose(Button(this, "cmdClose", "Close")),
+      host_(host),
       documents_(host),
       reading_(new QTimer(this)) {
   setObjectName("frmPreview");
@@ -270,8 +271,8 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmPreview::cmdOpen_Click() { OpenFileWithProgram(subject_.path, true, true); }
+void frmPreview::cmdOpen_Click() { OpenFileWithProgram(host_, subject_.path, true, true); }
 
-void frmPreview::cmdOpenFolder_Click() { OpenContainingFolder(subject_.path); }
+void frmPreview::cmdOpenFolder_Click() { OpenContainingFolder(host_, subject_.path); }
 
 }  // namespace tovl

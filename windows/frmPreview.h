@@ -69,6 +69,7 @@ class frmPreview : public QWidget {
   void cmdOpen_Click();
   void cmdOpenFolder_Click();
 
+  Host& host_;
   PreviewSubject subject_;
   DocxDialogue documents_;
   std::unique_ptr<HitText> text_;

@@ -37,7 +37,6 @@
 #include "windows/QtHost.h"
 #include "windows/QtText.h"
 #include "windows/Twips.h"
-#include "windows/WindowsHost.h"
 #include "windows/frmMain.h"
 #include "windows/frmPreview.h"
 #include "windows/weblink.h"
@@ -96,7 +95,7 @@ void SetItems(QComboBox& combo, const QStringList& items, int selected) {
 
 }  // namespace
 
-frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
+frmSearchMain::frmSearchMain(frmMain& launcher, QtHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window),
       lblTitle{Label(this, "lblTitle(0)", "Title:"), Label(this, control::lblTitle1, "")},
       cmdIndexFile(Button(this, "cmdIndexFile", "Index file")),
@@ -150,7 +149,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
       Timer1(new QTimer(this)),
       lblChangedFiles(Label(this, "lblChangedFiles", "")),
       launcher_(launcher),
-      host_(WindowsHost()) {
+      host_(host) {
   setObjectName("frmSearchMain");
   host_.ShowGatheredTextWith([this] { ShowGatheredFilesFound(); });
   txbFiles->setObjectName(ObjectName(control::txbFiles));
@@ -163,7 +162,7 @@ frmSearchMain::frmSearchMain(frmMain& launcher, QWidget* parent)
   FoundFileActions::Attach(
       *txbFiles,
       [this](int line, int lineCount, const LineAt& lineAt) {
-        return SubjectInResults(*module_, line, lineCount, lineAt);
+        return SubjectInResults(host_, *module_, line, lineCount, lineAt);
       },
       *this, host_);
   Timer1->setObjectName("Timer1");
@@ -553,8 +552,8 @@ bool frmSearchMain::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == txbFiles->viewport()) AdjustCopyToClipboardButton();
-    if (watched == lblQuorvexSystems) OpenWebPage(GetProgramText(text::kMakerSite));
-    if (watched == lblUserManualURL) OpenWebPage(strManualAddress_);
+    if (watched == lblQuorvexSystems) OpenWebPage(host_, GetProgramText(text::kMakerSite));
+    if (watched == lblUserManualURL) OpenWebPage(host_, strManualAddress_);
   }
   return QWidget::eventFilter(watched, event);
 }

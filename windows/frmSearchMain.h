@@ -41,7 +41,8 @@ class frmSearchMain : public QWidget, public SearchView {
   Q_OBJECT
 
  public:
-  explicit frmSearchMain(frmMain& launcher, QWidget* parent = nullptr);
+  // The host's boxes and shared windows serve the window and its module.
+  frmSearchMain(frmMain& launcher, QtHost& host, QWidget* parent = nullptr);
   ~frmSearchMain() override;
 
   // The controls, in reading order.

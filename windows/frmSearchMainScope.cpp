@@ -167,7 +167,7 @@ void frmSearchMain::PlaceLargeDisplay(LargeDisplayPlace place) {
     FoundFileActions::Attach(
         *display.txbOutput,
         [this](int line, int lineCount, const LineAt& lineAt) {
-          return SubjectInReport(*module_, line, lineCount, lineAt);
+          return SubjectInReport(host_, *module_, line, lineCount, lineAt);
         },
         *this, host_);
   } else {

@@ -83,7 +83,7 @@ void frmSearchMain::LoadSettings(std::string path) {
   if (file.linesRead < kSettingsLines) return;
   module_->ScopeChanged();
   const std::string top =
-      TopFolderFromSettings(file.settings.form.txbTopFolder, blnStartupCompleted);
+      TopFolderFromSettings(host_, file.settings.form.txbTopFolder, blnStartupCompleted);
   txbTopFolder->setText(PathToQString(top));
   cmdClear[kClearTopFolder]->setVisible(!top.empty());
   const std::string index = IndexFileFromSettings(file.settings.form.txbIndexFile);

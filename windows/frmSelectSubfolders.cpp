@@ -14,7 +14,6 @@
 
 #include "common/CharClasses.h"
 #include "common/Formatting.h"
-#include "modules/Host.h"
 #include "modules/SubfolderSelection.h"
 #include "windows/PictureBox.h"
 #include "windows/QtText.h"
@@ -50,7 +49,7 @@ QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
-frmSelectSubfolders::frmSelectSubfolders(QWidget* parent)
+frmSelectSubfolders::frmSelectSubfolders(Host& host, QWidget* parent)
     : QDialog(parent),
       picSubfolders(new PictureBox(this)),
       vsbScrollBar(new QScrollBar(Qt::Vertical, this)),
@@ -59,7 +58,8 @@ frmSelectSubfolders::frmSelectSubfolders(QWidget* parent)
           Button("Deselect all", "cmdSelectDeselectAllSubfolders(0)", this),
           Button("Select all", "cmdSelectDeselectAllSubfolders(1)", this)},
       cmdAccept(Button("Accept", "cmdAccept", this)),
-      cmdCancel(Button("Cancel", "cmdCancel", this)) {
+      cmdCancel(Button("Cancel", "cmdCancel", this)),
+      host_(host) {
   setObjectName("frmSelectSubfolders");
   picSubfolders->setObjectName("picSubfolders");
   vsbScrollBar->setObjectName("vsbScrollBar");
@@ -129,13 +129,13 @@ void frmSelectSubfolders::Form_Activate() {
   const auto keepGoing = [this](int intDone) {
     picSubfolders->Print(ToQString(std::string(kReadingNote) + RepeatText(" .", intDone)),
                          kReadingNotePoints);
-    DoEvents();
+    host_.DoEvents();
     return !blnCancel && isVisible();
   };
-  const Status read = ReadSubfolders(strTopFolder, options, Subfolders, keepGoing, CurrentHost());
+  const Status read = ReadSubfolders(strTopFolder, options, Subfolders, keepGoing, host_);
   if (read.Is(SubfolderListFailure::kStopped)) return;
   if (!read.Ok()) {
-    MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Select subfolders");
+    host_.MsgBox(read.Text(), MsgButtons::OK, MsgIcon::Exclamation, "Select subfolders");
     done(QDialog::Rejected);
     return;
   }
@@ -210,7 +210,7 @@ void frmSelectSubfolders::reject() { cmdCancel_Click(); }
 
 void frmSelectSubfolders::closeEvent(QCloseEvent* event) {
   if (isVisible()) {
-    MsgBox(kCloseMessage, MsgButtons::OK, MsgIcon::None, "Select Folders");
+    host_.MsgBox(kCloseMessage, MsgButtons::OK, MsgIcon::None, "Select Folders");
     cmdCancel_Click();
   }
   event->accept();

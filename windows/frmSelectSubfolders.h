@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/Host.h"
 #include "modules/SubfolderList.h"
 
 class QCheckBox;
@@ -24,7 +25,8 @@ class frmSelectSubfolders : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmSelectSubfolders(QWidget* parent = nullptr);
+  // The reading's pace and the boxes are the host's.
+  explicit frmSelectSubfolders(Host& host, QWidget* parent = nullptr);
 
   // Set by the caller. Texts are in the code page, folder names the file system's bytes.
   std::string strCaption;
@@ -73,6 +75,7 @@ class frmSelectSubfolders : public QDialog {
   void SetColours();
   void EnableChoosing(bool blnEnabled);
 
+  Host& host_;
   bool blnActivating = true;
   bool blnCancel = false;
   std::vector<Subfolder> Subfolders;

@@ -4,13 +4,12 @@
 
 #include "common/StrProc.h"
 #include "doctext/FileExtension.h"
-#include "modules/Host.h"
 #include "windows/QtText.h"
 #include "windows/Shell.h"
 
 namespace tovl {
 
-void OpenWebPage(std::string_view strTarget) {
+void OpenWebPage(Host& host, std::string_view strTarget) {
   const std::string extension = FileExtension(strTarget);
   const int result = ShellOpen(QUrl::fromUserInput(ToQString(strTarget)));
   if (result > kShellFailureLimit) return;
@@ -24,7 +23,7 @@ void OpenWebPage(std::string_view strTarget) {
     case kShellFileNotFound: message += "\r\n\r\nPlease try once more."; break;
     default: break;
   }
-  MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation, "Cannot launch web browser");
+  host.MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation, "Cannot launch web browser");
 }
 
 }  // namespace tovl

@@ -36,7 +36,8 @@ const char* Setting(const char* name) {
 // The window with the index chosen (and so loaded), the top folder and the words named.
 class ReadyWindow {
  public:
-  explicit ReadyWindow(bool textReport) : window_(launcher_.SearchModuleWindow()) {
+  ReadyWindow(QtHost& host, bool textReport)
+      : launcher_(host), window_(launcher_.SearchModuleWindow()) {
     window_.show();
     const std::string index = Setting("TOVL_BENCH_INDEX");
     SetFileDialogAnswerer([index](const FileDialogRequest&) { return index; });
@@ -66,23 +67,20 @@ class ReadyWindow {
 // window has drawn them too.
 void BM_WindowSearch(benchmark::State& state, bool drawn) {
   QtHost host;
-  SetCurrentHost(&host);
-  ReadyWindow window(false);
+  ReadyWindow window(host, false);
   QCoreApplication::processEvents();
   for (auto _ : state) {
     window.Button("cmdSearch").click();
     if (drawn) QCoreApplication::processEvents();
   }
   state.counters["files"] = window.FilesListed();
-  SetCurrentHost(nullptr);
 }
 BENCHMARK_CAPTURE(BM_WindowSearch, held, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowSearch, drawn, true)->Unit(benchmark::kMillisecond);
 
 void BM_WindowTextReport(benchmark::State& state) {
   QtHost host;
-  SetCurrentHost(&host);
-  ReadyWindow window(true);
+  ReadyWindow window(host, true);
   window.Button("cmdSearch").click();
   for (auto _ : state) {
     window.Button("cmdGenerateHTML").click();
@@ -91,7 +89,6 @@ void BM_WindowTextReport(benchmark::State& state) {
   state.counters["report_chars"] =
       static_cast<double>(host.LargeDisplayWindow().txbOutput->toPlainText().size());
   host.LargeDisplayWindow().hide();
-  SetCurrentHost(nullptr);
 }
 BENCHMARK(BM_WindowTextReport)->Unit(benchmark::kMillisecond);
 

@@ -83,7 +83,8 @@ void IndexFromTheWindow(benchmark::State& state) {
     return;
   }
 
-  frmMain launcher;
+  QtHost host;
+  frmMain launcher(host);
   if (!launcher.Form_Load()) {
     state.SkipWithError("no program texts");
     return;
@@ -185,8 +186,6 @@ int main(int argc, char** argv) {
   if (!tovl::corpus.ends_with('/')) tovl::corpus += '/';
   tovl::scratch = (fs::temp_directory_path() / "tovl-window-bench/").string();
   fs::create_directories(tovl::scratch);
-  tovl::QtHost host;
-  tovl::SetCurrentHost(&host);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   fs::remove_all(tovl::scratch);

@@ -185,7 +185,7 @@ class IndexWindow : public ::testing::Test {
   std::string top = folder.Path() + "top/";
   std::string out = folder.Path() + "out/";
   QuickQtHost host;
-  frmMain launcher;
+  frmMain launcher{host};
   frmIndexMain& window = launcher.IndexModuleWindow();
 };
 

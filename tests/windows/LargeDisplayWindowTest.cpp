@@ -37,7 +37,7 @@ class LargeDisplayWindow : public testing::Test {
     int written = 0;
     while (written < lines && display.closeCaption == "Stop" && display.IsVisible()) {
       display.Output("line" + std::to_string(++written), 1);
-      DoEvents();
+      host.DoEvents();
     }
     return written;
   }

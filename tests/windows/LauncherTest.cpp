@@ -70,12 +70,12 @@ class Launcher : public ::testing::Test {
   // The modules keep their settings in the per-user data folder.
   ScopedEnv dataHome{"XDG_DATA_HOME", folder.Path() + "data"};
   QuickQtHost host;
-  frmMain launcher;
+  frmMain launcher{host};
 };
 
 TEST(LauncherStartUp, WritesItsTextsAndStandsAQuarterDownTheScreenCentred) {
   QuickQtHost host;
-  frmMain launcher;
+  frmMain launcher{host};
   ASSERT_TRUE(launcher.Form_Load());
   EXPECT_TRUE(launcher.isVisible());
   EXPECT_EQ(launcher.windowTitle(), "Quorvex File Search");
@@ -121,7 +121,7 @@ TEST_F(FailingProgramTexts, EndTheProgramWithTheirMessage) {
     const std::string file = ProgramFolder() + LowerCase(c.tag) + ".dat";
     if (c.content != nullptr) std::ofstream(file, std::ios::binary) << c.content;
     QuickQtHost host;
-    frmMain launcher;
+    frmMain launcher{host};
     launcher.Tag = c.tag;
     QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -253,7 +253,7 @@ TEST_F(Launcher, TheUserManualOpensFromWhereItIsInstalledElseOnline) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.manualFolder);
     SetUserManualFolder(c.manualFolder);
-    frmMain shown;
+    frmMain shown{host};
     ASSERT_TRUE(shown.Form_Load());
     RecordingDesktop desktop;
     WhenModalShown<frmPopUp>(

@@ -1,7 +1,6 @@
 #pragma once
 // The Qt host as the program runs it, except that it processes events at every DoEvents, so
-// that a test's timers and clicks reach a caller's loop at once. It is the current host while
-// it lives.
+// that a test's timers and clicks reach a caller's loop at once.
 #include "windows/QtHost.h"
 
 namespace tovl {
@@ -11,9 +10,7 @@ class QuickQtHost : public QtHost {
   QuickQtHost() {
     eventInterval_ = std::chrono::milliseconds(0);
     callsPerClockLook_ = 1;
-    SetCurrentHost(this);
   }
-  ~QuickQtHost() override { SetCurrentHost(nullptr); }
 };
 
 }  // namespace tovl

@@ -135,7 +135,7 @@ class SearchWindowFixture : public testing::Test {
   ScriptedQtHost host;
   std::deque<std::string> dialogAnswers;
   std::vector<FileDialogRequest> dialogs;
-  frmMain launcher;
+  frmMain launcher{host};
 };
 
 }  // namespace tovl

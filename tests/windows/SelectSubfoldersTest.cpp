@@ -76,7 +76,7 @@ class SelectSubfoldersWindow : public testing::Test {
 
   QuickQtHost host;
   TempFolder top;
-  frmSelectSubfolders window;
+  frmSelectSubfolders window{host};
 
  private:
   NumberFormat saved_;

@@ -41,7 +41,7 @@ TEST(OpenWebPage, TellsWhyTheBrowserCouldNotBeLaunched) {
     ScriptedHost host;
     FakeDesktop desktop(c.result);
     if (!c.message.empty()) host.Answer(MsgAnswer::OK);
-    OpenWebPage(c.target);
+    OpenWebPage(host, c.target);
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], QUrl::fromUserInput(QString::fromStdString(c.target)));
     if (c.message.empty()) {
@@ -74,7 +74,8 @@ TEST(OpenFileWithProgram, ReportsAFailureOnlyWhenAsked) {
     ScriptedHost host;
     FakeDesktop desktop(c.result);
     if (!c.message.empty()) host.Answer(MsgAnswer::OK);
-    EXPECT_EQ(OpenFileWithProgram("/data/r\xC3\xA9sum\xC3\xA9.htm", c.showError, c.hint), c.opened);
+    EXPECT_EQ(OpenFileWithProgram(host, "/data/r\xC3\xA9sum\xC3\xA9.htm", c.showError, c.hint),
+              c.opened);
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0],
               QUrl::fromLocalFile(QString::fromUtf8("/data/r\u00e9sum\u00e9.htm")));

@@ -1,4 +1,4 @@
-#include "search/SearchTypeItems.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 
