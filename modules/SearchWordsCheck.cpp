@@ -44,10 +44,13 @@ bool PassesCharacterCheck(Host& host, std::string_view text, std::string_view se
   return false;
 }
 
-ParseOutcome ParseSearchWords(Host& host, std::string_view text, std::int16_t& searchType,
+ParseOutcome ParseSearchWords(Host& host, std::string_view text, std::int16_t& searchTypeItem,
                               const LoadedIndex& index, std::string_view windowCaption,
                               std::vector<std::string>& strSearchWords) {
+  const SearchType typed = SearchTypeOfItem(searchTypeItem);
+  SearchType searchType = typed;
   const ParsedQuery parsed = ParseQuery(text, searchType, index, strSearchWords);
+  if (searchType != typed) searchTypeItem = ItemOfSearchType(searchType);
   TellRefusal(host, parsed, windowCaption);
   return parsed.outcome;
 }

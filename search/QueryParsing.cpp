@@ -71,7 +71,7 @@ void ExpandStems(std::vector<std::string>& searchWords, const LoadedIndex& index
   }
 }
 
-ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const LoadedIndex& index,
+ParsedQuery ParseQuery(std::string_view text, SearchType& searchType, const LoadedIndex& index,
                        std::vector<std::string>& searchWords) {
   const auto refused = [](QueryRefusal refusal, std::string word = {}) {
     return ParsedQuery{ParseOutcome::Refused, refusal, std::move(word)};
@@ -79,8 +79,8 @@ ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const Lo
   searchWords.clear();
   const bool hasStems = text.find('*') != std::string_view::npos;
   if (hasStems) {
-    if (searchType != kAnyWord) {
-      searchType = kAnyWord;
+    if (searchType != SearchType::AnyWord) {
+      searchType = SearchType::AnyWord;
       return refused(QueryRefusal::StemsNeedAnyWord);
     }
     if (HasMisplacedAsterisk(text)) return refused(QueryRefusal::MisplacedAsterisk);
@@ -101,7 +101,7 @@ ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const Lo
     std::erase_if(searchWords, [](const std::string& word) { return word.empty(); });
     if (searchWords.empty()) return {ParseOutcome::NoStemMatch, QueryRefusal::None, {}};
   }
-  if (searchType != kExactPhrase) RemoveDuplicates(searchWords);
+  if (searchType != SearchType::ExactPhrase) RemoveDuplicates(searchWords);
   return {};
 }
 

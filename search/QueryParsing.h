@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/LoadedIndex.h"
+#include "search/SearchType.h"
 
 namespace tovl {
 
@@ -49,8 +50,8 @@ struct ParsedQuery {
 };
 
 // Checks the typed text under the search type and fills searchWords. A stem with any type
-// but "Any word" switches searchType to kAnyWord and refuses.
-ParsedQuery ParseQuery(std::string_view text, std::int16_t& searchType, const LoadedIndex& index,
+// but "Any word" switches searchType to SearchType::AnyWord and refuses.
+ParsedQuery ParseQuery(std::string_view text, SearchType& searchType, const LoadedIndex& index,
                        std::vector<std::string>& searchWords);
 
 }  // namespace tovl

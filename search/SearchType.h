@@ -25,6 +25,15 @@ inline SearchType SearchTypeOfItem(std::int16_t item) {
   }
 }
 
+// The item of the list that stands for a search type.
+inline std::int16_t ItemOfSearchType(SearchType type) {
+  switch (type) {
+    case SearchType::AnyWord: return kAnyWord;
+    case SearchType::ExactPhrase: return kExactPhrase;
+    default: return kAllWords;
+  }
+}
+
 // The items' names: "Any word", "All words", "Exact phrase".
 const char* SearchTypeText(std::int16_t searchType);
 
