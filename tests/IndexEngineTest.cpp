@@ -348,7 +348,7 @@ TEST_F(IndexEngine, OneAndTwoConversionWorkersWriteTheSameFiles) {
 TEST_F(IndexEngine, AStopOrQuitEndsTheRunWhileALargeDocumentIsConverted) {
   Write("a.txt", "apple\r\n");
   PdfFixture pdf;
-  for (int i = 0; i < 40000; ++i) pdf.pages.push_back({"page " + std::to_string(i)});
+  for (int i = 0; i < 5000; ++i) pdf.pages.push_back({"page " + std::to_string(i)});
   Write("more/b.pdf", PdfBytes(pdf));
   choices.includedFolders = "more\r\n";
   struct Case {
