@@ -371,7 +371,8 @@ std::optional<FileReadAhead::Piece> IndexRun::NextPiece(FileReadAhead& ahead) {
 bool IndexRun::TakeWords(const WordBatch& words) {
   auto lineEnd = words.LineEnds().begin();
   for (std::size_t i = 0; i < words.Words().size(); ++i) {
-    pace_.DoEvents();
+    // A word stands for the scanning steps that found it, as when the run cut its lines itself.
+    pace_.DoEvents(words.Words()[i].text.size() + 1);
     if (!AddWord(words.Words()[i])) return false;
     if (lineEnd != words.LineEnds().end() && *lineEnd == i + 1) {
       ++lineEnd;
