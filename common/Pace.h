@@ -23,6 +23,12 @@ class Pace {
     }
     LookAtTheClock(calls);
   }
+  // After a wait for another thread: the clock is looked at now, and events are processed if
+  // their interval has passed, however few calls came since the last look.
+  void DoEventsIfDue() {
+    LookAtTheClock(callsSinceClock_ < callsPerClockLook_ ? callsPerClockLook_ - callsSinceClock_
+                                                         : 1);
+  }
   // An operation starts at a person's click, just after the events were processed: the next
   // processing falls due an interval from now, so an operation quicker than that runs through.
   void RestartEventClock() { lastEvents_ = std::chrono::steady_clock::now(); }

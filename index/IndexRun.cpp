@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "common/Compressor.h"
@@ -14,8 +15,6 @@
 #include "common/StagedFile.h"
 #include "doctext/DocxDetect.h"
 #include "doctext/IsTextFileFns.h"
-#include "doctext/MailAttachments.h"
-#include "doctext/Utf8Repair.h"
 #include "index/DataFile.h"
 #include "index/IndexFilePlacing.h"
 #include "index/IndexFileWriter.h"
@@ -26,9 +25,9 @@ namespace fs = std::filesystem;
 namespace tovl {
 namespace {
 
-constexpr int kDocxTextKind = 1;
-constexpr int kLfTextKind = 2;
 constexpr std::int32_t kWordsBetweenDisplays = 90;
+// How long the run waits for the reader before it lets events through.
+constexpr std::chrono::milliseconds kReaderWait{10};
 
 bool HasCharacterTheIndexCannotHold(std::string_view name) {
   return name.find_first_of("\"\r\n") != std::string_view::npos;
@@ -36,8 +35,13 @@ bool HasCharacterTheIndexCannotHold(std::string_view name) {
 
 }  // namespace
 
+int DefaultConversionWorkers() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+}
+
 void IndexRun::SetCommonWords(const std::vector<std::string>& commonWords) {
-  extractor_.SetCommonWords(commonWords);
+  commonWords_ = commonWords;
+  cutter_.SetCommonWords(commonWords);
 }
 
 // ---- requests ------------------------------------------------------------------------------
@@ -240,14 +244,15 @@ void IndexRun::ExtractWords(IndexFileWriter& writer, const FileSelection& select
   progress_.ExtractionBegun();
   lexicon_.Reset();
   store_.Reset(numFiles);
-  extractor_.SetTagMarkers("HTML");
-  extractor_.SetPace(pace_);
+  cutter_.SetPace(pace_);
   wordsShown_ = 0;
+  FileReadAhead ahead(countedFiles_, commonWords_, options_.conversionWorkers,
+                      options_.conversionBounds);
   for (fileNumber_ = 1; fileNumber_ <= numFiles; ++fileNumber_) {
     const CountedFile& file = countedFiles_[std::size_t(fileNumber_ - 1)];
     pace_.DoEvents();
     writer.WriteFileListLine(std::string_view(file.path).substr(selection.strTopFolder().size()));
-    ReadFile(file);
+    ReadFile(file, ahead);
     if (StopOrQuit()) break;
     if (lexicon_.MaxCount() > 0) store_.RecordFileCounts(lexicon_, fileNumber_);
   }
@@ -321,96 +326,69 @@ RunOutcome IndexRun::StopForLackOfMemory() {
 
 // ---- reading a file ------------------------------------------------------------------------
 
-void IndexRun::ReadFile(const CountedFile& file) {
-  std::error_code sizeError;
-  std::uintmax_t size = fs::file_size(file.path, sizeError);
-  if (sizeError) size = 0;
-  progress_.FileBegun(fileNumber_, file.path, size);
-  extractor_.StartFile();
+void IndexRun::ReadFile(const CountedFile& file, FileReadAhead& ahead) {
+  std::optional<FileReadAhead::Piece> piece = NextPiece(ahead);
+  if (!piece) return;
+  progress_.FileBegun(fileNumber_, file.path, piece->size);
   lexicon_.StartFile();
-  if (sizeError && !fs::exists(file.path)) return;  // gone since it was counted: no words
-
-  if (file.document != DocumentKind::kNone) {
-    ReadDocument(file, size);
+  if (piece->docx) {
+    ReadDocx(file, piece->size);
     return;
   }
-  if (IsDocxFile(file.path)) {
-    if (size > file.size) return;  // not the document counted, and an archive is read whole
-    std::string text;
-    if (const Status read = DocxToText(file.path, text, progress_.Documents(), options_.docxLimits);
-        !read.Ok()) {
-      if (progress_.StopAfterDocxProblem(read, file.path)) {
-        failure_ = RunFailure(IndexRunFailure::kDocxNotRead, read.Text());
-        stop_ = true;
-      }
-      return;
-    }
-    totalTextSize_ += static_cast<double>(text.size());
+  if (piece->textSize) {
+    totalTextSize_ += static_cast<double>(*piece->textSize);
     progress_.TextSizeGrew(totalTextSize_);
-    ReadLine(text);
-    return;
   }
-  totalTextSize_ += static_cast<double>(std::min(size, file.size));
-  progress_.TextSizeGrew(totalTextSize_);
-  ReadTextSource(file);
+  for (;;) {
+    if (!TakeWords(piece->words)) return;
+    if (piece->last) break;
+    piece = NextPiece(ahead);
+    if (!piece) return;
+  }
+  if (piece->notRead) documentsNotRead_.push_back({file.path, *piece->notRead});
+  if (!piece->readFailure.Ok())
+    Fail(RunFailure(IndexRunFailure::kFileUnreadable, piece->readFailure.Text()), file.path);
 }
 
-void IndexRun::ReadDocument(const CountedFile& file, std::uintmax_t size) {
-  if (size > file.size) return;  // not the document counted, and a document is read whole
-  DocumentText text;
-  if (const Status read =
-          ConvertDocument(file.document, file.path, text, nullptr, options_.conversionBounds);
+void IndexRun::ReadDocx(const CountedFile& file, std::uintmax_t size) {
+  if (size > file.size) return;  // not the document counted, and an archive is read whole
+  std::string text;
+  if (const Status read = DocxToText(file.path, text, progress_.Documents(), options_.docxLimits);
       !read.Ok()) {
-    documentsNotRead_.push_back({file.path, read});
+    if (progress_.StopAfterDocxProblem(read, file.path)) {
+      failure_ = RunFailure(IndexRunFailure::kDocxNotRead, read.Text());
+      stop_ = true;
+    }
     return;
   }
-  const std::string line = JoinedLines(text);
-  totalTextSize_ += static_cast<double>(line.size());
+  totalTextSize_ += static_cast<double>(text.size());
   progress_.TextSizeGrew(totalTextSize_);
-  ReadLine(line);
+  cutter_.StartFile();
+  cutter_.Cut(text, LinePart::kWhole, [this](const WordKey& word) { return AddWord(word); });
+  LineTaken();
 }
 
-void IndexRun::ReadTextSource(const CountedFile& file) {
-  // What took the place of a counted file and is no file (a pipe, a device) counts as gone, as
-  // does a file gone just now; it is never opened in a way that could wait.
-  if (const Status opened = reader_.Open(file.path, file.size);
-      opened.Code() == ENODEV || opened.Code() == ENOENT) {
-    reader_.Close();
-    return;
+std::optional<FileReadAhead::Piece> IndexRun::NextPiece(FileReadAhead& ahead) {
+  for (;;) {
+    std::optional<FileReadAhead::Piece> piece = ahead.Next(kReaderWait);
+    if (piece && piece->outOfMemory) throw std::bad_alloc();
+    if (piece) return piece;
+    pace_.DoEventsIfDue();
+    if (StopOrQuit()) return std::nullopt;
   }
-  // A read that fails ends the lines as the end of the file does; the reader keeps its error.
-  std::string_view line;
-  bool continued = false;
-  while (file.textKind == kLfTextKind ? reader_.ReadLfLine(line) : reader_.ReadLine(line)) {
-    const LinePart part = reader_.LineGoesOn() ? LinePart::kGoesOn
-                          : continued          ? LinePart::kLastPiece
-                                               : LinePart::kWhole;
-    if (!ReadLine(line, part) || StopOrQuit()) break;
-    continued = reader_.LineGoesOn();
-  }
-  const Status read = reader_.Failure();
-  reader_.Close();
-  if (!read.Ok()) Fail(RunFailure(IndexRunFailure::kFileUnreadable, read.Text()), file.path);
 }
 
-bool IndexRun::ReadLine(std::string_view line, LinePart part) {
-  const std::size_t first = line.find_first_not_of(' ');
-  line.remove_prefix(first == std::string_view::npos ? line.size() : first);
-  // A piece of a longer line keeps the blank it ends with, which stands between it and the
-  // next piece: its last character is looked at as it would be inside the whole line.
-  if (part != LinePart::kGoesOn) line.remove_suffix(line.size() - (line.find_last_not_of(' ') + 1));
-  if (MayNeedUtf8Repair(line)) {
-    repaired_.assign(line);
-    RepairUtf8Latin(repaired_);
-    RepairUtf8Punctuation(repaired_);
-    line = repaired_;
+bool IndexRun::TakeWords(const WordBatch& words) {
+  auto lineEnd = words.LineEnds().begin();
+  for (std::size_t i = 0; i < words.Words().size(); ++i) {
+    // A word stands for the scanning steps that found it, as when the run cut its lines itself.
+    pace_.DoEvents(words.Words()[i].text.size() + 1);
+    if (!AddWord(words.Words()[i])) return false;
+    if (lineEnd != words.LineEnds().end() && *lineEnd == i + 1) {
+      ++lineEnd;
+      LineTaken();
+    }
   }
-  pace_.DoEvents();
-  if (line.empty()) return true;
-  if (part == LinePart::kWhole && AnnouncesAttachments(line)) return false;
-  LowerCaseAndPrepare(line, prepared_);
-  extractor_.TokenizePreparedLine(prepared_, [this](const WordKey& word) { return AddWord(word); });
-  if (lexicon_.NumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
   return true;
 }
 
@@ -421,6 +399,10 @@ bool IndexRun::AddWord(const WordKey& word) {
     Fail(RunFailure(IndexRunFailure::kTooManyWords));
   }
   return !StopOrQuit();
+}
+
+void IndexRun::LineTaken() {
+  if (lexicon_.NumWords() > wordsShown_ + kWordsBetweenDisplays) ShowWordsFoundSoFar();
 }
 
 void IndexRun::ShowWordsFoundSoFar() {

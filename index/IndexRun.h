@@ -6,6 +6,7 @@
 // IndexRunProgress; it never talks to the person itself.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,12 @@
 #include "doctext/DocumentKind.h"
 #include "doctext/DocumentText.h"
 #include "doctext/Docx.h"
-#include "doctext/LineReader.h"
+#include "index/FileReadAhead.h"
 #include "index/FileSelection.h"
 #include "index/IndexRunProgress.h"
 #include "index/Lexicon.h"
 #include "index/OccurrenceStore.h"
-#include "index/WordExtractor.h"
+#include "index/TextCutter.h"
 
 namespace tovl {
 
@@ -40,12 +41,17 @@ enum class RunOutcome {
   Busy,               // a click while a run is going: it paused the run or did nothing
 };
 
+// One thread for each core, from one to four.
+int DefaultConversionWorkers();
+
 struct IndexRunOptions {
   // A run takes no more files than this.
   static constexpr std::int32_t kMaxNumFiles = 32000;
   std::int32_t maxNumFiles = kMaxNumFiles;
   DocxLimits docxLimits;
   ConversionBounds conversionBounds;
+  // The threads that convert documents ahead of the reading, which has a thread of its own.
+  int conversionWorkers = DefaultConversionWorkers();
   // How long a completed run waits for another run of its project to finish putting its files
   // in place before it gives up.
   std::chrono::milliseconds placingWait{10000};
@@ -82,17 +88,6 @@ class IndexRun {
   const Lexicon& lexicon() const { return lexicon_; }
 
  private:
-  // A file the counting walk admitted: how its text is read, its full path, its size then, and
-  // the kind of a document that is converted before it is read.
-  struct CountedFile {
-    int textKind;
-    std::string path;
-    std::uintmax_t size;
-    DocumentKind document = DocumentKind::kNone;
-  };
-  // A line as the reader gives it: whole, or a piece of a line too long to be held at once.
-  enum class LinePart { kWhole, kGoesOn, kLastPiece };
-
   void StartWalk(const IndexRunOptions& options);
   void CountFiles(const FileSelection& selection);
   void WalkFolder(const FileSelection& selection, const std::string& folder);
@@ -108,16 +103,17 @@ class IndexRun {
   RunOutcome CompressAndPlace(StagedFile& stagedText, StagedFile& stagedData,
                               const ProjectFiles& files, std::string_view title);
   RunOutcome StopForLackOfMemory();
-  // Reads one counted file, never more of it than was counted.
-  void ReadFile(const CountedFile& file);
-  void ReadTextSource(const CountedFile& file);
-  // Reads a converted document as a DOCX document's text is read; one that cannot be read is
-  // kept for the list told at the run's end.
-  void ReadDocument(const CountedFile& file, std::uintmax_t size);
-  // Trims, repairs and lower-cases one line, or a piece of one, and cuts it into words; false
-  // when the rest of the file is not to be read (only a whole line can say so).
-  bool ReadLine(std::string_view line, LinePart part = LinePart::kWhole);
+  // Takes one counted file's words from the reader, never more of the file than was counted; a
+  // converted document that cannot be read is kept for the list told at the run's end.
+  void ReadFile(const CountedFile& file, FileReadAhead& ahead);
+  void ReadDocx(const CountedFile& file, std::uintmax_t size);
+  // The reader's next piece, letting events through while it waits; nullopt once the run stops.
+  std::optional<FileReadAhead::Piece> NextPiece(FileReadAhead& ahead);
+  // Adds the words to the lexicon; false when the run stops.
+  bool TakeWords(const WordBatch& words);
   bool AddWord(const WordKey& word);
+  // After each line, or piece of one, that gave words.
+  void LineTaken();
   void ShowWordsFoundSoFar();
 
   // The person's requests arrive while events are processed; the run keeps copies that it
@@ -147,10 +143,8 @@ class IndexRun {
   std::int32_t wordsShown_ = 0;
   Lexicon lexicon_;
   OccurrenceStore store_;
-  WordExtractor extractor_;
-  LineReader reader_;     // one for every file, so that its block is taken once
-  std::string repaired_;  // a line whose UTF-8 is repaired
-  std::string prepared_;  // the line being cut into words
+  std::vector<std::string> commonWords_;
+  TextCutter cutter_;  // the DOCX documents', read on this thread
 };
 
 }  // namespace tovl

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "index/IndexRun.h"
 #include "tests/DocumentFiles.h"
 #include "tests/PdfFile.h"
+#include "tests/ZipFile.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +49,7 @@ class RecordedProgress final : public IndexRunProgress {
   void CountingEnded() override { steps.push_back("counting ended"); }
   void ExtractionBegun() override { steps.push_back("extraction"); }
   void FileBegun(std::int16_t number, std::string_view path, std::uintmax_t) override {
+    requested = requested || number == requestAtFile;
     steps.push_back("file #" + std::to_string(number) + " " + fs::path(path).filename().string());
   }
   void TextSizeGrew(double) override {}
@@ -70,8 +73,8 @@ class RecordedProgress final : public IndexRunProgress {
   void RunEnded(RunOutcome outcome) override {
     steps.push_back(outcome == RunOutcome::Completed ? "completed" : "ended");
   }
-  bool StopRequested() override { return false; }
-  bool QuitRequested() override { return false; }
+  bool StopRequested() override { return requested && !requestIsQuit; }
+  bool QuitRequested() override { return requested && requestIsQuit; }
   void ShowFailure(const Status& failure, std::string_view path) override {
     steps.push_back("failure " + std::to_string(failure.Code()) + " " + std::string(path));
   }
@@ -81,6 +84,10 @@ class RecordedProgress final : public IndexRunProgress {
   std::vector<std::string> steps;
   std::vector<DocumentNotRead> notRead;
   std::int32_t endListingAt = -1;
+  // The person asks for a stop, or a quit, once the file numbered so has begun.
+  std::int16_t requestAtFile = -1;
+  bool requestIsQuit = false;
+  bool requested = false;
 
  private:
   NoQuestions questions_;
@@ -98,6 +105,11 @@ class IndexEngine : public ::testing::Test {
   void Write(const std::string& relative, const std::string& content) {
     fs::create_directories(fs::path(top + relative).parent_path());
     std::ofstream(top + relative, std::ios::binary) << content;
+  }
+  std::vector<std::string> WriteEveryKind();
+  std::string Read(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::set<std::string> OutputNames() const {
     std::set<std::string> names;
@@ -315,6 +327,123 @@ TEST_F(IndexEngine, TheFileLimitEndsTheRunBeforeAnythingIsWritten) {
   EXPECT_TRUE(run.FileLimitReached());
   EXPECT_FALSE(result.pastCounting);
   EXPECT_TRUE(OutputNames().empty());
+}
+
+// "w" and the number's digits, each followed by "q": a word (no character four times in a row)
+// of its own for every number.
+std::string NumberedWord(int number) {
+  std::string word = "w";
+  for (const char digit : std::to_string(number)) word.append({digit, 'q'});
+  return word;
+}
+
+// A tree of every kind of file the run reads: text long enough to be handed over in many pieces,
+// and a line longer than the reader holds at once, HTML, mail, DOCX and converted documents.
+// "a.txt" alone is in the top folder, the rest in a subfolder: it is the first file read. Returns
+// the "words" steps a run tells while it reads it, line by line.
+std::vector<std::string> IndexEngine::WriteEveryKind() {
+  std::vector<std::string> wordsSteps;
+  std::string text;
+  std::int32_t words = 0, shown = 0;
+  for (int line = 0; line < 2000; ++line) {
+    for (int i = 0; i < 7; ++i) text.append(" ").append(NumberedWord(line * 7 + i));
+    // The same word again, and common to every line: only the first is new.
+    text += " again\r\n";
+    words += line == 0 ? 8 : 7;
+    if (words > shown + 90) {
+      wordsSteps.push_back("words " + std::to_string(words));
+      shown = words;
+    }
+  }
+  Write("a.txt", text);
+  choices.includedFolders = "more\r\n";
+  std::string longLine;
+  for (int i = 0; i < 40000; ++i) longLine += "long" + std::to_string(i) + " ";
+  Write("more/b.txt", longLine + "\r\nend\r\n");
+  Write("more/c.htm", "<html><p class=\"x\r\nhidden\">seen</p>\r\nsome &amp; more</html>\r\n");
+  Write("more/d.eml",
+        "From: someone\r\nSubject: a letter\r\nContent-Transfer-Encoding: base64\r\n"
+        "QUJDREVGR0hJSktMTU5PUA==\r\n");
+  WriteZip(top + "more/e.docx", {{"word/document.xml",
+                                  "<w:document><w:body><w:p><w:r><w:t>docxword garden</w:t>"
+                                  "</w:r></w:p></w:body></w:document>"}});
+  PdfFixture pdf;
+  pdf.pages = {{"pdfword one"}, {"pdfpage garden", NumberedWord(3)}};
+  const std::string pdfBytes = PdfBytes(pdf);
+  Write("more/f.pdf", pdfBytes);
+  WriteOdf(top + "more/g.odt", kOdtType,
+           OdfContent("<office:text><text:p>odtword garden</text:p></office:text>"));
+  Write("more/h.pdf", pdfBytes.substr(0, pdfBytes.size() / 2));
+  Write("more/i.txt", "after every document\r\n");
+  return wordsSteps;
+}
+
+// However many threads convert the documents, the lexicon takes the same words in the same
+// order: the files written are the same byte for byte, and so is everything the run tells.
+TEST_F(IndexEngine, OneAndTwoConversionWorkersWriteTheSameFiles) {
+  const std::vector<std::string> wordsSteps = WriteEveryKind();
+  std::vector<std::string> index, data;
+  std::vector<std::vector<std::string>> steps;
+  for (const int workers : {1, 2}) {
+    SCOPED_TRACE(workers);
+    const std::string into = out + std::to_string(workers) + "/";
+    fs::create_directories(into);
+    RecordedProgress recorded;
+    IndexRun workersRun(recorded, pace);
+    IndexRunOptions options;
+    options.conversionWorkers = workers;
+    const IndexRunResult result =
+        workersRun.CreateIndex(FileSelection(choices), ProjectFiles(into, "p"), "Title", options);
+    ASSERT_EQ(result.outcome, RunOutcome::Completed);
+    index.push_back(Read(into + "p_index.tovl"));
+    data.push_back(Read(into + "p_data.tovl"));
+    steps.push_back(recorded.steps);
+    // The first file's words in the order met, and shown after the lines that pass the mark.
+    EXPECT_EQ(workersRun.lexicon().Word(1), NumberedWord(0));
+    EXPECT_EQ(workersRun.lexicon().Word(8), "again");
+    EXPECT_EQ(workersRun.lexicon().Word(14001), NumberedWord(13999));
+    const auto first = std::find(recorded.steps.begin(), recorded.steps.end(), "file #1 a.txt");
+    const auto second = std::find_if(first, recorded.steps.end(), [](const std::string& step) {
+      return step.starts_with("file #2 ");
+    });
+    EXPECT_EQ(std::vector<std::string>(first + 1, second), wordsSteps);
+  }
+  EXPECT_FALSE(index[0].empty());
+  EXPECT_TRUE(index[0] == index[1]);
+  EXPECT_TRUE(data[0] == data[1]);
+  EXPECT_EQ(steps[0], steps[1]);
+  EXPECT_EQ(steps[0][steps[0].size() - 3], "not read h.pdf " + std::to_string(kDocumentUnreadable));
+}
+
+// A stop or a quit, asked for as the first file is read, ends the run while the second, a
+// document far too large to convert in a second, is being converted ahead of the reader: the
+// conversion is told to stop and the run does not wait for it to finish.
+TEST_F(IndexEngine, AStopOrQuitEndsTheRunWhileALargeDocumentIsConverted) {
+  Write("a.txt", "apple\r\n");
+  PdfFixture pdf;
+  for (int i = 0; i < 5000; ++i) pdf.pages.push_back({"page " + std::to_string(i)});
+  Write("more/b.pdf", PdfBytes(pdf));
+  choices.includedFolders = "more\r\n";
+  struct Case {
+    const char* name;
+    bool quit;
+    RunOutcome outcome;
+  };
+  const Case cases[] = {{"stop", false, RunOutcome::Stopped}, {"quit", true, RunOutcome::Quit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedProgress recorded;
+    recorded.requestAtFile = 1;
+    recorded.requestIsQuit = c.quit;
+    IndexRun stoppedRun(recorded, pace);
+    const auto start = std::chrono::steady_clock::now();
+    const IndexRunResult result =
+        stoppedRun.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", {});
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_TRUE(OutputNames().empty());
+  }
 }
 
 }  // namespace
