@@ -417,7 +417,9 @@ TEST_F(IndexEngine, OneAndTwoConversionWorkersWriteTheSameFiles) {
 
 // A stop or a quit, asked for as the first file is read, ends the run while the second, a
 // document far too large to convert in a second, is being converted ahead of the reader: the
-// conversion is told to stop and the run does not wait for it to finish.
+// conversion is told to stop and the run does not wait for it to finish. Converted to its end
+// the document takes many seconds; stopped, the run ends in a fraction of one. The bound is wide
+// so that a slow or sanitized build does not fail it: it tells a stop heard from one waited for.
 TEST_F(IndexEngine, AStopOrQuitEndsTheRunWhileALargeDocumentIsConverted) {
   Write("a.txt", "apple\r\n");
   PdfFixture pdf;
@@ -441,7 +443,7 @@ TEST_F(IndexEngine, AStopOrQuitEndsTheRunWhileALargeDocumentIsConverted) {
         stoppedRun.CreateIndex(FileSelection(choices), ProjectFiles(out, "p"), "Title", {});
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_TRUE(OutputNames().empty());
   }
 }

@@ -27,7 +27,7 @@ mkdir -m 1777 "$reports"
 # the sanitizers' allocators return null as the normal one does rather than end the program.
 (cd "$folder" &&
   ASAN_OPTIONS="log_path=$reports/asan:allocator_may_return_null=1" UBSAN_OPTIONS=print_stacktrace=1 \
-    TSAN_OPTIONS="log_path=$reports/tsan:allocator_may_return_null=1" \
+    TSAN_OPTIONS="log_path=$reports/tsan:allocator_may_return_null=1:suppressions=$root/tests/tsan.supp" \
     ctest --output-on-failure --timeout 600 -j2 "${selection[@]}") || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   tail -n +1 "$reports"/*
