@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/DamageHash.h"
+
 namespace tovl {
 namespace {
 
@@ -52,20 +54,6 @@ void Append(std::string& bytes, Number value) {
 
 std::size_t PaddedTo4(std::size_t length) { return (length + 3) & ~std::size_t(3); }
 
-// A hash of the bytes after the header, eight at a time, which a damaged byte changes.
-std::uint64_t BodyHash(std::string_view body) {
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-  std::uint64_t hash = body.size();
-  std::size_t at = 0;
-  for (; at + 8 <= body.size(); at += 8) {
-    hash = std::rotl((hash ^ Get<std::uint64_t>(body, at)) * kMultiplier, 29);
-  }
-  for (; at < body.size(); ++at) {
-    hash = std::rotl((hash ^ static_cast<std::uint8_t>(body[at])) * kMultiplier, 29);
-  }
-  return hash;
-}
-
 }  // namespace
 
 std::optional<IndexFileStamp> StampOf(const InputFile& indexFile) {
@@ -106,7 +94,7 @@ Status WriteSearchFile(StagedFile& file, const SearchFileContents& contents) {
   Put(bytes, kTitleLengthAt, static_cast<std::uint32_t>(contents.title.size()));
   Put(bytes, kPathsLengthAt, pathsLength);
   Put(bytes, kWordsLengthAt, static_cast<std::uint32_t>(contents.words.size()));
-  Put(bytes, kBodyHashAt, BodyHash(std::string_view(bytes).substr(kHeaderLength)));
+  Put(bytes, kBodyHashAt, DamageHash(std::string_view(bytes).substr(kHeaderLength)));
   return file.Write(bytes.data(), bytes.size());
 }
 
@@ -149,7 +137,7 @@ bool MappedSearchFile::FindSections(std::string_view bytes, const IndexFileStamp
       Get<std::int64_t>(bytes, kNanosecondsAt), Get<std::uint32_t>(bytes, kTextChecksumAt)};
   if (stamp != expected) return false;
   const std::string_view body = bytes.substr(kHeaderLength);
-  if (BodyHash(body) != Get<std::uint64_t>(bytes, kBodyHashAt)) return false;
+  if (DamageHash(body) != Get<std::uint64_t>(bytes, kBodyHashAt)) return false;
 
   const std::uint64_t numFiles = Get<std::uint32_t>(bytes, kNumFilesAt);
   const std::uint64_t numWords = Get<std::uint32_t>(bytes, kNumWordsAt);

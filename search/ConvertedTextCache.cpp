@@ -1,8 +1,8 @@
 #include "search/ConvertedTextCache.h"
 
-#include <cstring>
 #include <string_view>
 
+#include "common/DamageHash.h"
 #include "doctext/DocumentText.h"
 
 namespace tovl {
@@ -13,25 +13,6 @@ namespace {
 constexpr std::string_view kHead = "TOVL converted text 1\n";
 constexpr std::string_view kTail = "TOVLTEXT";
 constexpr std::size_t kTrailerSize = 16 + kTail.size();
-
-// A check of the bytes, 8 at a time, against damage, not against intent.
-std::uint64_t Checksum(std::string_view bytes) {
-  std::uint64_t sum = 0x9E3779B97F4A7C15ull ^ bytes.size();
-  const auto mix = [&sum](std::uint64_t word) {
-    sum = (sum ^ word) * 0xFF51AFD7ED558CCDull;
-    sum ^= sum >> 29;
-  };
-  std::size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    mix(word);
-  }
-  std::uint64_t last = 0;
-  std::memcpy(&last, bytes.data() + at, bytes.size() - at);
-  mix(last);
-  return sum;
-}
 
 void PutNumber(std::string& out, std::uint64_t value, int bytes) {
   for (int k = 0; k < bytes; ++k) out += static_cast<char>((value >> (8 * k)) & 0xFF);
@@ -104,7 +85,7 @@ bool ConvertedTextCache::ReadDirectory() {
   std::string directory(fileSize - kTrailerSize - directoryOffset, '\0');
   if (stored_.ReadAt(directoryOffset, directory.data(), directory.size()) !=
           std::ptrdiff_t(directory.size()) ||
-      Checksum(directory) != directoryChecksum) {
+      DamageHash(directory) != directoryChecksum) {
     return false;
   }
   FieldReader fields(directory);
@@ -177,7 +158,7 @@ std::optional<std::string> ConvertedTextCache::StoredText(const Entry& entry,
     return std::nullopt;
   }
   // Only a whole text is checked: a part serves a title's first line, where damage does no harm.
-  if (whole && Checksum(text) != entry.checksum) return std::nullopt;
+  if (whole && DamageHash(text) != entry.checksum) return std::nullopt;
   return text;
 }
 
@@ -228,12 +209,12 @@ Status ConvertedTextCache::WriteFile() {
     PutText(directory, entry.title);
     PutNumber(directory, offset, 8);
     PutNumber(directory, text->size(), 8);
-    PutNumber(directory, Checksum(*text), 8);
+    PutNumber(directory, DamageHash(*text), 8);
     offset += text->size();
   }
   std::string trailer;
   PutNumber(trailer, offset, 8);
-  PutNumber(trailer, Checksum(directory), 8);
+  PutNumber(trailer, DamageHash(directory), 8);
   trailer += kTail;
   directory += trailer;
   if (Status tail = out.Write(directory.data(), directory.size()); !tail.Ok()) return tail;
